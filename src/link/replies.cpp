@@ -1,0 +1,74 @@
+#include "link/replies.h"
+
+#include "link/wire_forms.h"
+
+namespace scanwright {
+
+namespace {
+
+constexpr char ReadyMarker[] = "+\r";
+
+} // namespace
+
+QByteArray replyField(const QByteArray& read, int first, int last) {
+    const qsizetype from = qMax(first, 1);
+    const qsizetype to = qMin<qsizetype>(last, read.size());
+    if (to < from) {
+        return {};
+    }
+    return read.mid(from - 1, to - from + 1);
+}
+
+std::optional<ChannelReply> channelReply(const QByteArray& read) {
+    if (!read.startsWith('C')) {
+        return std::nullopt;
+    }
+    return ChannelReply{
+        replyField(read, 2, 4),   replyField(read, 7, 14),  replyField(read, 16, 17),
+        replyField(read, 19, 20), replyField(read, 21, 22),
+    };
+}
+
+bool isTrunkIdStart(const QByteArray& read) {
+    return read.startsWith("ID S");
+}
+
+QByteArray trunkIdOf(const QByteArray& read) {
+    return replyField(read, 6, 11);
+}
+
+bool isTrunkIdEnd(const QByteArray& read) {
+    return read.startsWith("ID E");
+}
+
+bool isRejection(const QByteArray& read) {
+    return read.startsWith("NG");
+}
+
+bool endsWithReadyMarker(const QByteArray& read) {
+    return read.endsWith(ReadyMarker);
+}
+
+bool beginsWithReadyMarker(const QByteArray& read) {
+    return read.startsWith(ReadyMarker);
+}
+
+std::array<bool, 21> banksOn(const QByteArray& read) {
+    std::array<bool, 21> on{};
+    for (const char c : replyField(read, 6, static_cast<int>(read.size()))) {
+        if (const int bank = bankFromLetter(QLatin1Char(c)); bank != 0) {
+            on[bank] = true;
+        }
+    }
+    return on;
+}
+
+QByteArray searchReportFrequency(const QByteArray& read) {
+    return replyField(read, 7, 14);
+}
+
+QByteArray idSlotReplyId(const QByteArray& read) {
+    return replyField(read, 6, 12);
+}
+
+} // namespace scanwright

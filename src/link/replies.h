@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+#include <optional>
+
+// Recognising what the radio sends.
+//
+// The radio's answers and its unasked reports arrive in the input buffer in whatever pieces the line
+// delivers; the program takes all that is waiting with one read and never splits it into lines. Every test
+// here works on the text of one read, by its prefix, its suffix or fixed 1-based positions counted from the
+// first character of that read. A carriage return is an ordinary character at its position. A field that
+// runs past the end of a short read gives only the characters that are there (empty when none are), so it
+// matches nothing the callers look for.
+//
+// A sample exchange (\r is the carriage return, byte 13; the ruler counts positions):
+//
+//   program: "MA012\r"
+//   radio:   "C012 F04625925 TN DFDN 0000000000\r"          channel reply, 34 characters
+//             1234567890123456789012345678901234
+//             C                                          1     marks a channel reply
+//              012                                       2-4   channel, "000" for channel 1000
+//                   04625925                             7-14  frequency, radio form (462.5925 MHz)
+//                            TN                          16-17 trunk flag, "TN" on / "TF" off
+//                               DF                       19-20 delay flag, "DN" on / "DF" off
+//                                 DN                     21-22 lockout: "DN" locked out / "DF" not
+//   Characters 5, 6, 15, 18 and 23 on are the radio's own and never read.
+//
+//   radio:   "ID S 001234\r"      trunk ID start: "ID S", the talkgroup ID at 6-11
+//   radio:   "ID E\r"             trunk ID end: "ID E"
+//   radio:   "NG\r"               rejection: "NG"
+//   radio:   "+\r"                ready marker: "+" and a carriage return, at the end of a read (the status
+//                                 poll also takes it at the start)
+//   program: "SB\r"
+//   radio:   "SB = ABCT\r"        bank reply: from character 6 on, each letter "A".."T" is a bank that is on
+//   radio:   "SRCH F01516250\r"   search report: the frequency heard at 7-14
+//   program: "IC A1\r"
+//   radio:   "ICA1 0012345\r"     ID slot reply: the ID at 6-12
+//
+// Two pieces that arrive before one read form one text: "ID S 001234\r+\r" is a trunk ID start (by its
+// prefix) that also ends with the ready marker (by its suffix).
+
+namespace scanwright {
+
+// Characters `first` to `last` of a read, 1-based and inclusive: the ones that exist, like BASIC's Mid$.
+// Empty when the read ends before `first`, or when `last` < `first`.
+QByteArray replyField(const QByteArray& read, int first, int last);
+
+struct ChannelReply {
+    QByteArray channel;     // 2-4
+    QByteArray frequency;   // 7-14
+    QByteArray trunkFlag;   // 16-17
+    QByteArray delayFlag;   // 19-20
+    QByteArray lockoutFlag; // 21-22
+};
+
+// A read whose first character is "C"; its fields as far as the read holds them.
+std::optional<ChannelReply> channelReply(const QByteArray& read);
+
+bool isTrunkIdStart(const QByteArray& read);        // starts with "ID S"
+QByteArray trunkIdOf(const QByteArray& read);       // 6-11
+bool isTrunkIdEnd(const QByteArray& read);          // starts with "ID E"
+bool isRejection(const QByteArray& read);           // starts with "NG"
+bool endsWithReadyMarker(const QByteArray& read);   // ends with "+\r"
+bool beginsWithReadyMarker(const QByteArray& read); // starts with "+\r"
+
+// Index 1..20: whether bank 1..20 is on, from the letters "A".."T" at character 6 to the end of a bank
+// reply; other characters are ignored. Index 0 is always false.
+std::array<bool, 21> banksOn(const QByteArray& read);
+
+QByteArray searchReportFrequency(const QByteArray& read); // 7-14
+QByteArray idSlotReplyId(const QByteArray& read);         // 6-12
+
+} // namespace scanwright

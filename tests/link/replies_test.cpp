@@ -1,0 +1,126 @@
+#include "link/replies.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+TEST(Replies, ReplyFieldTakesTheCharactersThatExist) {
+    const QByteArray read = "C012 F04625925";
+    const struct {
+        int first;
+        int last;
+        QByteArray field;
+    } cases[] = {
+        {1, 1, "C"},  {2, 4, "012"}, {7, 14, "04625925"}, {7, 20, "04625925"}, {12, 20, "925"},
+        {15, 20, ""}, {40, 50, ""},  {4, 3, ""},          {0, 2, "C0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << "-" << c.last);
+        EXPECT_EQ(replyField(read, c.first, c.last), c.field);
+    }
+    EXPECT_EQ(replyField("", 1, 3), "");
+}
+
+// What each shape test makes of one read.
+struct ShapeCase {
+    const char* name;
+    QByteArray read;
+    bool channel;
+    bool trunkIdStart;
+    bool trunkIdEnd;
+    bool rejection;
+    bool endsReady;
+    bool beginsReady;
+};
+
+TEST(Replies, ShapesAreRecognisedByPrefixAndSuffixOfOneRead) {
+    const ShapeCase cases[] = {
+        {"channel reply", "C012 F04625925 TN DFDN 0000000000\r", true, false, false, false, false, false},
+        {"trunk ID start", "ID S 001234\r", false, true, false, false, false, false},
+        {"trunk ID end", "ID E\r", false, false, true, false, false, false},
+        {"rejection", "NG\r", false, false, false, true, false, false},
+        {"ready marker alone", "+\r", false, false, false, false, true, true},
+        {"report then ready marker", "ID S 001234\r+\r", false, true, false, false, true, false},
+        {"ready marker then channel", "+\rC012 F04625925\r", false, false, false, false, false, true},
+        {"two replies: first prefix, last suffix", "NG\rC012 F04625925 TN DFDN 0000000000\r+\r", false, false,
+         false, true, true, false},
+        {"plus without return", "C012+", true, false, false, false, false, false},
+        {"return then plus", "\r+", false, false, false, false, false, false},
+        {"lower case", "id s 001234\rng", false, false, false, false, false, false},
+        {"short ID start", "ID ", false, false, false, false, false, false},
+        {"empty read", "", false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(channelReply(c.read).has_value(), c.channel);
+        EXPECT_EQ(isTrunkIdStart(c.read), c.trunkIdStart);
+        EXPECT_EQ(isTrunkIdEnd(c.read), c.trunkIdEnd);
+        EXPECT_EQ(isRejection(c.read), c.rejection);
+        EXPECT_EQ(endsWithReadyMarker(c.read), c.endsReady);
+        EXPECT_EQ(beginsWithReadyMarker(c.read), c.beginsReady);
+    }
+}
+
+TEST(Replies, ChannelReplyFieldsByPosition) {
+    const struct {
+        const char* name;
+        QByteArray read;
+        ChannelReply fields;
+    } cases[] = {
+        {"whole", "C012 F04625925 TN DFDN 0000000000\r", {"012", "04625925", "TN", "DF", "DN"}},
+        {"channel 1000", "C000 F08510125 TF DNDF 0000000000\r", {"000", "08510125", "TF", "DN", "DF"}},
+        {"cut in the frequency", "C012 F0462", {"012", "0462", "", "", ""}},
+        {"cut in the channel", "C01", {"01", "", "", "", ""}},
+        {"only the C", "C", {"", "", "", "", ""}},
+        // A carriage return is an ordinary character at its position.
+        {"return inside", "C0\r2 F0462\r925 TN", {"0\r2", "0462\r925", "TN", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = channelReply(c.read);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(reply->channel, c.fields.channel);
+        EXPECT_EQ(reply->frequency, c.fields.frequency);
+        EXPECT_EQ(reply->trunkFlag, c.fields.trunkFlag);
+        EXPECT_EQ(reply->delayFlag, c.fields.delayFlag);
+        EXPECT_EQ(reply->lockoutFlag, c.fields.lockoutFlag);
+    }
+}
+
+TEST(Replies, FixedFieldsOfTheOtherShapes) {
+    EXPECT_EQ(trunkIdOf("ID S 001234\r+\r"), "001234");
+    EXPECT_EQ(trunkIdOf("ID S 0012"), "0012");
+    EXPECT_EQ(trunkIdOf("ID S"), "");
+    EXPECT_EQ(searchReportFrequency("SRCH F01516250\r"), "01516250");
+    EXPECT_EQ(searchReportFrequency("+\r"), "");
+    EXPECT_EQ(idSlotReplyId("ICA1 0012345\r"), "0012345");
+    EXPECT_EQ(idSlotReplyId("ICA1 00\r"), "00\r");
+}
+
+TEST(Replies, BanksOnReadsLettersFromCharacterSix) {
+    const struct {
+        const char* name;
+        QByteArray read;
+        QList<int> on;
+    } cases[] = {
+        {"some banks", "SB = ABCT\r", {1, 2, 3, 20}},
+        {"all banks", "SB = ABCDEFGHIJKLMNOPQRST\r", {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"letters before 6 do not count", "SBAB\r", {}},
+        {"other characters ignored", "SB = a-U+C\rZ", {3}},
+        {"short read", "SB", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto on = banksOn(c.read);
+        for (int bank = 0; bank <= 20; ++bank) {
+            EXPECT_EQ(on[bank], c.on.contains(bank)) << "bank " << bank;
+        }
+    }
+}
+
+} // namespace
+} // namespace scanwright

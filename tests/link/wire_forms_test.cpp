@@ -1,0 +1,93 @@
+#include "link/wire_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+struct TextCase {
+    QString in;
+    QString out;
+};
+
+TEST(WireForms, PadChannelGivesThreeDigitsAndLeavesOtherLengths) {
+    const TextCase cases[] = {
+        {"7", "007"}, {"42", "042"}, {"123", "123"}, {"1000", "1000"}, {"", ""}, {"000", "000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(padChannel(c.in), c.out);
+    }
+}
+
+TEST(WireForms, ToDisplayFrequencyConvertsRadioFormAndIsIdempotent) {
+    const TextCase cases[] = {
+        {"00500000", "50.0000"}, {"01563000", "156.3000"}, {"04625925", "462.5925"}, {"462.5925", "462.5925"},
+        {"50.0000", "50.0000"},  {"12400000", "12400000"}, {"00050000", "05.0000"},  {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(toDisplayFrequency(c.in), c.out);
+        EXPECT_EQ(toDisplayFrequency(toDisplayFrequency(c.in)), c.out);
+    }
+}
+
+TEST(WireForms, ToRadioFrequencyPlacesThePointAndPadsTheFraction) {
+    const TextCase cases[] = {
+        {"46.6100", "00466100"},
+        {"462.5925", "04625925"},
+        {"151.6250", "01516250"},
+        {"46.25", "00462500"},
+        {"462.5", "04625000"},
+        {"46.", "00460000"},
+        {"46.25625", "00462562"},
+        {"1240.0000", "1240.0000"},
+        {"1240.5", "1240.5"},
+        {"462500", ""},
+        {"", ""},
+        {"4.625", ""},
+        {"abcd", ""},
+        {"ab.cdef", "00abcdef"},
+        // A later rule replaces an earlier one: points at 3 and 4 follow the point at 4.
+        {"46..25", "046.2500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(toRadioFrequency(c.in), c.out);
+    }
+}
+
+TEST(WireForms, BankLetterConvertsBothWays) {
+    for (int bank = 1; bank <= 20; ++bank) {
+        SCOPED_TRACE(bank);
+        const QString letter = bankLetter(bank);
+        ASSERT_EQ(letter.size(), 1);
+        EXPECT_EQ(letter.at(0), QChar(u'A' + bank - 1));
+        EXPECT_EQ(bankFromLetter(letter.at(0)), bank);
+    }
+    EXPECT_EQ(bankLetter(1), "A");
+    EXPECT_EQ(bankLetter(20), "T");
+    for (const int outside : {0, 21, -1, 1000}) {
+        EXPECT_EQ(bankLetter(outside), "") << outside;
+    }
+    for (const QChar notBank : {QChar(u'U'), QChar(u'a'), QChar(u'@'), QChar(u'1'), QChar(u' ')}) {
+        EXPECT_EQ(bankFromLetter(notBank), 0) << QString(notBank).toStdString();
+    }
+}
+
+TEST(WireForms, BankOfChannelHoldsFiftyChannelsABank) {
+    const struct {
+        int channel;
+        int bank;
+    } cases[] = {
+        {1, 1},    {50, 1},    {51, 2}, {100, 2},  {101, 3}, {950, 19},
+        {951, 20}, {1000, 20}, {0, 0},  {1001, 0}, {-50, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        EXPECT_EQ(bankOfChannel(c.channel), c.bank);
+    }
+}
+
+} // namespace
+} // namespace scanwright
