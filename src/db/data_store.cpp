@@ -1,0 +1,100 @@
+#include "db/data_store.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace scanwright {
+
+namespace {
+
+template <std::size_t N> void setWidths(GridModel& grid, const std::array<int, N>& widths) {
+    for (std::size_t column = 0; column < N; ++column)
+        grid.setColumnWidthTwips(static_cast<int>(column), widths[column]);
+}
+
+void setHeadings(GridModel& grid, const QStringList& headings) {
+    for (int column = 0; column < headings.size(); ++column)
+        grid.setCell(0, column, headings[column]);
+}
+
+} // namespace
+
+Database::Database(QString directory)
+    : dataDirectory(std::move(directory)) {}
+
+QString Database::channelFilePath() const {
+    return QDir(dataDirectory).filePath(QStringLiteral("Pro2052.scb"));
+}
+QString Database::bankFilePath() const {
+    return QDir(dataDirectory).filePath(QStringLiteral("Bank.dat"));
+}
+QString Database::trunkIdFilePath() const {
+    return QDir(dataDirectory).filePath(QStringLiteral("Pro2052.tkb"));
+}
+
+bool Database::loadBankFile() {
+    return scanwright::loadBankFile(bankFilePath(), banks, grid3);
+}
+bool Database::loadChannelFile() {
+    return scanwright::loadChannelFile(channelFilePath(), channels, grid1);
+}
+bool Database::loadTrunkIdFile() {
+    return scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2);
+}
+
+SaveResult Database::saveChannelFile() {
+    return scanwright::saveChannelFile(channelFilePath(), channels);
+}
+SaveResult Database::saveTrunkIdFile() {
+    return scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds);
+}
+SaveResult Database::saveBankFile() {
+    return scanwright::saveBankFile(bankFilePath(), banks);
+}
+
+void Database::resetChannelTable() {
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+        ChannelRecord& record = channels[slot];
+        record.channel = FieldValue::number(slot);
+        for (FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk,
+                                  &record.delay, &record.description})
+            *field = FieldValue::text({});
+        for (FieldValue* field : {&record.extra1, &record.extra2, &record.extra3})
+            *field = FieldValue::number(0);
+    }
+    grid1.setSize(ChannelTable::Slots + 1, 8);
+    setWidths(grid1, std::array{800, 500, 500, 1000, 1500, 800, 600, 2100});
+    for (int row = 1; row <= ChannelTable::Slots; ++row) {
+        const QString number = QString::number(row);
+        grid1.setCell(row, 0, number);
+        grid1.setCell(row, 1, number);
+        for (int column = 2; column < 8; ++column)
+            grid1.setCell(row, column, {});
+    }
+}
+
+void Database::layoutChannelGrid() {
+    grid1.setSize(ChannelTable::Slots + 1, 8);
+    setWidths(grid1, std::array{800, 500, 500, 1000, 800, 400, 400, 2600});
+}
+
+void Database::setChannelGridHeadings() {
+    setHeadings(grid1, {QStringLiteral("Record"), QStringLiteral("Channel"), QStringLiteral("Bank"),
+                        QStringLiteral("Frequency"), QStringLiteral("Call Sign"), QStringLiteral("Type"),
+                        QStringLiteral("DEL"), QStringLiteral("Description")});
+}
+
+void Database::layoutTrunkIdGrid() {
+    grid2.setSize(TrunkIdTable::Slots + 1, 3);
+    setWidths(grid2, std::array{-1, 2000, 700});
+    setHeadings(grid2, {QStringLiteral("Rec:"), QStringLiteral("Service:"), QStringLiteral("ID:")});
+}
+
+void Database::layoutBankGrid() {
+    grid3.setSize(BankTable::Slots + 1, 3);
+    setWidths(grid3, std::array{400, 2000, 500});
+    setHeadings(grid3, {QStringLiteral("Bank"), QStringLiteral("Bank Name"), QStringLiteral("Type")});
+}
+
+} // namespace scanwright

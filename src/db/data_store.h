@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/data_files.h"
+#include "db/grid_model.h"
+#include "db/tables.h"
+
+#include <QDir>
+#include <QString>
+
+namespace scanwright {
+
+// The program's whole database: the channel, bank and trunk ID tables, their list grids, and the
+// data files Pro2052.scb, Bank.dat and Pro2052.tkb in one directory (the working directory).
+class Database {
+public:
+    explicit Database(QString directory = QDir::currentPath());
+
+    ChannelTable channels;
+    BankTable banks;
+    TrunkIdTable trunkIds;
+    GridModel grid1; // the channel list
+    GridModel grid2; // the trunk ID list
+    GridModel grid3; // the bank list
+
+    QString directory() const { return dataDirectory; }
+    QString channelFilePath() const;
+    QString bankFilePath() const;
+    QString trunkIdFilePath() const;
+
+    bool loadBankFile();
+    bool loadChannelFile();
+    bool loadTrunkIdFile();
+    SaveResult saveChannelFile();
+    SaveResult saveTrunkIdFile();
+    SaveResult saveBankFile();
+
+    // New File: every slot 1..1000 holds its own channel number, empty texts and the number 0 in the
+    // three extra fields; the channel list is laid out again (wider call sign and type columns) and
+    // shows the bare numbers. Slot 0 is left as it is, and no file is written.
+    void resetChannelTable();
+
+    void layoutChannelGrid();      // 1001 rows x 8 columns
+    void setChannelGridHeadings(); // "Record", "Channel", "Bank", ...
+    void layoutTrunkIdGrid();      // 1001 rows x 3 columns with headings
+    void layoutBankGrid();         // 21 rows x 3 columns with headings
+
+private:
+    QString dataDirectory;
+};
+
+} // namespace scanwright

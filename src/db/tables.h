@@ -1,0 +1,58 @@
+#pragma once
+
+#include "db/field_value.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace scanwright {
+
+// One memory channel of the radio, fields in the order of Pro2052.scb.
+struct ChannelRecord {
+    FieldValue channel, bank, frequency, callSign, trunk, delay, description, extra1, extra2, extra3;
+    bool operator==(const ChannelRecord&) const = default;
+};
+
+// One bank, fields in the order of Bank.dat.
+struct BankRecord {
+    FieldValue name, type;
+    bool operator==(const BankRecord&) const = default;
+};
+
+// One trunk talk group, fields in the order of Pro2052.tkb.
+struct TrunkIdRecord {
+    FieldValue service, id;
+    bool operator==(const TrunkIdRecord&) const = default;
+};
+
+// Slots 1..SlotCount hold the records of a data file; slot 0 exists so that a number read from a
+// file or typed by the user can name a slot directly, and is never read from or written to a file.
+// Numbers that come from outside go through find(), which refuses a slot that does not exist.
+template <typename Record, int SlotCount> class SlotTable {
+public:
+    static constexpr int Slots = SlotCount;
+
+    Record& operator[](int slot) {
+        Q_ASSERT(slot >= 0 && slot <= Slots);
+        return records[static_cast<std::size_t>(slot)];
+    }
+    const Record& operator[](int slot) const {
+        Q_ASSERT(slot >= 0 && slot <= Slots);
+        return records[static_cast<std::size_t>(slot)];
+    }
+    Record* find(int slot) { return contains(slot) ? &records[static_cast<std::size_t>(slot)] : nullptr; }
+    const Record* find(int slot) const {
+        return contains(slot) ? &records[static_cast<std::size_t>(slot)] : nullptr;
+    }
+    static bool contains(int slot) { return slot >= 0 && slot <= Slots; }
+
+private:
+    std::vector<Record> records = std::vector<Record>(Slots + 1);
+};
+
+class ChannelTable : public SlotTable<ChannelRecord, 1000> {};
+class BankTable : public SlotTable<BankRecord, 20> {};
+class TrunkIdTable : public SlotTable<TrunkIdRecord, 1000> {};
+
+} // namespace scanwright
