@@ -1,5 +1,7 @@
 #include "link/commands.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace scanwright {

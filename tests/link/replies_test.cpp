@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace scanwright {

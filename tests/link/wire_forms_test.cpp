@@ -1,5 +1,7 @@
 #include "link/wire_forms.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 namespace scanwright {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace scanwright {
+
+// The device behind serial port number n (1, 2, ...), the one place where numbers become devices:
+//   - the environment variable SCANWRIGHT_PORT<n> when it is set and not empty (a USB adapter with another
+//     name, or the simulated radio's pseudo-terminal);
+//   - on Windows, "COM<n>";
+//   - otherwise "/dev/ttyUSB<n-1>" when that device exists (the usual USB serial adapter), else
+//     "/dev/ttyS<n-1>".
+// A number below 1 names no port: the result is empty.
+QString devicePathForPort(int portNumber);
+
+} // namespace scanwright

@@ -1,0 +1,138 @@
+#include "link/qt_serial_port.h"
+
+#include <QMetaObject>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#endif
+
+namespace scanwright {
+
+namespace {
+
+// Enough rounds to empty any system buffer at the speeds a radio uses; a bound, so that a line that
+// never stops talking cannot hold the caller.
+constexpr int MaxPullRounds = 64;
+
+#ifdef Q_OS_UNIX
+qint64 systemBytesWaiting(const QSerialPort& serial) {
+    int waiting = 0;
+    if (::ioctl(serial.handle(), FIONREAD, &waiting) != 0) {
+        return 0;
+    }
+    return waiting;
+}
+#endif
+
+} // namespace
+
+QtSerialPort::QtSerialPort(QObject* parent)
+    : SerialPort(parent) {
+    serial.setBaudRate(QSerialPort::Baud9600);
+    serial.setDataBits(QSerialPort::Data8);
+    serial.setParity(QSerialPort::NoParity);
+    serial.setStopBits(QSerialPort::OneStop);
+    connect(&serial, &QSerialPort::readyRead, this, &QtSerialPort::forwardReadyRead);
+}
+
+void QtSerialPort::setPortName(const QString& portName) {
+    name = portName;
+    serial.setPortName(portName);
+}
+
+QString QtSerialPort::portName() const {
+    return name;
+}
+
+void QtSerialPort::setBaudRate(int baud) {
+    serial.setBaudRate(baud);
+}
+
+int QtSerialPort::baudRate() const {
+    return serial.baudRate();
+}
+
+bool QtSerialPort::open() {
+    if (serial.open(QIODevice::ReadWrite)) {
+        openError.clear();
+        return true;
+    }
+    openError = serial.errorString();
+    return false;
+}
+
+void QtSerialPort::close() {
+    serial.close();
+}
+
+bool QtSerialPort::isOpen() const {
+    return serial.isOpen();
+}
+
+QString QtSerialPort::errorString() const {
+    return openError;
+}
+
+void QtSerialPort::write(const QByteArray& bytes) {
+    if (!serial.isOpen()) {
+        return;
+    }
+    serial.write(bytes);
+    // QSerialPort would otherwise keep the bytes until the event loop runs.
+    serial.flush();
+}
+
+QByteArray QtSerialPort::readAll() {
+    pullFromSystem();
+    return serial.readAll();
+}
+
+qint64 QtSerialPort::bytesWaiting() {
+    pullFromSystem();
+    return serial.bytesAvailable();
+}
+
+void QtSerialPort::clearInput() {
+    if (!serial.isOpen()) {
+        return;
+    }
+    // Discards the system's buffer as well as QSerialPort's.
+    serial.clear(QSerialPort::Input);
+}
+
+// waitForReadyRead(0) makes QSerialPort read what the system holds into its buffer, and may emit
+// readyRead from inside this call. That emission is held back and sent later from the event loop:
+// a listener that reads in its slot must not run inside a read.
+void QtSerialPort::pullFromSystem() {
+    if (!serial.isOpen() || pulling) {
+        return;
+    }
+    QScopedValueRollback guard(pulling, true);
+#ifdef Q_OS_UNIX
+    // Asked only when the system says bytes are there, so that an empty line never counts as a time-out.
+    for (int round = 0; round < MaxPullRounds && systemBytesWaiting(serial) > 0; ++round) {
+        if (!serial.waitForReadyRead(0)) {
+            break;
+        }
+    }
+#else
+    for (int round = 0; round < MaxPullRounds && serial.waitForReadyRead(0); ++round) {
+    }
+#endif
+    if (std::exchange(pulledDuringPull, false)) {
+        QMetaObject::invokeMethod(this, &SerialPort::readyRead, Qt::QueuedConnection);
+    }
+}
+
+void QtSerialPort::forwardReadyRead() {
+    if (pulling) {
+        pulledDuringPull = true;
+        return;
+    }
+    emit readyRead();
+}
+
+} // namespace scanwright

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "link/serial_port.h"
+
+#include <QSerialPort>
+
+namespace scanwright {
+
+// The real serial line, over QSerialPort. Starts at 9600 baud, 8 data bits, no parity, 1 stop bit; flow
+// control stays at the port's default (none).
+//
+// QSerialPort moves received bytes from the system into its buffer only when the event loop runs. The
+// program reads right after sending, inside handlers that do not return to the loop, so readAll and
+// bytesWaiting first pull in what the system holds. Written bytes are handed to the system at once too.
+class QtSerialPort : public SerialPort {
+    Q_OBJECT
+public:
+    explicit QtSerialPort(QObject* parent = nullptr);
+
+    void setPortName(const QString& name) override;
+    QString portName() const override;
+    void setBaudRate(int baud) override;
+    int baudRate() const override;
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    QString errorString() const override;
+    void write(const QByteArray& bytes) override;
+    QByteArray readAll() override;
+    qint64 bytesWaiting() override;
+    void clearInput() override;
+
+private:
+    void pullFromSystem();
+    void forwardReadyRead();
+
+    QSerialPort serial;
+    QString name;
+    QString openError;
+    bool pulling = false;
+    bool pulledDuringPull = false;
+};
+
+} // namespace scanwright

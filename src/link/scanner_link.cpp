@@ -1,0 +1,207 @@
+#include "link/scanner_link.h"
+
+#include "link/port_names.h"
+#include "link/wire_log.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace scanwright {
+
+ScannerLink::ScannerLink(std::unique_ptr<SerialPort> port, LinkTimings timings, QObject* parent)
+    : QObject(parent)
+    , serial(std::move(port))
+    , limits(timings) {
+    sinceCreated.start();
+}
+
+ScannerLink::~ScannerLink() = default;
+
+bool ScannerLink::open(int portNumber, const QString& settings) {
+    setPortNumber(portNumber);
+    setSettings(settings);
+    return open();
+}
+
+void ScannerLink::setPortNumber(int portNumber) {
+    number = portNumber;
+    serial->setPortName(devicePathForPort(portNumber));
+}
+
+int ScannerLink::portNumber() const {
+    return number;
+}
+
+void ScannerLink::setSettings(const QString& settings) {
+    lineSettings = settings;
+    if (settings == QLatin1String("9600,N,8,1")) {
+        serial->setBaudRate(9600);
+    } else if (settings == QLatin1String("19200,N,8,1")) {
+        serial->setBaudRate(19200);
+    }
+}
+
+QString ScannerLink::settings() const {
+    return lineSettings;
+}
+
+bool ScannerLink::open() {
+    if (serial->isOpen()) {
+        serial->close();
+    }
+    const QString device = serial->portName();
+    if (number < 1 || device.isEmpty()) {
+        error =
+            QStringLiteral("Could not open serial port %1: there is no port with that number.").arg(number);
+        return false;
+    }
+    if (!serial->open()) {
+        QString reason = serial->errorString();
+        if (reason.isEmpty()) {
+            reason = QStringLiteral("the system gave no reason");
+        }
+        error = QStringLiteral("Could not open serial port %1 (%2): %3").arg(number).arg(device, reason);
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
+void ScannerLink::close() {
+    serial->close();
+}
+
+bool ScannerLink::isOpen() const {
+    return serial->isOpen();
+}
+
+QString ScannerLink::errorText() const {
+    return error;
+}
+
+void ScannerLink::sendCommand(const QByteArray& text) {
+    // The radio ends a command at a carriage return. A line break inside the text (a typed value, a field
+    // from a file) would cut the command short and send the rest as a second command, so it is dropped.
+    QByteArray line = text;
+    line.removeIf([](char c) { return c == '\r' || c == '\n'; });
+    line += '\r';
+    if (!serial->isOpen()) {
+        trace("not sent (link closed)", line);
+        return;
+    }
+    trace("sent", line);
+    serial->write(line);
+}
+
+QByteArray ScannerLink::readReply() {
+    if (!serial->isOpen()) {
+        return {};
+    }
+    const QByteArray bytes = serial->readAll();
+    if (!bytes.isEmpty()) {
+        trace("received", bytes);
+    }
+    return bytes;
+}
+
+void ScannerLink::clearInput() {
+    if (!serial->isOpen()) {
+        return;
+    }
+    const QByteArray dropped = serial->readAll();
+    serial->clearInput();
+    if (!dropped.isEmpty()) {
+        trace("received and discarded", dropped);
+    }
+}
+
+qint64 ScannerLink::waitingCount() {
+    return serial->isOpen() ? serial->bytesWaiting() : 0;
+}
+
+ScannerLink::WaitResult ScannerLink::waitForCount(qint64 n) {
+    const quint64 cancelledBefore = cancellations;
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents();
+    for (;;) {
+        if (cancellations != cancelledBefore) {
+            return WaitResult::Cancelled;
+        }
+        if (waitingCount() >= n) {
+            return WaitResult::Reached;
+        }
+        const qint64 left = limits.replyLimitMs - clock.elapsed();
+        if (left <= 0) {
+            return WaitResult::TimedOut;
+        }
+        if (!sleep(left, true)) {
+            return WaitResult::Cancelled;
+        }
+    }
+}
+
+void ScannerLink::cancelWait() {
+    ++cancellations;
+    for (const auto* wake : std::as_const(waitWakers)) {
+        (*wake)();
+    }
+}
+
+void ScannerLink::settle(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::processEvents();
+    for (qint64 left; (left = milliseconds - clock.elapsed()) > 0;) {
+        if (!sleep(left, false)) {
+            return;
+        }
+    }
+}
+
+// Runs the events until the time is up, input arrives (when asked) or cancelWait is called. Returns false
+// when the loop ended for none of these: the program is ending its event loops, and waiting on would only
+// spin.
+bool ScannerLink::sleep(qint64 milliseconds, bool wakeOnInput) {
+    QEventLoop loop;
+    bool woken = false;
+    const std::function<void()> wake = [&loop, &woken] {
+        woken = true;
+        loop.quit();
+    };
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, wake);
+    if (wakeOnInput) {
+        connect(serial.get(), &SerialPort::readyRead, &loop, wake);
+        waitWakers.append(&wake);
+    }
+    timer.start(static_cast<int>(milliseconds));
+    loop.exec();
+    waitWakers.removeOne(&wake);
+    return woken;
+}
+
+void ScannerLink::trace(const char* direction, const QByteArray& bytes) const {
+    qCDebug(wireLog).noquote() << QStringLiteral("%1 ms %2 %3 bytes: %4")
+                                      .arg(sinceCreated.elapsed())
+                                      .arg(QLatin1String(direction))
+                                      .arg(bytes.size())
+                                      .arg(wireText(bytes));
+}
+
+const LinkTimings& ScannerLink::timings() const {
+    return limits;
+}
+
+void ScannerLink::setTimings(const LinkTimings& timings) {
+    limits = timings;
+}
+
+SerialPort& ScannerLink::port() {
+    return *serial;
+}
+
+} // namespace scanwright

@@ -1,0 +1,153 @@
+#include "link/qt_serial_port.h"
+
+#include "env_guard.h"
+#include "link/scanner_link.h"
+
+#include <QTimer>
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace scanwright {
+namespace {
+
+// A pseudo-terminal standing in for the radio: the test writes and reads on the master side, the port
+// under test opens the slave device. The test keeps its own slave descriptor only to watch the slave's
+// input queue without reading from it.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+            devicePath = QString::fromLocal8Bit(::ttyname(slave));
+        }
+    }
+    ~PseudoTerminal() {
+        ::close(master);
+        ::close(slave);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    QString path() const { return devicePath; }
+
+    void send(const QByteArray& bytes) const {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), bytes.size());
+    }
+
+    // Blocks, without running any events, until the slave side holds `count` bytes; false if that
+    // never happens.
+    bool waitUntilSlaveHolds(int count) const {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            int held = 0;
+            ::ioctl(slave, FIONREAD, &held);
+            if (held >= count) {
+                return true;
+            }
+            ::usleep(10000);
+        }
+        return false;
+    }
+
+    // What the port sent, read from the master side: waits for up to `count` bytes.
+    QByteArray receive(int count) const {
+        QByteArray bytes;
+        while (bytes.size() < count) {
+            pollfd watch{master, POLLIN, 0};
+            if (::poll(&watch, 1, 5000) <= 0) {
+                break;
+            }
+            char chunk[256];
+            const auto got = ::read(master, chunk, sizeof chunk);
+            if (got <= 0) {
+                break;
+            }
+            bytes.append(chunk, got);
+        }
+        return bytes;
+    }
+
+    speed_t slaveSpeed() const {
+        termios settings{};
+        ::tcgetattr(slave, &settings);
+        return ::cfgetospeed(&settings);
+    }
+
+private:
+    int master = -1;
+    int slave = -1;
+    QString devicePath;
+};
+
+class QtSerialPortTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(pty.path().isEmpty());
+        port.setPortName(pty.path());
+        ASSERT_TRUE(port.open()) << port.errorString().toStdString();
+    }
+
+    PseudoTerminal pty;
+    QtSerialPort port;
+};
+
+// The program reads right after sending, inside handlers that never return to the event loop; what the
+// system has received must be there for it all the same.
+TEST_F(QtSerialPortTest, ReadsWhatTheSystemHoldsWithoutRunningEvents) {
+    pty.send("ID S 001234\r+\r");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(14));
+    EXPECT_EQ(port.bytesWaiting(), 14);
+    EXPECT_EQ(port.readAll(), "ID S 001234\r+\r");
+    EXPECT_EQ(port.readAll(), "");
+    EXPECT_EQ(port.bytesWaiting(), 0);
+}
+
+TEST_F(QtSerialPortTest, WrittenBytesLeaveWithoutRunningEvents) {
+    port.write("KEY05\r");
+    EXPECT_EQ(pty.receive(6), "KEY05\r");
+}
+
+TEST_F(QtSerialPortTest, ClearInputDiscardsWhatTheSystemHolds) {
+    pty.send("NG\rC012");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(7));
+    port.clearInput();
+    EXPECT_EQ(port.bytesWaiting(), 0);
+    pty.send("+\r");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(2));
+    EXPECT_EQ(port.readAll(), "+\r");
+}
+
+TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.path().isEmpty());
+    const EnvGuard device("SCANWRIGHT_PORT1", pty.path().toLocal8Bit());
+    ScannerLink link(std::make_unique<QtSerialPort>());
+    ASSERT_TRUE(link.open(1, "19200,N,8,1")) << link.errorText().toStdString();
+    EXPECT_EQ(pty.slaveSpeed(), speed_t(B19200));
+
+    link.sendCommand("MA012");
+    EXPECT_EQ(pty.receive(6), "MA012\r");
+    const QByteArray answer = "C012 F04625925 TN DFDN 0000000000\r";
+    QTimer::singleShot(10, &link, [&pty, &answer] { pty.send(answer); });
+    EXPECT_EQ(link.waitForCount(answer.size()), ScannerLink::WaitResult::Reached);
+    EXPECT_EQ(link.readReply(), answer);
+}
+
+TEST(QtSerialPortLink, OpenFailureNamesTheDeviceAndTheSystemsReason) {
+    const EnvGuard device("SCANWRIGHT_PORT3", "/nonexistent/scanwright-tty");
+    ScannerLink link(std::make_unique<QtSerialPort>());
+    EXPECT_FALSE(link.open(3, "9600,N,8,1"));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.errorText(),
+              "Could not open serial port 3 (/nonexistent/scanwright-tty): No such file or directory");
+}
+
+} // namespace
+} // namespace scanwright

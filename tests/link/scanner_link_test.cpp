@@ -1,0 +1,198 @@
+#include "link/scanner_link.h"
+
+#include "env_guard.h"
+#include "link/fake_serial_port.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+const QByteArray ChannelAnswer = "C012 F04625925 TN DFDN 0000000000\r";
+
+class ScannerLinkTest : public testing::Test {
+protected:
+    ScannerLinkTest()
+        : device("SCANWRIGHT_PORT1", "/dev/fake1")
+        , link(std::make_unique<FakeSerialPort>()) {
+        fake = static_cast<FakeSerialPort*>(&link.port());
+    }
+
+    void openLink() { ASSERT_TRUE(link.open(1, "9600,N,8,1")) << link.errorText().toStdString(); }
+
+    void shrinkReplyLimit(int milliseconds) {
+        LinkTimings timings = link.timings();
+        timings.replyLimitMs = milliseconds;
+        link.setTimings(timings);
+    }
+
+    EnvGuard device;
+    ScannerLink link;
+    FakeSerialPort* fake = nullptr;
+};
+
+TEST_F(ScannerLinkTest, SendCommandWritesTheTextAndOneCarriageReturn) {
+    openLink();
+    const struct {
+        QByteArray text;
+        QByteArray wire;
+    } cases[] = {
+        {"KEY05", "KEY05\r"},
+        {"MA012", "MA012\r"},
+        {"", "\r"},
+        // A line break inside the text must not end the command early and start a second one.
+        {"RF0046\r6100", "RF00466100\r"},
+        {"IC A1 12\n34\r\n", "IC A1 1234\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        fake->clearWritten();
+        link.sendCommand(c.text);
+        EXPECT_EQ(fake->written(), c.wire);
+    }
+}
+
+TEST_F(ScannerLinkTest, CommandsGoOutBackToBack) {
+    openLink();
+    link.sendCommand("KEY07");
+    link.sendCommand("KEY09");
+    EXPECT_EQ(fake->written(), "KEY07\rKEY09\r");
+}
+
+TEST_F(ScannerLinkTest, NothingIsSentOrReadWhileClosed) {
+    link.sendCommand("KEY05");
+    fake->inject("NG\r");
+    EXPECT_EQ(fake->written(), "");
+    EXPECT_EQ(link.readReply(), "");
+    EXPECT_EQ(link.waitingCount(), 0);
+}
+
+TEST_F(ScannerLinkTest, ReadReplyTakesEverythingWaitingAsOneText) {
+    openLink();
+    EXPECT_EQ(link.readReply(), "");
+    fake->inject("ID S 001234\r");
+    fake->inject("+\r");
+    EXPECT_EQ(link.waitingCount(), 14);
+    EXPECT_EQ(link.readReply(), "ID S 001234\r+\r");
+    EXPECT_EQ(link.waitingCount(), 0);
+    EXPECT_EQ(link.readReply(), "");
+}
+
+TEST_F(ScannerLinkTest, ClearInputDiscardsWhatWaits) {
+    openLink();
+    fake->inject("NG\rC012");
+    link.clearInput();
+    EXPECT_EQ(link.waitingCount(), 0);
+    fake->inject("+\r");
+    EXPECT_EQ(link.readReply(), "+\r");
+}
+
+TEST_F(ScannerLinkTest, WaitForCountReturnsWhenTheAnswerHasArrived) {
+    openLink();
+    fake->setResponder([](const QByteArray& command) { return command == "MA012" ? ChannelAnswer : ""; });
+    link.sendCommand("MA012");
+    EXPECT_EQ(link.waitingCount(), 0);
+    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
+    EXPECT_EQ(link.readReply(), ChannelAnswer);
+}
+
+TEST_F(ScannerLinkTest, WaitForCountGathersAnAnswerArrivingInPieces) {
+    openLink();
+    QTimer::singleShot(0, fake, [this] { fake->inject(ChannelAnswer.left(20)); });
+    QTimer::singleShot(5, fake, [this] { fake->inject(ChannelAnswer.mid(20)); });
+    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
+    EXPECT_EQ(link.readReply(), ChannelAnswer);
+}
+
+TEST_F(ScannerLinkTest, WaitForCountGivesUpAfterTheReplyLimit) {
+    openLink();
+    shrinkReplyLimit(30);
+    fake->inject(ChannelAnswer.left(10));
+    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::TimedOut);
+    EXPECT_EQ(link.readReply(), ChannelAnswer.left(10));
+}
+
+TEST_F(ScannerLinkTest, CancelWaitEndsAWaitInProgressOnly) {
+    openLink();
+    shrinkReplyLimit(60000);
+    link.cancelWait();
+    QTimer::singleShot(0, fake, [this] { fake->inject(ChannelAnswer); });
+    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
+
+    QTimer::singleShot(10, &link, [this] { link.cancelWait(); });
+    EXPECT_EQ(link.waitForCount(34 + 1), ScannerLink::WaitResult::Cancelled);
+}
+
+TEST_F(ScannerLinkTest, SettleProcessesEventsUntilItsTimeHasPassed) {
+    openLink();
+    QStringList fired;
+    QTimer::singleShot(0, &link, [&fired] { fired << "queued"; });
+    QTimer::singleShot(40, &link, [&fired] { fired << "40 ms"; });
+    link.settle(60);
+    EXPECT_EQ(fired, QStringList({"queued", "40 ms"}));
+
+    fired.clear();
+    QTimer::singleShot(0, &link, [&fired] { fired << "queued"; });
+    link.settle(0);
+    EXPECT_EQ(fired, QStringList({"queued"}));
+}
+
+TEST_F(ScannerLinkTest, OpenSetsPortThenSettingsThenOpens) {
+    const EnvGuard second("SCANWRIGHT_PORT2", "/dev/fake2");
+    const struct {
+        int port;
+        QString settings;
+        QStringList calls;
+        int baud;
+    } cases[] = {
+        {1, "9600,N,8,1", {"name /dev/fake1", "baud 9600", "open"}, 9600},
+        {2, "19200,N,8,1", {"name /dev/fake2", "baud 19200", "open"}, 19200},
+        {1, "4800,N,8,1", {"name /dev/fake1", "open"}, 9600},
+        {1, "", {"name /dev/fake1", "open"}, 9600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.toStdString());
+        ScannerLink fresh(std::make_unique<FakeSerialPort>());
+        auto& port = static_cast<FakeSerialPort&>(fresh.port());
+        ASSERT_TRUE(fresh.open(c.port, c.settings));
+        EXPECT_EQ(port.calls(), c.calls);
+        EXPECT_EQ(port.baudRate(), c.baud);
+        EXPECT_EQ(fresh.portNumber(), c.port);
+        EXPECT_EQ(fresh.settings(), c.settings);
+        EXPECT_TRUE(fresh.isOpen());
+        EXPECT_EQ(fresh.errorText(), "");
+    }
+}
+
+TEST_F(ScannerLinkTest, OpeningAnOpenLinkClosesItFirst) {
+    openLink();
+    ASSERT_TRUE(link.open(1, "19200,N,8,1"));
+    EXPECT_EQ(fake->calls(), QStringList({"name /dev/fake1", "baud 9600", "open", "name /dev/fake1",
+                                          "baud 19200", "close", "open"}));
+    link.close();
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(fake->openCount(), 2);
+    EXPECT_EQ(fake->closeCount(), 2);
+}
+
+TEST_F(ScannerLinkTest, OpenFailureNamesThePortTheDeviceAndTheReason) {
+    fake->failNextOpen("Permission denied");
+    EXPECT_FALSE(link.open(1, "9600,N,8,1"));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.errorText(), "Could not open serial port 1 (/dev/fake1): Permission denied");
+
+    EXPECT_TRUE(link.open());
+    EXPECT_EQ(link.errorText(), "");
+
+    EXPECT_FALSE(link.open(0, "9600,N,8,1"));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.errorText(), "Could not open serial port 0: there is no port with that number.");
+}
+
+} // namespace
+} // namespace scanwright
