@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <initializer_list>
+#include <optional>
 
 namespace scanwright {
 
@@ -39,7 +40,14 @@ SaveResult writeWholeFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return saveFailure(path, file.errorString());
-    file.write(bytes);
+    // QSaveFile::commit() only sees errors of writes it was told of: a short write, or one that
+    // fails while the buffer is flushed, would otherwise put a cut-off file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return saveFailure(path, reason.isEmpty() ? QStringLiteral("the disk did not take the whole file")
+                                                  : reason);
+    }
     if (!file.commit())
         return saveFailure(path, file.errorString());
     return {true, {}};

@@ -1,0 +1,150 @@
+#include "db/data_store.h"
+
+#include "printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace scanwright {
+namespace {
+
+std::vector<int> widths(const GridModel& grid) {
+    std::vector<int> result;
+    for (int column = 0; column < grid.columns(); ++column)
+        result.push_back(grid.columnWidthTwips(column));
+    return result;
+}
+
+QStringList titles(const GridModel& grid) {
+    QStringList result;
+    for (int column = 0; column < grid.columns(); ++column)
+        result << grid.cell(0, column);
+    return result;
+}
+
+QStringList row(const GridModel& grid, int r) {
+    QStringList result;
+    for (int column = 0; column < grid.columns(); ++column)
+        result << grid.cell(r, column);
+    return result;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(DatabaseTest, FilesLiveInTheDirectory) {
+    Database db("/data/radio");
+    EXPECT_EQ(db.directory(), "/data/radio");
+    EXPECT_EQ(db.channelFilePath(), "/data/radio/Pro2052.scb");
+    EXPECT_EQ(db.bankFilePath(), "/data/radio/Bank.dat");
+    EXPECT_EQ(db.trunkIdFilePath(), "/data/radio/Pro2052.tkb");
+}
+
+TEST(DatabaseTest, GridLayouts) {
+    Database db;
+    db.layoutChannelGrid();
+    db.setChannelGridHeadings();
+    db.layoutTrunkIdGrid();
+    db.layoutBankGrid();
+    EXPECT_EQ(db.grid1.rows(), 1001);
+    EXPECT_EQ(widths(db.grid1), (std::vector<int>{800, 500, 500, 1000, 800, 400, 400, 2600}));
+    EXPECT_EQ(titles(db.grid1), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign", "Type",
+                                             "DEL", "Description"}));
+    EXPECT_EQ(db.grid2.rows(), 1001);
+    EXPECT_EQ(widths(db.grid2), (std::vector<int>{-1, 2000, 700}));
+    EXPECT_EQ(titles(db.grid2), (QStringList{"Rec:", "Service:", "ID:"}));
+    EXPECT_EQ(db.grid3.rows(), 21);
+    EXPECT_EQ(widths(db.grid3), (std::vector<int>{400, 2000, 500}));
+    EXPECT_EQ(titles(db.grid3), (QStringList{"Bank", "Bank Name", "Type"}));
+}
+
+TEST(DatabaseTest, NewFileResetsTableAndListThenSavesNumberedRecords) {
+    QTemporaryDir dir;
+    Database db(dir.path());
+    db.layoutChannelGrid();
+    db.setChannelGridHeadings();
+    db.channels[0].description = FieldValue::text("slot zero");
+    db.channels[7].callSign = FieldValue::text("old");
+    db.grid1.setCell(7, 4, "old");
+
+    db.resetChannelTable();
+
+    EXPECT_EQ(widths(db.grid1), (std::vector<int>{800, 500, 500, 1000, 1500, 800, 600, 2100}));
+    EXPECT_EQ(titles(db.grid1), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign", "Type",
+                                             "DEL", "Description"}));
+    EXPECT_EQ(db.channels[0].description, FieldValue::text("slot zero"));
+    const FieldValue blank = FieldValue::text("");
+    for (int slot = 1; slot <= 1000; ++slot) {
+        const ChannelRecord expected{FieldValue::number(slot),
+                                     blank,
+                                     blank,
+                                     blank,
+                                     blank,
+                                     blank,
+                                     blank,
+                                     FieldValue::number(0),
+                                     FieldValue::number(0),
+                                     FieldValue::number(0)};
+        ASSERT_EQ(db.channels[slot], expected) << slot;
+        const QString n = QString::number(slot);
+        ASSERT_EQ(row(db.grid1, slot), (QStringList{n, n, "", "", "", "", "", ""}));
+    }
+
+    ASSERT_TRUE(db.saveChannelFile().ok);
+    QByteArray expected;
+    for (int n = 1; n <= 1000; ++n)
+        expected += QByteArray::number(n) + ",\"\",\"\",\"\",\"\",\"\",\"\",0,0,0\r\n";
+    EXPECT_EQ(readBytes(dir.filePath("Pro2052.scb")), expected);
+}
+
+TEST(DatabaseTest, StartUpWithoutDataFiles) {
+    QTemporaryDir dir;
+    Database db(dir.path());
+    db.layoutChannelGrid();
+    db.layoutTrunkIdGrid();
+    db.layoutBankGrid();
+    EXPECT_FALSE(db.loadBankFile());
+    EXPECT_FALSE(db.loadChannelFile());
+    EXPECT_FALSE(db.loadTrunkIdFile());
+    for (int bank = 1; bank <= 20; ++bank)
+        EXPECT_EQ(row(db.grid3, bank), (QStringList{QString::number(bank), "", ""}));
+    EXPECT_EQ(row(db.grid1, 1), QStringList(8, QString()));
+    EXPECT_EQ(row(db.grid2, 1), QStringList(3, QString()));
+}
+
+TEST(DatabaseTest, SavedFilesLoadIntoAFreshDatabase) {
+    QTemporaryDir dir;
+    Database first(dir.path());
+    first.banks[3].name = FieldValue::text("Fire");
+    first.banks[3].type = FieldValue::text("2");
+    first.trunkIds[2].service = FieldValue::text("Dispatch");
+    first.trunkIds[2].id = FieldValue::text("2416");
+    first.channels[1].channel = FieldValue::number(1);
+    first.channels[1].frequency = FieldValue::text("04625925");
+    ASSERT_TRUE(first.saveBankFile().ok);
+    ASSERT_TRUE(first.saveTrunkIdFile().ok);
+    ASSERT_TRUE(first.saveChannelFile().ok);
+
+    Database second(dir.path());
+    second.layoutChannelGrid();
+    second.layoutTrunkIdGrid();
+    second.layoutBankGrid();
+    ASSERT_TRUE(second.loadBankFile());
+    ASSERT_TRUE(second.loadChannelFile());
+    ASSERT_TRUE(second.loadTrunkIdFile());
+    EXPECT_EQ(second.banks[3], first.banks[3]);
+    EXPECT_EQ(row(second.grid3, 3), (QStringList{"3", "Fire", "2"}));
+    EXPECT_EQ(second.trunkIds[2], first.trunkIds[2]);
+    EXPECT_EQ(row(second.grid2, 2), (QStringList{"2", "Dispatch", "2416"}));
+    EXPECT_EQ(second.channels[1], first.channels[1]);
+    EXPECT_EQ(row(second.grid1, 1), (QStringList{"1", "1", "", "04625925", "", "", "", ""}));
+}
+
+} // namespace
+} // namespace scanwright
