@@ -141,12 +141,14 @@ TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
 }
 
 TEST(QtSerialPortLink, OpenFailureNamesTheDeviceAndTheSystemsReason) {
-    const EnvGuard device("SCANWRIGHT_PORT3", "/nonexistent/scanwright-tty");
+    // QSerialPort locks a device by its name before opening it; a name of this process's own keeps test
+    // runs side by side from meeting on that lock.
+    const QByteArray path = "/nonexistent/scanwright-tty-" + QByteArray::number(::getpid());
+    const EnvGuard device("SCANWRIGHT_PORT3", path);
     ScannerLink link(std::make_unique<QtSerialPort>());
     EXPECT_FALSE(link.open(3, "9600,N,8,1"));
     EXPECT_FALSE(link.isOpen());
-    EXPECT_EQ(link.errorText(),
-              "Could not open serial port 3 (/nonexistent/scanwright-tty): No such file or directory");
+    EXPECT_EQ(link.errorText(), "Could not open serial port 3 (" + path + "): No such file or directory");
 }
 
 } // namespace
