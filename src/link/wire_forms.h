@@ -22,19 +22,18 @@ QString bankLetter(int bank);
 int bankFromLetter(QChar letter);
 
 // Radio form to display form, in two steps:
-//   1. a text starting "00" becomes characters 3-4, ".", its last 4 characters ("00500000" -> "50.0000");
-//   2. then a text starting "0" becomes characters 2-4, ".", its last 4 characters ("04625925" ->
-//   "462.5925").
+//   1. a text starting "00" becomes characters 3-4, ".", its last 4 characters: "00500000" -> "50.0000";
+//   2. then a text starting "0" becomes characters 2-4, ".", its last 4 characters: "04625925" -> "462.5925".
 // Neither step touches a text that already holds a point: that is display form, so the function may be
 // applied to its own result, and a frequency below 10 MHz stops after step 1 ("00050000" -> "05.0000",
 // not "5.0.0000"). Any other text stays unchanged, a frequency of 1000 MHz or more ("12400000") included.
 QString toDisplayFrequency(const QString& frequency);
 
 // A frequency typed in megahertz to radio form, by the position of its point:
-//   point at character 3: "00" + the two digits before it + four digits of fraction ("46.6100" ->
-//   "00466100"); point at character 4: "0" + the three digits before it + four digits of fraction ("462.5925"
-//   -> "04625925"); point at character 5: the text unchanged, point included ("1240.0000"); no point at 3, 4
-//   or 5: "" ("462500").
+//   at character 3: "00" + the 2 digits before it + 4 digits of fraction: "46.6100" -> "00466100";
+//   at character 4: "0" + the 3 digits before it + 4 digits of fraction: "462.5925" -> "04625925";
+//   at character 5: the text unchanged, point included: "1240.0000";
+//   at none of these: "": "462500" -> "".
 // The rules are tested in this order and a later match replaces an earlier one. The fraction is padded with
 // zeros to four digits ("46.25" -> "00462500": the radio reads a fixed 8-digit field, and a short one would
 // name a different frequency) and digits after the fourth are dropped ("46.25625" -> "00462562").
