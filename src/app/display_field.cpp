@@ -50,6 +50,10 @@ void DisplayField::paintEvent(QPaintEvent*) {
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.drawLine(r.bottomRight(), r.bottomLeft());
         area.adjust(3, 1, -3, -1);
+    } else if (edge_ == Edge::Box) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+        area.adjust(2, 1, -2, -1);
     }
 
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -12,7 +12,9 @@ namespace scanwright {
 class DisplayField : public QLineEdit {
     Q_OBJECT
 public:
-    enum class Edge { None, Sunken };
+    // None: printed straight on its background; Sunken: a status panel's inset bevel; Box: the
+    // plain border of a text box.
+    enum class Edge { None, Sunken, Box };
 
     explicit DisplayField(const QString& accessibleName, QWidget* parent = nullptr);
 

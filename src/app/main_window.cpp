@@ -89,7 +89,7 @@ void MainWindow::createSideColumns(QWidget* area) {
                            twipRect(120, 1200, 975, 735), area);
     text25 = new DisplayField(QStringLiteral("Auto mode indicator"), area);
     text25->setObjectName(QStringLiteral("Text25"));
-    text25->setEdge(DisplayField::Edge::Sunken);
+    text25->setEdge(DisplayField::Edge::Box);
     text25->setGeometry(twipRect(1200, 1200, 180, 735));
     command26 = makeButton(QStringLiteral("Command26"), QStringLiteral("Goto Channel"),
                            twipRect(120, 2160, 1095, 495), area);

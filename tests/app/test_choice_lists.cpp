@@ -1,0 +1,59 @@
+#include "app/main_window.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+QStringList entriesOf(const QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries << list->itemText(i);
+    }
+    return entries;
+}
+
+TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
+    MainWindow window;
+    const std::pair<QComboBox*, QStringList> lists[] = {
+        {window.combo1, {"TN", "TF"}},
+        {window.combo2, {"A", "B", "C", "D", "E"}},
+        {window.combo3,
+         {"Cordless Ph. Lo", "Cordless Ph. 900 mhz", "FRS", "GMRS", "Maritime", "6 meter Amatuer",
+          "2 meter Amatuer", "70 cm Amatuer", "35 cm Amatuer", "Government Lo", "Government VHF",
+          "Government UHF", "Business", "Railroad", "Military Aero", "Taxi/Transport Lo",
+          "Taxi/Transport UHF", "Police UHF", "Fire UHF"}},
+        {window.combo4, {"0", "1", "2", "3", "4", "5", "6"}},
+        {window.combo5, {"1", "2"}},
+        {window.combo6, {"9600", "19200"}},
+    };
+    for (const auto& [list, entries] : lists) {
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_TRUE(list->isEditable());
+    }
+
+    // A second fill replaces the entries rather than adding to them.
+    window.fillChoiceLists();
+    window.combo6->setEditText(QStringLiteral("4800"));
+    window.fillChoiceLists();
+    for (const auto& [list, entries] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_EQ(entriesOf(list), entries);
+        EXPECT_EQ(list->currentText(), entries.first());
+        EXPECT_EQ(list->currentIndex(), 0);
+    }
+}
+
+TEST(ChoiceLists, ATypedTextDoesNotBecomeAnEntry) {
+    MainWindow window;
+    window.fillChoiceLists();
+    window.combo5->setEditText(QStringLiteral("3"));
+    window.combo5->lineEdit()->returnPressed();
+    EXPECT_EQ(entriesOf(window.combo5), (QStringList{"1", "2"}));
+    EXPECT_EQ(window.combo5->currentText(), "3");
+}
+
+} // namespace
+} // namespace scanwright

@@ -1,0 +1,70 @@
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/connect_prompt.h"
+#include "app/files_window.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+TEST(ConnectPrompt, ShowsTheTitlesAndTheInstruction) {
+    ConnectPrompt prompt;
+    EXPECT_EQ(prompt.objectName(), "Form2");
+    EXPECT_EQ(prompt.windowTitle(), "Scanwright 2052");
+    EXPECT_FALSE(prompt.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(prompt.minimumSize(), prompt.maximumSize());
+
+    QStringList texts;
+    for (const QLabel* label : prompt.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{"Scanwright  2052 For Windows V.1", "Radio and  Data Control for the RS Pro-2052",
+                           "Press and hold the Remote Button on The Radio for 2 seconds to connect."}));
+    EXPECT_EQ(prompt.command1->objectName(), "Command1");
+    EXPECT_EQ(prompt.command1->text(), "Continue");
+    EXPECT_EQ(prompt.command1->accessibleName(), "Continue");
+}
+
+TEST(ConnectPrompt, ContinueAcceptsAndClosingRejects) {
+    {
+        ConnectPrompt prompt;
+        QTimer::singleShot(0, prompt.command1,
+                           [&prompt] { QTest::mouseClick(prompt.command1, Qt::LeftButton); });
+        EXPECT_EQ(prompt.exec(), QDialog::Accepted);
+        EXPECT_FALSE(prompt.isVisible());
+    }
+    {
+        ConnectPrompt prompt;
+        QTimer::singleShot(0, &prompt, [&prompt] { prompt.close(); });
+        EXPECT_EQ(prompt.exec(), QDialog::Rejected);
+    }
+}
+
+TEST(FilesWindow, IsASmallCaptionedPictureWithoutControls) {
+    FilesWindow files;
+    EXPECT_EQ(files.objectName(), "Form3");
+    EXPECT_EQ(files.windowTitle(), "Files");
+    EXPECT_EQ(files.size(), QSize(2025 / 15, 1485 / 15));
+    EXPECT_TRUE(files.findChildren<QWidget*>().isEmpty());
+    EXPECT_FALSE(files.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST(ClockStatusBar, ShowsTheDateAndTheTimeOfDayInTheLocalForm) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ClockStatusBar bar;
+    bar.showMoment(QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)));
+    EXPECT_EQ(bar.datePanel()->text(), "3/5/24");
+    EXPECT_EQ(bar.timePanel()->text(), "2:05 PM");
+    EXPECT_EQ(bar.objectName(), "StatusBar1");
+    QLocale::setDefault(QLocale::system());
+}
+
+} // namespace
+} // namespace scanwright
