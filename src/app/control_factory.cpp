@@ -76,8 +76,9 @@ QTableView* makeGrid(const QString& objectName, const QString& accessibleName, c
     // Column 0 numbers the rows itself; row 0 of the grid is the title row, shown as the header.
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(16);
-    grid->horizontalHeader()->setFont(uiFont(11));
+    grid->horizontalHeader()->setFont(uiFont(10));
     grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(false);
