@@ -4,7 +4,6 @@
 #include "app/fonts.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 namespace scanwright {

@@ -9,8 +9,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
 struct Options {

@@ -3,7 +3,6 @@
 #include "app/fonts.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace scanwright {
 
