@@ -1,0 +1,103 @@
+#include "db/channel_editor.h"
+
+#include "db/text_check.h"
+
+#include <utility>
+
+namespace scanwright {
+
+namespace {
+
+const QString channelNoun = QStringLiteral("channel");
+
+// Update lays the list out with titles of its own; columns 5 and 6 go on showing trunk and delay.
+void setUpdateHeadings(GridModel& grid) {
+    const QStringList titles{QStringLiteral("Record"),    QStringLiteral("Channel"),
+                             QStringLiteral("Bank"),      QStringLiteral("Frequency"),
+                             QStringLiteral("Call Sign"), QStringLiteral("Service"),
+                             QStringLiteral("Mode"),      QStringLiteral("Description")};
+    for (int column = 0; column < titles.size(); ++column)
+        grid.setCell(0, column, titles[column]);
+}
+
+std::optional<QString> firstUnstorable(const ChannelEditorFields& fields) {
+    const std::pair<const QString*, QString> checked[] = {
+        {&fields.bank, QStringLiteral("bank")},
+        {&fields.frequency, QStringLiteral("frequency")},
+        {&fields.callSign, QStringLiteral("call sign")},
+        {&fields.trunk, QStringLiteral("type")},
+        {&fields.description, QStringLiteral("description")},
+    };
+    for (const auto& [text, name] : checked)
+        if (auto problem = unstorableText(*text, name))
+            return problem;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ChannelEditorFields> showChannelRecord(const Database& db, int slot) {
+    const ChannelRecord* record = db.channels.find(slot);
+    if (!record)
+        return std::nullopt;
+    return ChannelEditorFields{record->channel.toText(),   record->bank.toText(),
+                               record->frequency.toText(), record->callSign.toText(),
+                               record->trunk.toText(),     record->description.toText()};
+}
+
+ChannelStepResult stepChannelRecord(const Database& db, int value) {
+    return {StepperRange{}, showChannelRecord(db, value)};
+}
+
+ChannelGotoResult gotoChannelRecord(const Database& db, const QString& recordField) {
+    const SlotChoice choice = typedSlot(recordField, channelNoun, ChannelTable::Slots);
+    if (!choice.slot)
+        return {std::nullopt, std::nullopt, choice.refusal};
+    return {showChannelRecord(db, *choice.slot), GridCell{*choice.slot, 0}, {}};
+}
+
+EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) {
+    const SlotChoice choice = typedSlot(fields.channel, channelNoun, ChannelTable::Slots);
+    if (!choice.slot)
+        return {false, choice.refusal};
+    if (auto problem = firstUnstorable(fields))
+        return {false, *problem};
+
+    const int slot = *choice.slot;
+    ChannelRecord& record = db.channels[slot];
+    // record.delay stays: it is the radio's delay flag, and the editor has no field that holds one.
+    record.channel = FieldValue::text(fields.channel);
+    record.bank = FieldValue::text(fields.bank);
+    record.frequency = FieldValue::text(fields.frequency);
+    record.callSign = FieldValue::text(fields.callSign);
+    record.trunk = FieldValue::text(fields.trunk);
+    record.description = FieldValue::text(fields.description);
+    record.extra1 = record.extra2 = record.extra3 = FieldValue();
+
+    db.layoutChannelGrid();
+    setUpdateHeadings(db.grid1);
+    db.grid1.setCell(slot, 0, fields.channel);
+    int column = 1;
+    for (const FieldValue* field : {&record.channel, &record.bank, &record.frequency, &record.callSign,
+                                    &record.trunk, &record.delay, &record.description})
+        db.grid1.setCell(slot, column++, field->toText());
+    return {true, {}};
+}
+
+EditResult deleteChannelRecord(Database& db, const QString& channelField) {
+    const SlotChoice choice = typedSlot(channelField, channelNoun, ChannelTable::Slots);
+    if (!choice.slot)
+        return {false, choice.refusal};
+
+    const int slot = *choice.slot;
+    ChannelRecord& record = db.channels[slot];
+    for (FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk, &record.delay,
+                              &record.description})
+        *field = FieldValue::text({});
+    db.grid1.setCell(slot, 1, channelField);
+    for (int column = 2; column < 8; ++column)
+        db.grid1.setCell(slot, column, {});
+    return {true, {}};
+}
+
+} // namespace scanwright
