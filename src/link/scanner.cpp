@@ -1,0 +1,134 @@
+#include "link/scanner.h"
+
+#include "db/data_store.h"
+#include "link/commands.h"
+#include "link/replies.h"
+#include "link/scanner_link.h"
+#include "link/wire_forms.h"
+
+#include <cmath>
+
+namespace scanwright {
+
+namespace {
+
+// A radio that answers "NG" without end must not hold the window: a tick reads again after
+// a rejection, but only this many times.
+constexpr int MaxReadsPerTick = 64;
+
+// A table field compared with a number: the empty value counts as 0, a text only when it is
+// nothing but a decimal number; any other text never equals a number.
+std::optional<double> comparableNumber(const FieldValue& value) {
+    if (value.isEmpty())
+        return 0.0;
+    if (value.isNumber())
+        return value.toNumber();
+    return decimalNumber(value.toText().trimmed());
+}
+
+QString field(const QByteArray& read, int first, int last) {
+    return QString::fromLatin1(replyField(read, first, last));
+}
+
+// The bank slot a channel's bank field names, or nothing when it names no slot of the
+// table (a hand-edited file may hold anything there).
+const BankRecord* bankOf(const BankTable& banks, const FieldValue& bank) {
+    const std::optional<double> number = comparableNumber(bank);
+    if (!number || *number != std::floor(*number))
+        return nullptr;
+    return banks.find(static_cast<int>(*number));
+}
+
+} // namespace
+
+Scanner::Scanner(ScannerLink& link, const Database& database, QObject* parent)
+    : QObject(parent)
+    , link_(link)
+    , database_(database) {
+    connect(&polls_.status, &QTimer::timeout, this, &Scanner::pollStatus);
+}
+
+void Scanner::pollStatus() {
+    updateDisplay([this](DisplayState& shown) {
+        shown.description.clear();
+        readStatus(shown);
+        lookUp(shown);
+    });
+}
+
+void Scanner::readStatus(DisplayState& shown) {
+    for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
+        const QByteArray r = link_.readReply();
+
+        // Delay first, then lockout: the later flag wins the panel.
+        const QByteArray delay = replyField(r, 19, 20);
+        if (delay == "DN")
+            shown.delayLockout = QStringLiteral("DELAY");
+        else if (delay == "DF")
+            shown.delayLockout.clear();
+        const QByteArray lockout = replyField(r, 21, 22);
+        if (lockout == "DN")
+            shown.delayLockout = QStringLiteral("LO");
+        else if (lockout == "DF")
+            shown.delayLockout.clear();
+
+        if (!r.startsWith("ID")) {
+            if (r.startsWith('C')) {
+                shown.frequency = field(r, 7, 14);
+                shown.channel = field(r, 2, 4);
+            }
+            // A six-character text in the frequency field is a talkgroup ID: leave it.
+            if (shown.frequency.size() != 6) {
+                shown.frequency = toDisplayFrequency(shown.frequency);
+                shown.caption = minimized_ ? shown.frequency : NormalCaption;
+            }
+        }
+        if (isTrunkIdStart(r))
+            shown.frequency = QString::fromLatin1(trunkIdOf(r));
+        if (isTrunkIdEnd(r)) {
+            shown.channel.clear();
+            return;
+        }
+        if (isRejection(r))
+            continue;
+        if (endsWithReadyMarker(r) || beginsWithReadyMarker(r)) {
+            link_.sendCommand(currentChannelCommand());
+            link_.clearInput();
+        }
+        return;
+    }
+}
+
+void Scanner::lookUp(DisplayState& shown) const {
+    const double channel = FieldValue::text(shown.channel).toNumber();
+    const QString& frequency = shown.frequency;
+    // Slots 1 to 999 in order; a later match overwrites an earlier one.
+    for (int slot = 1; slot < ChannelTable::Slots; ++slot) {
+        const ChannelRecord& record = database_.channels[slot];
+        if (const std::optional<double> number = comparableNumber(record.channel);
+            number && *number == channel) {
+            shown.description = record.description.toText();
+            const BankRecord* bank = bankOf(database_.banks, record.bank);
+            shown.bankName = bank ? bank->name.toText() : QString();
+        }
+        const TrunkIdRecord& id = database_.trunkIds[slot];
+        if (id.id.toText() == frequency)
+            shown.description = id.service.toText();
+    }
+}
+
+void Scanner::stopAutoMode() {
+    polls_.autoMode.stop();
+    updateDisplay([](DisplayState& shown) { shown.autoIndicator = AutoIndicator::Off; });
+}
+
+void Scanner::decodeBankReply(const QByteArray& read) {
+    const std::array<bool, 21> on = banksOn(read);
+    updateDisplay([&on](DisplayState& shown) {
+        for (int bank = 1; bank <= DisplayState::Banks; ++bank)
+            if (on[bank])
+                shown.bankIndicators[bank] = QString::number(bank);
+    });
+}
+
+} // namespace scanwright

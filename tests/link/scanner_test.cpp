@@ -1,0 +1,305 @@
+#include "db/data_store.h"
+#include "link/scanner.h"
+#include "link/scanner_link.h"
+#include "scripted_port.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace scanwright;
+
+namespace {
+
+// A channel reply with its fields at the positions the program reads.
+QByteArray channelRead(const QByteArray& ccc, const QByteArray& frequency, const QByteArray& delay = "DF",
+                       const QByteArray& lockout = "DF") {
+    return "C" + ccc + "  " + frequency + " TF " + delay + lockout + " 0000000000\r";
+}
+
+struct ScannerFixture {
+    Database database{QStringLiteral("/nonexistent")};
+    ScriptedPort* port = new ScriptedPort;
+    ScannerLink link{std::unique_ptr<SerialPort>(port)};
+    Scanner scanner{link, database};
+
+    ScannerFixture() {
+        link.open(1, QStringLiteral("9600,N,8,1"));
+        ChannelRecord& one = database.channels[1];
+        one.channel = FieldValue::number(1);
+        one.bank = FieldValue::number(3);
+        one.description = FieldValue::text(QStringLiteral("County dispatch"));
+        database.banks[3].name = FieldValue::text(QStringLiteral("Police"));
+        database.trunkIds[5].id = FieldValue::text(QStringLiteral("002001"));
+        database.trunkIds[5].service = FieldValue::text(QStringLiteral("City PD"));
+    }
+};
+
+struct PollCase {
+    const char* name;
+    QList<QByteArray> reads;
+    std::function<void(Database&, DisplayState&)> before;
+    bool minimized;
+    DisplayState expected; // only the fields named below are compared
+    QByteArray written;
+    int readCount; // reads the tick made; -1 where a discard reads as well
+};
+
+DisplayState shown(QString channel, QString frequency, QString description, QString bankName,
+                   QString delayLockout, QString caption) {
+    DisplayState s;
+    s.channel = channel;
+    s.frequency = frequency;
+    s.description = description;
+    s.bankName = bankName;
+    s.delayLockout = delayLockout;
+    s.caption = caption;
+    return s;
+}
+
+const QString Normal = QStringLiteral("Scanwright 2052 For Windows");
+const QString Start = QStringLiteral("Scanwright For Windows");
+
+void nothing(Database&, DisplayState&) {}
+
+const PollCase pollCases[] = {
+    {"channel reply shows channel, frequency, description and bank name",
+     {channelRead("001", "04625925")},
+     nothing,
+     false,
+     shown("001", "462.5925", "County dispatch", "Police", "", Normal),
+     "",
+     1},
+    {"50 MHz gets its point",
+     {channelRead("042", "00500000")},
+     nothing,
+     false,
+     shown("042", "50.0000", "", "", "", Normal),
+     "",
+     1},
+    {"1000 MHz or more keeps eight digits",
+     {channelRead("042", "12400000")},
+     nothing,
+     false,
+     shown("042", "12400000", "", "", "", Normal),
+     "",
+     1},
+    {"minimized caption follows the frequency",
+     {channelRead("001", "04625925")},
+     nothing,
+     true,
+     shown("001", "462.5925", "County dispatch", "Police", "", QStringLiteral("462.5925")),
+     "",
+     1},
+    {"trunk ID start shows the talkgroup and its service",
+     {"ID S 002001 xx\r"},
+     [](Database&, DisplayState& s) { s.channel = "000"; },
+     false,
+     shown("000", "002001", "City PD", "", "", Start),
+     "",
+     1},
+    {"a later tick leaves a talkgroup and the caption alone",
+     {},
+     [](Database&, DisplayState& s) { s.frequency = "002001"; },
+     true,
+     shown("", "002001", "City PD", "", "", Start),
+     "",
+     1},
+    {"trunk ID end blanks the channel and keeps the ID",
+     {"ID E\r"},
+     [](Database&, DisplayState& s) {
+         s.channel = "000";
+         s.frequency = "002001";
+     },
+     false,
+     shown("", "002001", "City PD", "", "", Start),
+     "",
+     1},
+    {"delay on, lockout off: the later test wins",
+     {channelRead("007", "04625925", "DN", "DF")},
+     nothing,
+     false,
+     shown("007", "462.5925", "", "", "", Normal),
+     "",
+     1},
+    {"delay on, lockout on shows LO",
+     {channelRead("007", "04625925", "DN", "DN")},
+     nothing,
+     false,
+     shown("007", "462.5925", "", "", "LO", Normal),
+     "",
+     1},
+    {"delay on alone shows DELAY",
+     {QByteArray("C007  04625925 TF DN")},
+     nothing,
+     false,
+     shown("007", "462.5925", "", "", "DELAY", Normal),
+     "",
+     1},
+    {"an unmatched read leaves the panel",
+     {"garbage\r"},
+     [](Database&, DisplayState& s) { s.delayLockout = "LO"; },
+     false,
+     shown("", "", "", "", "LO", Normal),
+     "",
+     1},
+    {"NG then nothing reads twice", {"NG\r"}, nothing, false, shown("", "", "", "", "", Normal), "", 2},
+    {"NG reads again at once",
+     {"NG\r", channelRead("001", "04625925")},
+     nothing,
+     false,
+     shown("001", "462.5925", "County dispatch", "Police", "", Normal),
+     "",
+     2},
+    {"a channel reply and a ready marker in one read",
+     {channelRead("001", "04625925") + "+\r", "later"},
+     nothing,
+     false,
+     shown("001", "462.5925", "County dispatch", "Police", "", Normal),
+     "MA\r",
+     -1},
+    {"ready marker ends a read",
+     {"QU+\r", "C001  04625925 TF DFDF\r"},
+     nothing,
+     false,
+     shown("", "", "", "", "", Normal),
+     "MA\r",
+     -1},
+    {"ready marker at the start",
+     {"+\rC001  04625925\r"},
+     nothing,
+     false,
+     shown("", "", "", "", "", Normal),
+     "MA\r",
+     -1},
+    {"two slots with one channel number: the higher wins",
+     {channelRead("001", "04625925")},
+     [](Database& d, DisplayState&) {
+         d.channels[7].channel = FieldValue::text("001");
+         d.channels[7].description = FieldValue::text("Second");
+     },
+     false,
+     shown("001", "462.5925", "Second", "", "", Normal),
+     "",
+     1},
+    {"channel 000 is not looked up in slot 1000; a blank slot matches",
+     {channelRead("000", "04625925")},
+     [](Database& d, DisplayState& s) {
+         d.channels[1000].channel = FieldValue::number(1000);
+         d.channels[1000].description = FieldValue::text("Thousand");
+         d.channels[2].channel = FieldValue();
+         d.channels[2].description = FieldValue::text("blank channel number");
+         s.bankName = "Old";
+     },
+     false,
+     shown("000", "462.5925", "blank channel number", "", "", Normal),
+     "",
+     1},
+    {"no match keeps the bank-name line",
+     {channelRead("000", "04625925")},
+     [](Database&, DisplayState& s) { s.bankName = "Old"; },
+     false,
+     shown("000", "462.5925", "", "Old", "", Normal),
+     "",
+     1},
+    {"a bank outside the table shows no bank name",
+     {channelRead("001", "04625925")},
+     [](Database& d, DisplayState& s) {
+         d.channels[1].bank = FieldValue::number(25);
+         s.bankName = "Old";
+     },
+     false,
+     shown("001", "462.5925", "County dispatch", "", "", Normal),
+     "",
+     1},
+    {"a bank that is not a number shows no bank name",
+     {channelRead("001", "04625925")},
+     [](Database& d, DisplayState&) { d.channels[1].bank = FieldValue::text("x"); },
+     false,
+     shown("001", "462.5925", "County dispatch", "", "", Normal),
+     "",
+     1},
+    {"a channel number that is not a number never matches",
+     {channelRead("001", "04625925")},
+     [](Database& d, DisplayState&) { d.channels[1].channel = FieldValue::text("one"); },
+     false,
+     shown("001", "462.5925", "", "", "", Normal),
+     "",
+     1},
+};
+
+} // namespace
+
+TEST(PollStatus, ReadsMirrorsAndLooksUp) {
+    for (const PollCase& c : pollCases) {
+        SCOPED_TRACE(c.name);
+        ScannerFixture f;
+        f.port->reads = c.reads;
+        // Every slot holds its own channel number unless a case says otherwise, so a blank
+        // slot matches only where a case puts one.
+        for (int slot = 2; slot <= ChannelTable::Slots; ++slot)
+            f.database.channels[slot].channel = FieldValue::number(slot);
+        f.scanner.updateDisplay([&](DisplayState& s) { c.before(f.database, s); });
+        f.scanner.setWindowMinimized(c.minimized);
+        f.port->readCount = 0;
+        f.scanner.pollStatus();
+        const DisplayState& s = f.scanner.display();
+        EXPECT_EQ(s.channel, c.expected.channel);
+        EXPECT_EQ(s.frequency, c.expected.frequency);
+        EXPECT_EQ(s.description, c.expected.description);
+        EXPECT_EQ(s.bankName, c.expected.bankName);
+        EXPECT_EQ(s.delayLockout, c.expected.delayLockout);
+        EXPECT_EQ(s.caption, c.expected.caption);
+        EXPECT_EQ(f.port->written, c.written);
+        if (c.readCount >= 0) {
+            EXPECT_EQ(f.port->readCount, c.readCount);
+        }
+        EXPECT_EQ(f.port->clears, c.written.isEmpty() ? 0 : 1) << "what arrived after the read is discarded";
+    }
+}
+
+TEST(DecodeBankReply, LightsTheBanksNamedFromCharacterSix) {
+    struct Case {
+        const char* name;
+        QByteArray read;
+        QList<int> lit;
+    };
+    const Case cases[] = {
+        {"letters from character 6", "xxxxxACT\r", {1, 3, 20}},
+        {"a B at character 3 lights nothing, at 6 it lights bank 2", "SBB  B\r", {2}},
+        {"U to Z and lower case light nothing", "SB   UVWXYZabct\r", {}},
+        {"answers to IDN and QUN in the same read", "IDN\rQUN\rSB   BD\r", {2, 4, 14, 19}},
+        {"an empty read", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScannerFixture f;
+        f.scanner.decodeBankReply(c.read);
+        for (int bank = 1; bank <= DisplayState::Banks; ++bank)
+            EXPECT_EQ(f.scanner.display().bankIndicators[bank],
+                      c.lit.contains(bank) ? QString::number(bank) : "")
+                << "bank " << bank;
+    }
+}
+
+TEST(DecodeBankReply, NeverBlanksAnIndicator) {
+    ScannerFixture f;
+    f.scanner.decodeBankReply("SB   AB\r");
+    f.scanner.decodeBankReply("SB   C\r");
+    EXPECT_EQ(f.scanner.display().bankIndicators[1], "1");
+    EXPECT_EQ(f.scanner.display().bankIndicators[2], "2");
+    EXPECT_EQ(f.scanner.display().bankIndicators[3], "3");
+}
+
+TEST(StopAutoMode, StopsTheTimerAndWhitensTheIndicatorEvenWhenOff) {
+    ScannerFixture f;
+    int changes = 0;
+    QObject::connect(&f.scanner, &Scanner::displayChanged, [&changes] { ++changes; });
+    f.scanner.polls().autoMode.start();
+    f.scanner.stopAutoMode();
+    EXPECT_FALSE(f.scanner.polls().autoMode.isActive());
+    EXPECT_EQ(f.scanner.display().autoIndicator, AutoIndicator::Off);
+    f.scanner.stopAutoMode();
+    EXPECT_EQ(f.scanner.display().autoIndicator, AutoIndicator::Off);
+    EXPECT_EQ(changes, 1) << "one change announced, none for a display that stayed the same";
+}
