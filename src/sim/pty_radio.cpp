@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,6 +16,9 @@ namespace scanwright {
 
 namespace {
 
+// Characters the line hands over at once when paced, as a UART's receive FIFO does at its usual
+// trigger level.
+constexpr qsizetype deliveryGroup = 8;
 // A command longer than this without its carriage return is line noise, not a command.
 constexpr qsizetype longestCommand = 256;
 
@@ -231,7 +235,7 @@ void PtyRadio::writeDue(qint64 now) {
     while (!outgoing.empty() && !writeNotifier->isEnabled()) {
         OutgoingBytes& front = outgoing.front();
         const qsizetype due = schedule.completeBy(front.start, front.bytes.size(), now);
-        if (due <= front.written) {
+        if (due < nextDelivery(front)) {
             return;
         }
         const ssize_t count = ::write(master, front.bytes.constData() + front.written,
@@ -253,6 +257,12 @@ void PtyRadio::writeDue(qint64 now) {
     }
 }
 
+// Like a serial port's receive FIFO, the line hands over characters a few at a time: once a group
+// of them has come in whole, or the last of a reply has. None arrives before its time.
+qsizetype PtyRadio::nextDelivery(const OutgoingBytes& bytes) const {
+    return std::min(bytes.written + deliveryGroup, bytes.bytes.size());
+}
+
 // Sleeps until the next command is due or the next character's time on the line has come.
 void PtyRadio::arm() {
     qint64 next = 0;
@@ -261,7 +271,7 @@ void PtyRadio::arm() {
     }
     if (!outgoing.empty() && !writeNotifier->isEnabled()) {
         const OutgoingBytes& front = outgoing.front();
-        const qint64 due = front.start + schedule.characterTime(front.written + 1);
+        const qint64 due = front.start + schedule.characterTime(nextDelivery(front));
         next = next == 0 ? due : std::min(next, due);
     }
     itimerspec setting{};

@@ -19,8 +19,9 @@ namespace scanwright {
 // Serves a SimulatedRadio on a pseudo-terminal, so that the program reaches it through its real
 // serial port code at devicePath(). Commands are framed by carriage returns; line feeds are
 // dropped. With a speed set, both directions are paced: a command counts as received once its
-// last character has had time to cross the line, and answers leave one character at a time at
-// the pace of the line. Waits are timers (a timerfd, for sub-millisecond accuracy), never spins.
+// last character has had time to cross the line, and answers arrive at the pace of the line, a
+// few characters at a time as a serial port's receive FIFO hands them over, none before its time.
+// Waits are timers (a timerfd, for sub-millisecond accuracy), never spins.
 //
 // The radio reports on its own (SimulatedRadio::nextReport) once the computer has been quiet for
 // the report interval and has read everything sent before, so reports never pile up unread.
@@ -70,6 +71,7 @@ private:
     Fault takeFault();
     void queue(const QByteArray& bytes, qint64 ready);
     void writeDue(qint64 now);
+    qsizetype nextDelivery(const OutgoingBytes& bytes) const;
     void arm();
     void reportAfterQuiet();
     qsizetype unreadByComputer() const;

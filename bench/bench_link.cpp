@@ -1,0 +1,75 @@
+// Channel-download exchanges ("MAccc", wait for 34 characters, read) through the program's serial
+// link against the simulated radio on a pseudo-terminal.
+//
+// Unpaced: the time one exchange costs beyond the line itself (goal: under 1 ms).
+// Paced at 9600 baud: the measured time against the time the bytes need on the line, ten bits a
+// character for the 6-character command and the 34-character reply (goal: a ratio under 1.03).
+#include "link/qt_serial_port.h"
+#include "link/scanner_link.h"
+#include "sim/radio_simulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace scanwright;
+
+constexpr int exchangesPerRun = 1000;
+constexpr int charactersPerExchange = 6 + 34;
+
+void exchanges(benchmark::State& state) {
+    const int baud = static_cast<int>(state.range(0));
+    RadioSimulator simulator({.baud = baud, .reportIntervalMs = 0});
+    if (!simulator.start()) {
+        state.SkipWithError(qPrintable(simulator.errorText()));
+        return;
+    }
+    qputenv("SCANWRIGHT_PORT1", simulator.devicePath().toLocal8Bit());
+    ScannerLink link(std::make_unique<QtSerialPort>());
+    if (!link.open(1, baud == 19200 ? "19200,N,8,1" : "9600,N,8,1")) {
+        state.SkipWithError(qPrintable(link.errorText()));
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        for (int channel = 1; channel <= exchangesPerRun; ++channel) {
+            link.sendCommand("MA" + QByteArray::number(channel % 1000).rightJustified(3, '0'));
+            if (link.waitForCount(34) != ScannerLink::WaitResult::Reached ||
+                !link.readReply().startsWith('C')) {
+                state.SkipWithError("the radio did not answer with a channel reply");
+                return;
+            }
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    const double exchangesDone = static_cast<double>(state.iterations()) * exchangesPerRun;
+    const double lineSeconds = baud > 0 ? charactersPerExchange * 10.0 / baud : 0.0;
+    state.counters["us_per_exchange"] = seconds / exchangesDone * 1e6;
+    if (baud > 0) {
+        state.counters["line_us_per_exchange"] = lineSeconds * 1e6;
+        state.counters["ratio_to_line"] = seconds / (exchangesDone * lineSeconds);
+    }
+    qunsetenv("SCANWRIGHT_PORT1");
+}
+
+BENCHMARK(exchanges)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(exchanges)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // the serial link needs an event loop to wait on
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
