@@ -73,6 +73,13 @@ TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
     EXPECT_EQ(channelReply(exchange("MA", 34))->lockoutFlag, "DN");
 }
 
+TEST_F(LinkToSimulatedRadio, TheLinkCanCloseAndOpenTheDeviceAgain) {
+    start();
+    link->close();
+    ASSERT_TRUE(link->open()) << link->errorText().toStdString();
+    EXPECT_EQ(exchange("MA001", 34), "C001  04625925 TF DFDF PF A MANU \r");
+}
+
 TEST_F(LinkToSimulatedRadio, BankAndIdSlotRepliesReadAtTheirPositions) {
     start({.baud = 19200});
     link->sendCommand("SB ACDEFGHIJKLMNOPQRST");
