@@ -1,0 +1,118 @@
+#include "link/tuning.h"
+
+#include "db/tables.h"
+#include "link/commands.h"
+#include "link/scanner.h"
+#include "link/scanner_link.h"
+#include "link/wire_forms.h"
+
+#include <algorithm>
+
+namespace scanwright {
+
+namespace {
+
+constexpr int LastChannel = 1000;
+// The radio names channel 1000 "000".
+const QString ChannelThousand = QStringLiteral("000");
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+// A radio form is digits only, but for a frequency of 1000 MHz or more, which goes out as typed with
+// its point at character 5 ("1240.0000"). Anything else would put the typed text on the line as it is,
+// a carriage return and a second command included.
+bool isRadioForm(const QString& typed, const QString& radio) {
+    if (radio.isEmpty())
+        return false;
+    if (radio == typed && radio.size() > 4 && radio.at(4) == QLatin1Char('.'))
+        return allDigits(QStringView(radio).left(4)) && allDigits(QStringView(radio).mid(5));
+    return allDigits(radio);
+}
+
+// The radio's form of a channel typed or taken from the channel list, or why there is none.
+struct ChannelForm {
+    QString channel;
+    QString refusal;
+};
+
+ChannelForm accept(const QString& channel) {
+    return {channel, QString()};
+}
+
+ChannelForm refuse(const QString& why) {
+    return {QString(), why + QStringLiteral(": channels are numbered 1 to 1000")};
+}
+
+ChannelForm channelForm(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return accept(QString()); // the bare "MA" asks the radio which channel it is on
+    if (!allDigits(typed))
+        return refuse(QStringLiteral("\"%1\" is not a channel number").arg(typed));
+    if (typed == ChannelThousand)
+        return accept(typed); // what the field shows after going to channel 1000
+    qsizetype zeros = 0;
+    while (zeros < typed.size() && typed.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    const QStringView digits = QStringView(typed).mid(zeros);
+    const int number = digits.size() > 4 ? LastChannel + 1 : digits.toInt();
+    if (number == 0 || number > LastChannel)
+        return refuse(QStringLiteral("There is no channel %1").arg(typed));
+    if (typed == QStringLiteral("1000"))
+        return accept(ChannelThousand);
+    if (typed.size() > 3)
+        return refuse(QStringLiteral("\"%1\" has too many digits for channel %2").arg(typed).arg(number));
+    return accept(padChannel(typed));
+}
+
+void pollForTuning(Scanner& scanner) {
+    PollMode& polls = scanner.polls();
+    PollMode::setOn(polls.status, true);
+    PollMode::setOn(polls.search, false);
+    PollMode::setOn(polls.idSearch, false);
+}
+
+} // namespace
+
+TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency) {
+    const QString typed = typedFrequency.trimmed();
+    const QString frequency = toRadioFrequency(typed);
+    if (!isRadioForm(typed, frequency))
+        return {false, std::nullopt, QStringLiteral("Type the frequency in MHz, like 462.5625")};
+    pollForTuning(scanner);
+    ScannerLink& link = scanner.link();
+    link.sendCommand(keyCommand(Key::Manual));
+    link.sendCommand(tuneCommand(frequency));
+    scanner.updateDisplay([&frequency](DisplayState& shown) {
+        shown.frequency = frequency;
+        shown.description.clear();
+        shown.channel.clear();
+        shown.mode = QStringLiteral("MANUAL");
+    });
+    return {true, std::nullopt, QString()};
+}
+
+TuningResult gotoChannel(Scanner& scanner, const QString& typedChannel) {
+    const ChannelForm form = channelForm(typedChannel);
+    if (!form.refusal.isEmpty())
+        return {false, std::nullopt, form.refusal};
+    pollForTuning(scanner);
+    scanner.link().sendCommand(selectChannelCommand(form.channel));
+    scanner.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("MANUAL"); });
+    return {true, form.channel, QString()};
+}
+
+TuningResult gotoGridChannel(Scanner& scanner, const ChannelTable& channels, int row) {
+    const ChannelRecord* slot = channels.find(row);
+    if (!slot)
+        return {};
+    return gotoChannel(scanner, slot->channel.toText());
+}
+
+} // namespace scanwright

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "db/data_store.h"
+#include "link/fake_serial_port.h"
+#include "link/scanner.h"
+#include "link/scanner_link.h"
+#include "printers.h"
+
+#include <memory>
+#include <ostream>
+
+namespace scanwright {
+
+// Which of the four polls run.
+struct Polls {
+    bool status = false;
+    bool search = false;
+    bool idSearch = false;
+    bool autoMode = false;
+    bool operator==(const Polls&) const = default;
+};
+
+inline void PrintTo(const Polls& p, std::ostream* out) {
+    *out << "{status " << p.status << ", search " << p.search << ", idSearch " << p.idSearch << ", auto "
+         << p.autoMode << "}";
+}
+
+inline void PrintTo(const DisplayState& s, std::ostream* out) {
+    *out << "{channel \"" << s.channel.toStdString() << "\", frequency \"" << s.frequency.toStdString()
+         << "\", description \"" << s.description.toStdString() << "\", bank name \""
+         << s.bankName.toStdString() << "\", mode \"" << s.mode.toStdString() << "\", heading \""
+         << s.bankNameHeading.toStdString() << "\", auto indicator " << static_cast<int>(s.autoIndicator)
+         << ", banks lit";
+    for (int bank = 1; bank <= DisplayState::Banks; ++bank)
+        if (!s.bankIndicators[bank].isEmpty())
+            *out << ' ' << s.bankIndicators[bank].toStdString();
+    *out << "}";
+}
+
+// A scanner on a fake line whose answers wait before each write returns, with a short bank settle.
+struct PanelFixture {
+    Database database{QStringLiteral("/nonexistent")};
+    FakeSerialPort* port = new FakeSerialPort;
+    ScannerLink link{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
+    Scanner scanner{link, database};
+
+    PanelFixture() {
+        port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        link.open(1, QStringLiteral("9600,N,8,1"));
+    }
+
+    Polls polls() {
+        PollMode& p = scanner.polls();
+        return {p.status.isActive(), p.search.isActive(), p.idSearch.isActive(), p.autoMode.isActive()};
+    }
+
+    void setPolls(const Polls& on) {
+        PollMode& p = scanner.polls();
+        PollMode::setOn(p.status, on.status);
+        PollMode::setOn(p.search, on.search);
+        PollMode::setOn(p.idSearch, on.idSearch);
+        PollMode::setOn(p.autoMode, on.autoMode);
+    }
+
+    // A display in the middle of a search, every field filled so that a change shows.
+    static DisplayState busyDisplay(AutoIndicator indicator = AutoIndicator::On) {
+        DisplayState s;
+        s.channel = QStringLiteral("012");
+        s.frequency = QStringLiteral("462.5925");
+        s.description = QStringLiteral("County dispatch");
+        s.bankName = QStringLiteral("Police");
+        s.delayLockout = QStringLiteral("DELAY");
+        s.mode = QStringLiteral("Search Mode");
+        s.caption = QStringLiteral("Scanwright 2052 For Windows");
+        s.autoIndicator = indicator;
+        for (int bank : {2, 7, 19})
+            s.bankIndicators[bank] = QString::number(bank);
+        return s;
+    }
+
+    void show(const DisplayState& state) {
+        scanner.updateDisplay([&state](DisplayState& shown) { shown = state; });
+    }
+};
+
+} // namespace scanwright
