@@ -1,18 +1,25 @@
 #include "app/connect_prompt.h"
 #include "app/fonts.h"
-#include "app/main_window.h"
+#include "app/main_controller.h"
+#include "link/qt_serial_port.h"
+#include "sim/radio_simulator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 struct Options {
     bool skipPrompt = false;
+    bool simulate = false;
     QString screenshotPath;
     bool quitAfterScreenshot = false;
 };
@@ -24,14 +31,19 @@ Options parseOptions(const QApplication& app) {
     parser.addHelpOption();
     const QCommandLineOption skipPrompt(QStringLiteral("skip-prompt"),
                                         QStringLiteral("Open the main window without the connect prompt."));
+    const QCommandLineOption simulate(
+        QStringLiteral("simulate"),
+        QStringLiteral("Talk to a simulated radio instead of a real one, on both port numbers. It starts "
+                       "with the channels and banks of the working folder."));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Save a picture of the main window to <file> (PNG)."),
                                         QStringLiteral("file"));
     const QCommandLineOption quitAfter(QStringLiteral("quit-after-screenshot"),
                                        QStringLiteral("End the program once the screenshot is saved."));
-    parser.addOptions({skipPrompt, screenshot, quitAfter});
+    parser.addOptions({skipPrompt, simulate, screenshot, quitAfter});
     parser.process(app);
-    return {parser.isSet(skipPrompt), parser.value(screenshot), parser.isSet(quitAfter)};
+    return {parser.isSet(skipPrompt), parser.isSet(simulate), parser.value(screenshot),
+            parser.isSet(quitAfter)};
 }
 
 // Saves a picture of the window once it has settled on the screen.
@@ -49,6 +61,20 @@ void scheduleScreenshot(scanwright::MainWindow& window, const Options& options) 
     });
 }
 
+// Starts the simulated radio and points both port numbers at it.
+std::unique_ptr<scanwright::RadioSimulator> startSimulator() {
+    auto simulator = std::make_unique<scanwright::RadioSimulator>(
+        scanwright::SimOptions{.dataDirectory = QDir::currentPath()});
+    if (!simulator->start()) {
+        QTextStream(stderr) << "The simulated radio could not be started: " << simulator->errorText()
+                            << Qt::endl;
+        return nullptr;
+    }
+    for (const char* name : {"SCANWRIGHT_PORT1", "SCANWRIGHT_PORT2"})
+        qputenv(name, QFile::encodeName(simulator->devicePath()));
+    return simulator;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +84,10 @@ int main(int argc, char** argv) {
     QApplication::setFont(scanwright::windowFont());
     const Options options = parseOptions(app);
 
+    std::unique_ptr<scanwright::RadioSimulator> simulator;
+    if (options.simulate && !(simulator = startSimulator()))
+        return 1;
+
     if (!options.skipPrompt) {
         scanwright::ConnectPrompt prompt;
         if (prompt.exec() != QDialog::Accepted) {
@@ -65,11 +95,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    scanwright::MainWindow window;
-    window.fillChoiceLists();
-    window.show();
+    scanwright::MainController controller(QDir::currentPath(), std::make_unique<scanwright::QtSerialPort>());
+    QObject::connect(&controller, &scanwright::MainController::problem, &controller.window(),
+                     [&controller](const QString& text) {
+                         QMessageBox::warning(&controller.window(), QStringLiteral("Scanwright"), text);
+                     });
+    if (!controller.loadMainWindow()) {
+        QTextStream(stderr) << controller.errorText() << Qt::endl;
+        QMessageBox::critical(nullptr, QStringLiteral("Scanwright"), controller.errorText());
+        return 1;
+    }
     if (!options.screenshotPath.isEmpty()) {
-        scheduleScreenshot(window, options);
+        scheduleScreenshot(controller.window(), options);
     }
     return app.exec();
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/port_settings.h"
+#include "db/data_store.h"
+#include "link/scanner.h"
+#include "link/scanner_link.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace scanwright {
+
+class FilesWindow;
+
+// Owns the program's state for its whole life (the database, the link, the scanner with its
+// polls) and the main window that shows it, and runs the operations the window's controls
+// trigger.
+class MainController : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString SettingsFileName = QStringLiteral("Zuzurivu.ini");
+
+    // The data files and Zuzurivu.ini are looked for in `directory`; the radio is reached
+    // through `port`.
+    MainController(const QString& directory, std::unique_ptr<SerialPort> port, LinkTimings timings = {});
+    ~MainController() override;
+
+    // The start-up sequence. False when it had to stop before the window could be shown:
+    // errorText() then says what is wrong and what to do, and nothing has been shown.
+    bool loadMainWindow();
+    QString errorText() const { return error; }
+
+    // Apply on the SetUp page: reopens the link with the port and speed chosen in the lists
+    // and stores them for the next start.
+    void applyPortSettings();
+
+    MainWindow& window() { return *mainWindow; }
+    Database& database() { return data; }
+    ScannerLink& link() { return scannerLink; }
+    Scanner& scanner() { return radio; }
+    // What the program last stored or started with.
+    PortSettings portSettings() const { return settings; }
+
+signals:
+    // Something failed that the user should hear about, in plain words.
+    void problem(const QString& text);
+
+private:
+    void bindGrids();
+    void bindDisplay();
+    void renderDisplay();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QString settingsPath() const;
+
+    Database data;
+    ScannerLink scannerLink;
+    Scanner radio;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<FilesWindow> filesWindow;
+    PortSettings settings;
+    QString error;
+};
+
+} // namespace scanwright

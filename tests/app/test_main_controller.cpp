@@ -1,0 +1,226 @@
+#include "app/display_field.h"
+#include "app/main_controller.h"
+#include "link/fake_serial_port.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace scanwright;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A working folder with Zuzurivu.ini, and the program on a fake line whose port numbers name
+// devices of the test's own.
+struct Program {
+    QTemporaryDir folder;
+    FakeSerialPort* port = new FakeSerialPort;
+    std::unique_ptr<MainController> controller;
+
+    explicit Program(const QByteArray& ini = "9600,1\r\n") {
+        qputenv("SCANWRIGHT_PORT1", "fake-port-1");
+        qputenv("SCANWRIGHT_PORT2", "fake-port-2");
+        if (!ini.isNull())
+            writeFile(path("Zuzurivu.ini"), ini);
+        port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        controller = std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port));
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    MainWindow& window() { return controller->window(); }
+};
+
+QStringList litIndicators(MainWindow& window) {
+    QStringList lit;
+    for (int bank = 1; bank <= 20; ++bank)
+        if (!window.bankIndicator(bank)->text().isEmpty())
+            lit << window.bankIndicator(bank)->text();
+    return lit;
+}
+
+} // namespace
+
+TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromOneRead) {
+    Program program;
+    program.port->setResponder([](const QByteArray& command) -> QByteArray {
+        if (command == "IDN")
+            return "IDN\r";
+        return command == "SB" ? "SB   ACT\r" : "";
+    });
+    ASSERT_TRUE(program.controller->loadMainWindow()) << program.controller->errorText().toStdString();
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r");
+    // The answer to IDN shares the read: "IDN\rSB   ACT\r" has the B of "SB" at character 6.
+    EXPECT_EQ(litIndicators(program.window()), QStringList({"1", "2", "3", "20"}));
+    EXPECT_EQ(program.window().ssPanel26->text(), "SCANNING");
+    EXPECT_TRUE(program.window().isVisible());
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().idSearch.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().autoMode.isActive());
+}
+
+TEST(StartUp, ReadsThePortSettingsFile) {
+    struct Case {
+        const char* name;
+        QByteArray ini; // a null text: no file at all
+        bool starts;
+        QStringList calls;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"19200 on port 2", "19200,2\r\n", true, {"name fake-port-2", "baud 19200", "open"}, ""},
+        {"blanks and a line break between",
+         "  9600 \n 1\n",
+         true,
+         {"name fake-port-1", "baud 9600", "open"},
+         ""},
+        {"4800 applies no settings", "4800,1\r\n", true, {"name fake-port-1", "open"}, ""},
+        {"missing file",
+         QByteArray(),
+         false,
+         {},
+         "Zuzurivu.ini holding the speed and the port number, for example 9600,1"},
+        {"a number out of the 16-bit range", "70000,1\r\n", false, {}, "from -32768 to 32767"},
+        {"only one number", "9600\r\n", false, {}, "Zuzurivu.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program(c.ini);
+        EXPECT_EQ(program.controller->loadMainWindow(), c.starts);
+        EXPECT_EQ(program.port->calls(), c.calls);
+        EXPECT_EQ(program.window().isVisible(), c.starts);
+        EXPECT_TRUE(program.controller->errorText().contains(QLatin1String(c.errorPart), Qt::CaseInsensitive))
+            << program.controller->errorText().toStdString();
+        if (c.starts) {
+            EXPECT_EQ(program.window().combo5->currentText(), "1");
+            EXPECT_EQ(program.window().combo6->currentText(), "9600");
+        } else {
+            EXPECT_TRUE(program.port->written().isEmpty());
+        }
+    }
+}
+
+TEST(StartUp, APortThatCannotBeOpenedStopsWithTheDeviceAndTheReason) {
+    Program program;
+    program.port->failNextOpen("Permission denied");
+    EXPECT_FALSE(program.controller->loadMainWindow());
+    const QString error = program.controller->errorText();
+    EXPECT_TRUE(error.contains("fake-port-1")) << error.toStdString();
+    EXPECT_TRUE(error.contains("Permission denied")) << error.toStdString();
+    EXPECT_FALSE(program.window().isVisible());
+    EXPECT_TRUE(program.port->written().isEmpty());
+}
+
+TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
+    Program program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    Database& data = program.controller->database();
+    const QStringList headings = {"Record",    "Channel", "Bank", "Frequency",
+                                  "Call Sign", "Type",    "DEL",  "Description"};
+    for (int column = 0; column < 8; ++column)
+        EXPECT_EQ(program.window().grid1->model()->headerData(column, Qt::Horizontal).toString(),
+                  headings[column]);
+    EXPECT_EQ(data.grid1.rows(), 1001);
+    EXPECT_EQ(data.grid1.cell(1, 0), "");
+    EXPECT_EQ(data.grid3.cell(20, 0), "20");
+    EXPECT_EQ(program.window().grid2->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
+    EXPECT_EQ(program.window().grid1->columnWidth(7), 2600 / 15);
+}
+
+TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
+    Program program;
+    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    writeFile(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    Database& data = program.controller->database();
+    EXPECT_EQ(data.grid1.cell(7, 7), "Dispatch");
+    EXPECT_EQ(data.grid3.cell(1, 1), "Police");
+    EXPECT_EQ(data.grid2.cell(1, 1), "City PD");
+}
+
+TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
+    Program program;
+    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    program.port->inject("C007  04625925 TF DNDF 0000000000\r");
+    program.controller->scanner().pollStatus();
+    MainWindow& w = program.window();
+    EXPECT_EQ(w.text7->text(), "007");
+    EXPECT_EQ(w.text8->text(), "462.5925");
+    EXPECT_EQ(w.text10->text(), "Dispatch");
+    EXPECT_EQ(w.text20->text(), "Police");
+    EXPECT_EQ(w.ssPanel25->text(), "");
+    EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
+}
+
+TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
+    Program program("9600,1\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    program.window().combo5->setCurrentText("2");
+    program.window().combo6->setCurrentText("19200");
+    program.port->clearWritten();
+    program.controller->applyPortSettings();
+    EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
+    EXPECT_TRUE(program.port->written().isEmpty()) << "nothing is sent to the radio";
+}
+
+TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {
+    Program program("19200,2\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    program.controller->applyPortSettings();
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(program.port->portName(), "fake-port-1");
+    EXPECT_EQ(program.port->baudRate(), 9600);
+}
+
+TEST(PortSettings, ATextThatIsNoEntryChangesNothing) {
+    Program program("19200,2\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    program.window().combo5->setCurrentText("3");
+    program.window().combo6->setCurrentText("fast");
+    program.controller->applyPortSettings();
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
+    EXPECT_EQ(program.port->portName(), "fake-port-2");
+    EXPECT_EQ(program.port->baudRate(), 19200);
+}
+
+TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {
+    Program program("9600,1\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    program.window().combo5->setCurrentText("2");
+    program.port->failNextOpen("No such file or directory");
+    program.controller->applyPortSettings();
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    ASSERT_EQ(problems.size(), 1);
+    const QString text = problems.first().first().toString();
+    EXPECT_TRUE(text.contains("fake-port-2") && text.contains("No such file or directory"))
+        << text.toStdString();
+    EXPECT_FALSE(program.controller->scanner().polls().status.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
+
+    program.controller->applyPortSettings();
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,2\r\n");
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+}
