@@ -49,6 +49,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , filesWindow(std::make_unique<FilesWindow>()) {
     bindGrids();
     bindDisplay();
+    bindFrontPanel();
+    bindEditors();
     connect(mainWindow->command21, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
 }
 
@@ -173,6 +175,10 @@ void MainController::renderDisplay() {
 bool MainController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow.get() && event->type() == QEvent::WindowStateChange)
         radio.setWindowMinimized(mainWindow->isMinimized());
+    if (watched == mainWindow.get() && event->type() == QEvent::Close && !confirmClose()) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -51,6 +51,12 @@ private:
     void bindGrids();
     void bindDisplay();
     void renderDisplay();
+    // The front panel's keys, tuning and going to a channel (front_panel_binding.cpp).
+    void bindFrontPanel();
+    // The channel, bank and trunk ID editors, Save File, New File and Print (editor_binding.cpp).
+    void bindEditors();
+    // Asked before the window closes; false keeps it open (editor_binding.cpp).
+    bool confirmClose();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString settingsPath() const;

@@ -1,0 +1,11 @@
+#include "app/main_controller.h"
+
+namespace scanwright {
+
+void MainController::bindEditors() {}
+
+bool MainController::confirmClose() {
+    return true;
+}
+
+} // namespace scanwright

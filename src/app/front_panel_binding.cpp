@@ -1,0 +1,7 @@
+#include "app/main_controller.h"
+
+namespace scanwright {
+
+void MainController::bindFrontPanel() {}
+
+} // namespace scanwright
