@@ -1,1 +1,208 @@
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/display_field.h"
+#include "app/main_controller.h"
+#include "app/radio_key.h"
+#include "link/fake_serial_port.h"
+#include "link/qt_serial_port.h"
+#include "sim/radio_simulator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+using namespace scanwright;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The program started on a fake line that answers "SB" with banks 1, 3 and 20.
+struct Panel {
+    QTemporaryDir folder;
+    FakeSerialPort* port = new FakeSerialPort;
+    std::unique_ptr<MainController> controller;
+
+    Panel() {
+        qputenv("SCANWRIGHT_PORT1", "fake-port-1");
+        writeFile(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
+        QByteArray channels;
+        for (int channel = 1; channel <= 12; ++channel)
+            channels += QByteArray::number(channel) + ",1,\"04625925\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n";
+        writeFile(folder.filePath("Pro2052.scb"), channels);
+        port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        port->setResponder(
+            [](const QByteArray& command) { return command == "SB" ? QByteArray("SB   ACT\r") : ""; });
+        LinkTimings timings;
+        timings.bankSettleMs = 1;
+        controller =
+            std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port), timings);
+        EXPECT_TRUE(controller->loadMainWindow());
+        controller->scanner().polls().status.stop();
+        port->clearWritten();
+    }
+    MainWindow& window() { return controller->window(); }
+};
+
+QStringList litIndicators(MainWindow& window) {
+    QStringList lit;
+    for (int bank = 1; bank <= 20; ++bank)
+        if (!window.bankIndicator(bank)->text().isEmpty())
+            lit << window.bankIndicator(bank)->text();
+    return lit;
+}
+
+} // namespace
+
+TEST(FrontPanelBinding, EveryKeyPressesItsRadioKey) {
+    const std::pair<const char*, QByteArray> keys[] = {
+        {"SSPanel1", "KEY00\r"},
+        {"SSPanel2", "KEY07\r"},
+        {"SSPanel3", "KEY13\r"},
+        {"SSPanel4", ""},
+        {"SSPanel5", "KEY05\r"},
+        {"SSPanel6", "KEY09\r"},
+        {"SSPanel7", "KEY10\r"},
+        {"SSPanel8", "KEY01\r"},
+        {"SSPanel9", "KEY11\r"},
+        {"SSPanel10", "KEY06\r"},
+        {"SSPanel11", "KEY12\r"},
+        {"SSPanel12", "KEY14\r"},
+        {"SSPanel13", "KEY02 1\rSB\r"},
+        {"SSPanel17", "KEY02 5\rSB\r"},
+        {"SSPanel21", "KEY02 9\rSB\r"},
+        {"SSPanel22", "KEY03\r"},
+        {"SSPanel23", "KEY02 0\rSB\r"},
+        {"SSPanel24", "KEY04\r"},
+        {"Command10", "SB ABCDEFGHIJKLMNOPQRST\r"},
+        {"Command9", "LOF\r"},
+    };
+    Panel panel;
+    for (const auto& [name, bytes] : keys) {
+        SCOPED_TRACE(name);
+        auto* key = panel.window().findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(key, nullptr);
+        panel.port->clearWritten();
+        key->click();
+        EXPECT_EQ(panel.port->written(), bytes);
+    }
+}
+
+TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
+    Panel panel;
+    panel.controller->scanner().decodeBankReply("SB   ABCDEFGHIJKLMNOPQRST\r");
+    panel.window().ssPanel17->click();
+    EXPECT_EQ(litIndicators(panel.window()), QStringList({"1", "3", "20"}));
+    EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
+}
+
+TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
+    Panel panel;
+    MainWindow& w = panel.window();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.ssTab1->setFocus();
+    const std::pair<QKeyCombination, QByteArray> presses[] = {
+        {Qt::Key_F2, "KEY07\r"},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_F7), "KEY00\r"},
+        {Qt::Key_Period, "KEY03\r"},  {Qt::Key_E, "KEY04\r"},
+        {Qt::Key_5, "KEY02 5\rSB\r"}, {Qt::Key_F7, "KEY13\r"},
+    };
+    for (const auto& [combination, bytes] : presses) {
+        SCOPED_TRACE(QKeySequence(combination).toString().toStdString());
+        panel.port->clearWritten();
+        QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
+        QTest::qWait(150); // the on-screen key shows itself pressed before it clicks
+        EXPECT_EQ(panel.port->written(), bytes);
+    }
+    EXPECT_EQ(w.ssPanel2->toolTip(), "HOLD (key: F2)");
+
+    w.text6->setFocus();
+    panel.port->clearWritten();
+    QTest::keyClicks(w.text6, "7");
+    QTest::qWait(150);
+    EXPECT_EQ(w.text6->text(), "7");
+    EXPECT_EQ(panel.port->written(), "");
+}
+
+TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
+    struct Case {
+        const char* name;
+        QLineEdit* MainWindow::*field;
+        CaptionButton* MainWindow::*button;
+        QString typed;
+        QByteArray bytes;
+        QString fieldAfter;
+        bool message;
+    };
+    const Case cases[] = {
+        {"goto 7", &MainWindow::text6, &MainWindow::command26, "7", "MA007\r", "007", false},
+        {"goto 1000", &MainWindow::text6, &MainWindow::command26, "1000", "MA000\r", "000", false},
+        {"goto 1001", &MainWindow::text6, &MainWindow::command26, "1001", "", "1001", true},
+        {"goto letters", &MainWindow::text6, &MainWindow::command26, "ab", "", "ab", true},
+        {"goto empty asks for the current channel", &MainWindow::text6, &MainWindow::command26, "", "MA\r",
+         "", false},
+        {"tune 46.25", &MainWindow::text19, &MainWindow::command27, "46.25", "KEY01\rRF00462500\r", "46.25",
+         false},
+        {"tune 462500", &MainWindow::text19, &MainWindow::command27, "462500", "", "462500", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Panel panel;
+        MainWindow& w = panel.window();
+        (w.*c.field)->setText(c.typed);
+        (w.*c.button)->click();
+        EXPECT_EQ(panel.port->written(), c.bytes);
+        EXPECT_EQ((w.*c.field)->text(), c.fieldAfter);
+        EXPECT_EQ(w.statusBar1->currentMessage().isEmpty(), !c.message)
+            << w.statusBar1->currentMessage().toStdString();
+        EXPECT_EQ(w.ssPanel26->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
+    }
+}
+
+TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
+    Panel panel;
+    MainWindow& w = panel.window();
+    w.show();
+    const QModelIndex row12 = w.grid1->model()->index(11, 3);
+    emit w.grid1->doubleClicked(row12);
+    EXPECT_EQ(panel.port->written(), "MA012\r");
+    EXPECT_EQ(w.text6->text(), "012");
+    EXPECT_EQ(w.ssPanel26->text(), "MANUAL");
+}
+
+TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
+    QTemporaryDir folder;
+    for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)));
+    RadioSimulator simulator(SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = 0});
+    ASSERT_TRUE(simulator.start()) << simulator.errorText().toStdString();
+    simulator.withRadio([](SimulatedRadio& radio) {
+        for (int bank = 1; bank <= 20; ++bank)
+            radio.setBankOn(bank, bank == 2 || bank == 5 || bank == 17);
+    });
+    qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator.devicePath()));
+    MainController controller(folder.path(), std::make_unique<QtSerialPort>());
+    ASSERT_TRUE(controller.loadMainWindow()) << controller.errorText().toStdString();
+    MainWindow& w = controller.window();
+
+    // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.
+    w.ssPanel17->click();
+    EXPECT_EQ(litIndicators(w), QStringList({"2", "17"}));
+
+    w.text6->setText("7");
+    w.command26->click();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "007"; }, 5000))
+        << w.text7->text().toStdString();
+    EXPECT_EQ(w.text8->text(), "453.3500");
+    EXPECT_EQ(w.text10->text(), "Detectives");
+    EXPECT_EQ(w.text20->text(), "County Police");
+}
