@@ -5,6 +5,7 @@
 #include "app/files_window.h"
 #include "app/twips.h"
 #include "link/commands.h"
+#include "link/port_names.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +53,12 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindFrontPanel();
     bindEditors();
     connect(mainWindow->command21, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
+    showPortDevices();
+}
+
+void MainController::showPortDevices() {
+    mainWindow->portDevices->setText(
+        QStringLiteral("Port 1 is %1, port 2 is %2").arg(devicePathForPort(1), devicePathForPort(2)));
 }
 
 MainController::~MainController() = default;
@@ -107,6 +114,8 @@ void MainController::applyPortSettings() {
     polls.status.stop();
     polls.search.stop();
     scannerLink.close();
+    // A USB adapter may have come or gone since the start.
+    showPortDevices();
 
     // A text that is not one of the list's entries leaves that setting as it was.
     PortSettings chosen = settings;

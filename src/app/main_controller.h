@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace scanwright {
@@ -43,6 +44,18 @@ public:
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
 
+    // The channel table now differs from Pro2052.scb (a download filled it): closing the window
+    // asks before the change is lost, as after an edit.
+    void markChannelsChanged() { channelsChanged = true; }
+
+    enum class SaveChoice { Save, Discard, Cancel };
+    // Asks whether to save the tables before the window closes; a message box unless replaced
+    // (tests answer for the user).
+    std::function<SaveChoice(const QString& question)> askToSave;
+    // Says why the report was not printed and asks for a PDF file to save it in instead; ""
+    // when the user wants none. A message box and a file dialog unless replaced.
+    std::function<QString(const QString& reason)> askReportPdf;
+
 signals:
     // Something failed that the user should hear about, in plain words.
     void problem(const QString& text);
@@ -51,12 +64,17 @@ private:
     void bindGrids();
     void bindDisplay();
     void renderDisplay();
+    void showPortDevices();
     // The front panel's keys, tuning and going to a channel (front_panel_binding.cpp).
     void bindFrontPanel();
     // The channel, bank and trunk ID editors, Save File, New File and Print (editor_binding.cpp).
     void bindEditors();
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
+    // The two Save File buttons; false, with the reason told, when the file was not written.
+    bool saveChannels();
+    bool saveTrunkIds();
+    void printChannelReport();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString settingsPath() const;
@@ -68,6 +86,8 @@ private:
     std::unique_ptr<FilesWindow> filesWindow;
     PortSettings settings;
     QString error;
+    bool channelsChanged = false;
+    bool trunkIdsChanged = false;
 };
 
 } // namespace scanwright

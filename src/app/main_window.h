@@ -152,6 +152,7 @@ public:
     QComboBox* combo5;        // "Com Port"
     QComboBox* combo6;        // "Com Speed"
     CaptionButton* command21; // "Apply" the port settings
+    QLabel* portDevices;      // which device each port number uses
     QLineEdit* text13;        // "Set Priority on Channel:"
     QLineEdit* text15;        // "On Bank No.:"
     CaptionButton* command22; // "Apply" the priority channel

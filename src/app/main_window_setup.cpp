@@ -22,6 +22,8 @@ QWidget* MainWindow::createSetUpPage() {
     command21 =
         makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24), page);
     command21->setAccessibleName(QStringLiteral("Apply port settings"));
+    portDevices = makeNote(QString(), QRect(6, 39, 244, 13), page, 9);
+    portDevices->setObjectName(QStringLiteral("PortDevices"));
 
     const auto addSetting = [page](const QString& name, const QString& caption, const QString& range,
                                    int top) {

@@ -174,6 +174,7 @@ TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
 TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
+    EXPECT_EQ(program.window().portDevices->text(), "Port 1 is fake-port-1, port 2 is fake-port-2");
     program.window().combo5->setCurrentText("2");
     program.window().combo6->setCurrentText("19200");
     program.port->clearWritten();
