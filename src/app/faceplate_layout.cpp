@@ -4,7 +4,7 @@
 
 namespace scanwright::faceplate {
 
-const std::array<KeySpec, 12> functionKeys{{
+const std::array<KeyPlace, 12> functionKeys{{
     {"HOLD", 2, {2040, 1800, 495, 375}, true, ""},
     {"SPEED", 5, {2640, 1920, 495, 255}, false, "PRIORITY"},
     {"SEARCH", 6, {3240, 1920, 495, 255}, false, ""},
@@ -19,7 +19,7 @@ const std::array<KeySpec, 12> functionKeys{{
     {"SCAN", 1, {5040, 2280, 495, 375}, true, ""},
 }};
 
-const std::array<KeySpec, 12> keypadKeys{{
+const std::array<KeyPlace, 12> keypadKeys{{
     {"1", 13, {6120, 1320, 375, 255}, false, "11"},
     {"2", 14, {6600, 1320, 375, 255}, false, "12"},
     {"3", 15, {7080, 1320, 375, 255}, false, "13"},
@@ -34,7 +34,7 @@ const std::array<KeySpec, 12> keypadKeys{{
     {"E", 24, {7080, 2400, 375, 255}, false, ""},
 }};
 
-QRect keyRect(const KeySpec& key) {
+QRect keyRect(const KeyPlace& key) {
     return twipRect(key.twips.x(), key.twips.y(), key.twips.width(), key.twips.height());
 }
 

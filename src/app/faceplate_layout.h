@@ -35,7 +35,7 @@ inline constexpr QRect bankNameLine{134, 90, 244, 15};
 inline constexpr QRectF functionKeyBox{130.5, 113.5, 245, 69};
 inline constexpr QRectF keypadBox{401.5, 75.5, 102, 107};
 
-struct KeySpec {
+struct KeyPlace {
     const char* caption;
     int panel;   // the key's SSPanel number
     QRect twips; // left, top, width, height
@@ -44,11 +44,11 @@ struct KeySpec {
 };
 
 // Top row HOLD .. TRUNK, bottom row LIMIT .. SCAN.
-extern const std::array<KeySpec, 12> functionKeys;
+extern const std::array<KeyPlace, 12> functionKeys;
 // 1 2 3 / 4 5 6 / 7 8 9 / . 0 E, with the bank numbers printed above the digits.
-extern const std::array<KeySpec, 12> keypadKeys;
+extern const std::array<KeyPlace, 12> keypadKeys;
 
-QRect keyRect(const KeySpec& key);
+QRect keyRect(const KeyPlace& key);
 
 // The indicator of bank 1..20; an empty rectangle for any other number.
 QRect bankIndicatorRect(int bank);

@@ -133,10 +133,10 @@ void paintDisplayWindow(QPainter& painter) {
     painter.drawText(frequencyCaption, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MHZ"));
 }
 
-void paintSmallPrint(QPainter& painter, const std::array<KeySpec, 12>& keys) {
+void paintSmallPrint(QPainter& painter, const std::array<KeyPlace, 12>& keys) {
     painter.setPen(printColour);
     painter.setFont(uiFont(7));
-    for (const KeySpec& key : keys) {
+    for (const KeyPlace& key : keys) {
         const QString print = QString::fromLatin1(key.printedAbove);
         if (print.isEmpty()) {
             continue;
@@ -154,8 +154,8 @@ void paintKeyBoxes(QPainter& painter) {
     paintSmallPrint(painter, keypadKeys);
 }
 
-void paintFlatKeys(QPainter& painter, const std::array<KeySpec, 12>& keys) {
-    for (const KeySpec& key : keys) {
+void paintFlatKeys(QPainter& painter, const std::array<KeyPlace, 12>& keys) {
+    for (const KeyPlace& key : keys) {
         const QRectF r = QRectF(keyRect(key)).adjusted(0.5, 0.5, -0.5, -0.5);
         const QColor colour = key.corner ? cornerKeyColour : keyColour;
         QLinearGradient rubber(r.topLeft(), r.bottomLeft());

@@ -26,19 +26,19 @@ QSize FrontPanel::sizeHint() const {
 }
 
 void FrontPanel::createKeys() {
-    for (const KeySpec& spec : functionKeys) {
+    for (const KeyPlace& place : functionKeys) {
         // Captions fit the small keys at 8 pixels; the four large corner keys take 9.
-        auto* key = new RadioKey(QString::fromLatin1(spec.caption), spec.corner ? cornerKeyColour : keyColour,
-                                 spec.corner ? 9 : 8, this);
-        key->setObjectName(QStringLiteral("SSPanel%1").arg(spec.panel));
-        key->setGeometry(keyRect(spec));
-        keys[spec.panel] = key;
+        auto* key = new RadioKey(QString::fromLatin1(place.caption),
+                                 place.corner ? cornerKeyColour : keyColour, place.corner ? 9 : 8, this);
+        key->setObjectName(QStringLiteral("SSPanel%1").arg(place.panel));
+        key->setGeometry(keyRect(place));
+        keys[place.panel] = key;
     }
-    for (const KeySpec& spec : keypadKeys) {
-        auto* key = new RadioKey(QString::fromLatin1(spec.caption), keyColour, 11, this);
-        key->setObjectName(QStringLiteral("SSPanel%1").arg(spec.panel));
-        key->setGeometry(keyRect(spec));
-        keys[spec.panel] = key;
+    for (const KeyPlace& place : keypadKeys) {
+        auto* key = new RadioKey(QString::fromLatin1(place.caption), keyColour, 11, this);
+        key->setObjectName(QStringLiteral("SSPanel%1").arg(place.panel));
+        key->setGeometry(keyRect(place));
+        keys[place.panel] = key;
     }
     ssPanel1 = keys[1];
     ssPanel2 = keys[2];
