@@ -1,1 +1,208 @@
+// The whole program on the simulated radio: a working folder with the sample files, the radio on a
+// pseudo-terminal answering from its own thread, the program's real serial port code, the window
+// offscreen. What the window shows comes from the radio's replies and the sample tables together.
+#include "app/caption_button.h"
+#include "app/display_field.h"
+#include "app/main_controller.h"
+#include "app/radio_key.h"
+#include "link/qt_serial_port.h"
+#include "sim/radio_simulator.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace scanwright;
+
+namespace {
+
+// Long enough for a few of the radio's reports under the sanitizers on a busy machine; the
+// waits end as soon as the window shows what they wait for.
+constexpr int WaitLimitMs = 10000;
+// The radio reports after this long without a command, so that the tests do not wait a second
+// for each report.
+constexpr int ReportIntervalMs = 300;
+
+QStringList litIndicators(MainWindow& window) {
+    QStringList lit;
+    for (int bank = 1; bank <= 20; ++bank)
+        if (!window.bankIndicator(bank)->text().isEmpty())
+            lit << window.bankIndicator(bank)->text();
+    return lit;
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
+                << name;
+        simulator = std::make_unique<RadioSimulator>(
+            SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+        controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
+    }
+
+    void startProgram() {
+        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
+    }
+    MainWindow& window() { return controller->window(); }
+
+    // Lets one tick of the status poll take in what start-up left unread (the radio's answer to
+    // "SB" when it came after the start-up read), so that a later read holds only the replies to
+    // what the test does: a read that starts with that answer is no channel reply.
+    void settleAfterStartUp() {
+        commandsReceived(4);
+        QSignalSpy tick(&controller->scanner().polls().status, &QTimer::timeout);
+        ASSERT_TRUE(tick.wait(WaitLimitMs)) << "the status poll does not tick";
+    }
+
+    // Waits until the radio has received `count` commands and returns them.
+    QList<QByteArray> commandsReceived(qsizetype count) {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return simulator->receivedCommands().size() >= count; }, WaitLimitMs))
+            << "the radio received " << simulator->receivedCommands().size() << " commands";
+        return simulator->receivedCommands();
+    }
+
+    // Declared in this order so that the program lets go of the line before the radio closes it.
+    QTemporaryDir folder;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<MainController> controller;
+};
+
+TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
+    simulator->withRadio([](SimulatedRadio& radio) {
+        for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank)
+            radio.setBankOn(bank, bank == 1 || bank == 3 || bank == 20);
+    });
+    // The start-up read takes whatever has arrived and does not wait; on a busy machine the
+    // radio's thread may not have answered by then. Laying out the bank grid comes between
+    // "SB" and that read, so the test holds start-up there (without running events) until the
+    // answer is in.
+    const QByteArray answer = "SB   ACT\r";
+    bool answered = false;
+    const QMetaObject::Connection hold =
+        QObject::connect(&controller->database().grid3, &QAbstractItemModel::modelReset, [&] {
+            QDeadlineTimer limit(WaitLimitMs);
+            while (!answered && !limit.hasExpired()) {
+                answered = controller->link().waitingCount() >= answer.size();
+                QThread::msleep(1);
+            }
+        });
+    startProgram();
+    QObject::disconnect(hold);
+    ASSERT_TRUE(answered) << "the radio did not answer SB";
+    EXPECT_EQ(litIndicators(window()), QStringList({"1", "3", "20"}));
+    EXPECT_EQ(window().ssPanel26->text(), "SCANNING");
+    EXPECT_EQ(commandsReceived(4).mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
+    EXPECT_EQ(simulator->mode(), RadioMode::Scan);
+}
+
+TEST_F(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
+    // Only channel 352's frequency is busy, so the scan stops there and nowhere else.
+    simulator->withRadio([](SimulatedRadio& radio) { radio.setActiveFrequencies({"01624250"}); });
+    startProgram();
+    settleAfterStartUp();
+    MainWindow& w = window();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "352"; }, WaitLimitMs))
+        << "channel field: " << w.text7->text().toStdString();
+    EXPECT_EQ(w.text8->text(), "162.4250");
+    EXPECT_EQ(w.text10->text(), "Weather radio 2");
+    EXPECT_EQ(w.text20->text(), "NOAA Weather");
+    EXPECT_EQ(w.ssPanel25->text(), "");
+    EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
+    // The report ended with the ready marker, so the poll asked for the channel.
+    EXPECT_EQ(commandsReceived(5).mid(4, 1), QList<QByteArray>({"MA"}));
+}
+
+TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
+    simulator->withRadio([](SimulatedRadio& radio) {
+        RadioChannel snowPlows = radio.channel(153);
+        snowPlows.lockedOut = true;
+        radio.setChannel(153, snowPlows);
+    });
+    startProgram();
+    settleAfterStartUp();
+    MainWindow& w = window();
+    struct Case {
+        const char* name;
+        std::function<void()> go;
+        int channel;
+        const char* channelText;
+        const char* frequency;
+        const char* description;
+        const char* bankName;
+        const char* delayLockout;
+    };
+    const auto gotoTyped = [&w](const QString& typed) {
+        return [&w, typed] {
+            w.text6->setText(typed);
+            QTest::mouseClick(w.command26, Qt::LeftButton);
+        };
+    };
+    const auto doubleClickRow = [&w](int channel) {
+        return [&w, channel] {
+            // The view leaves out the grid's title row.
+            const QModelIndex index = w.grid1->model()->index(channel - 1, 3);
+            w.grid1->scrollTo(index);
+            // A double click as the system delivers it: the first click, then the double-click event.
+            const QPoint cell = w.grid1->visualRect(index).center();
+            QTest::mouseClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
+        };
+    };
+    const Case cases[] = {
+        {"Goto Channel 7", gotoTyped("7"), 7, "007", "453.3500", "Detectives", "County Police", ""},
+        // Delay on and lockout off: the lockout flag is tested last and clears the panel.
+        {"double click on channel 54, delay on", doubleClickRow(54), 54, "054", "155.3400", "EMS to hospital",
+         "City Fire & EMS", ""},
+        {"Goto Channel 153, locked out", gotoTyped("153"), 153, "153", "156.1200", "Snow plows",
+         "Public Works", "LO"},
+        {"Goto Channel 602, a trunked channel", gotoTyped("602"), 602, "602", "857.2375", "County trunk 2",
+         "County Trunk", ""},
+        {"MA007 straight through the link", [this] { controller->link().sendCommand("MA007"); }, 7, "007",
+         "453.3500", "Detectives", "County Police", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.go();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.text7->text() == c.channelText; }, WaitLimitMs))
+            << "channel field: " << w.text7->text().toStdString();
+        EXPECT_EQ(w.text8->text(), c.frequency);
+        EXPECT_EQ(w.text10->text(), c.description);
+        EXPECT_EQ(w.text20->text(), c.bankName);
+        EXPECT_EQ(w.ssPanel25->text(), c.delayLockout);
+        EXPECT_EQ(simulator->currentChannel(), c.channel);
+        EXPECT_EQ(simulator->mode(), RadioMode::Manual);
+    }
+}
+
+TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
+    simulator->withRadio([](SimulatedRadio& radio) { radio.setTalkGroups({"000032"}); });
+    startProgram();
+    settleAfterStartUp();
+    MainWindow& w = window();
+    QTest::mouseClick(w.ssPanel3, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text8->text() == "000032"; }, WaitLimitMs))
+        << "frequency field: " << w.text8->text().toStdString();
+    EXPECT_EQ(w.text7->text(), "");
+    EXPECT_EQ(w.text10->text(), "County Sheriff Tac");
+    EXPECT_EQ(w.text20->text(), "Trunk Mode");
+    EXPECT_EQ(w.ssPanel26->text(), "TRUNK MODE");
+    EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
+}
+
+} // namespace
