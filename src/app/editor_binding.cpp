@@ -1,11 +1,242 @@
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/editor_fields.h"
+#include "app/files_window.h"
 #include "app/main_controller.h"
+#include "app/report_printer.h"
+#include "db/channel_report.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace scanwright {
 
-void MainController::bindEditors() {}
+// Input the editors refuse is said in the status bar, as the front panel does, long enough to
+// be read; a file or a printer that fails is told in a message box, for something was not kept.
+
+namespace {
+
+constexpr int MessageMs = 8000;
+const QString boxTitle = QStringLiteral("Scanwright");
+
+MainController::SaveChoice askInBox(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, boxTitle, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return MainController::SaveChoice::Save;
+    case QMessageBox::Discard:
+        return MainController::SaveChoice::Discard;
+    default:
+        return MainController::SaveChoice::Cancel;
+    }
+}
+
+QString askPdfInDialogs(QWidget* parent, const QString& directory, const QString& reason) {
+    if (QMessageBox::question(parent, boxTitle,
+                              reason + QStringLiteral("\n\nSave the channel list as a PDF file instead?")) !=
+        QMessageBox::Yes)
+        return {};
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save the channel list as PDF"),
+                                                QDir(directory).filePath(QStringLiteral("Channel list.pdf")),
+                                                QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    return path;
+}
+
+QString todayInShortForm() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void MainController::bindEditors() {
+    MainWindow& w = *mainWindow;
+    askToSave = [&w](const QString& question) { return askInBox(&w, question); };
+    askReportPdf = [this](const QString& reason) {
+        return askPdfInDialogs(mainWindow.get(), data.directory(), reason);
+    };
+
+    const auto say = [&w](const QString& refusal) { w.statusBar1->showMessage(refusal, MessageMs); };
+    const auto edited = [say](const EditResult& result, bool& changed) {
+        if (!result.refusal.isEmpty())
+            say(result.refusal);
+        else if (result.changed)
+            changed = true;
+    };
+    // The views leave out the grids' title row: view row r shows grid row r + 1.
+    const auto gridRow = [](const QModelIndex& index) { return index.row() + 1; };
+
+    // The channel editor on the "Frequencies" page. A double click on the list belongs to the
+    // front panel: it sets the radio on the channel.
+    const auto showChannel = [this, &w](const std::optional<ChannelEditorFields>& fields) {
+        if (fields)
+            showChannelEditorFields(w, *fields);
+    };
+    connect(w.grid1, &QAbstractItemView::clicked, this,
+            [this, showChannel, gridRow](const QModelIndex& index) {
+                showChannel(showChannelRecord(data, gridRow(index)));
+            });
+    connect(w.hScroll1, &QScrollBar::valueChanged, this, [this, &w, showChannel](int value) {
+        const ChannelStepResult step = stepChannelRecord(data, value);
+        applyStepperRange(*w.hScroll1, step.stepper);
+        showChannel(step.fields);
+    });
+    connect(w.command7, &QAbstractButton::clicked, this, [this, &w, say, showChannel] {
+        const ChannelGotoResult found = gotoChannelRecord(data, w.text17->text());
+        if (!found.refusal.isEmpty()) {
+            say(found.refusal);
+            return;
+        }
+        showChannel(found.fields);
+        if (found.currentCell) {
+            const QModelIndex cell = data.grid1.index(found.currentCell->row - 1, found.currentCell->column);
+            w.grid1->setCurrentIndex(cell);
+            w.grid1->scrollTo(cell);
+        }
+    });
+    connect(w.command5, &QAbstractButton::clicked, this, [this, &w, edited] {
+        edited(updateChannelRecord(data, channelEditorFields(w)), channelsChanged);
+    });
+    connect(w.command3, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(deleteChannelRecord(data, w.text1->text()), channelsChanged); });
+    connect(w.command2, &QAbstractButton::clicked, this, &MainController::saveChannels);
+    connect(w.command8, &QAbstractButton::clicked, this, [this, &w] {
+        filesWindow->show();
+        filesWindow->repaint();
+        clearChannelEditor(w);
+        data.resetChannelTable();
+        filesWindow->close();
+        channelsChanged = true;
+    });
+    connect(w.command4, &QAbstractButton::clicked, this, &MainController::printChannelReport);
+
+    // The bank editor in the "Bank Data" frame: Update writes Bank.dat at once.
+    connect(w.grid3, &QAbstractItemView::clicked, this, [this, &w, gridRow](const QModelIndex& index) {
+        if (const auto fields = showBankRecord(data, gridRow(index)))
+            showBankEditorFields(w, *fields);
+    });
+    connect(w.command36, &QAbstractButton::clicked, this, [this, &w, say] {
+        const BankUpdateResult result = updateBankRecord(data, bankEditorFields(w));
+        if (!result.edit.refusal.isEmpty())
+            say(result.edit.refusal);
+        if (!result.save.ok)
+            emit problem(result.save.error + QStringLiteral(" The file on the disk is as it was before."));
+    });
+
+    // The trunk ID editor on the "Trunk ID's" page.
+    const auto showTrunkId = [&w](const std::optional<TrunkIdEditorFields>& fields) {
+        if (fields)
+            showTrunkIdEditorFields(w, *fields);
+    };
+    connect(w.grid2, &QAbstractItemView::clicked, this,
+            [this, showTrunkId, gridRow](const QModelIndex& index) {
+                showTrunkId(showTrunkIdRecord(data, gridRow(index)));
+            });
+    connect(w.hScroll2, &QScrollBar::valueChanged, this, [this, &w, showTrunkId](int value) {
+        const TrunkIdStepResult step = stepTrunkIdRecord(data, value);
+        applyStepperRange(*w.hScroll2, step.stepper);
+        showTrunkId(step.fields);
+    });
+    connect(w.command24, &QAbstractButton::clicked, this, [this, &w, edited] {
+        edited(updateTrunkIdRecord(data, trunkIdEditorFields(w)), trunkIdsChanged);
+    });
+    connect(w.command23, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(deleteTrunkIdRecord(data, w.text18->text()), trunkIdsChanged); });
+    connect(w.command1, &QAbstractButton::clicked, this, &MainController::saveTrunkIds);
+
+    // Exit closes the window like its close button, so unsaved tables are asked about first; the
+    // program ends with its last window.
+    disconnect(w.mnuExt, nullptr, qApp, nullptr);
+    connect(w.mnuExt, &QAction::triggered, &w, &QWidget::close);
+}
+
+bool MainController::saveChannels() {
+    clearChannelEditor(*mainWindow);
+    const SaveResult save = data.saveChannelFile();
+    if (!save.ok) {
+        emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));
+        return false;
+    }
+    channelsChanged = false;
+    mainWindow->statusBar1->showMessage(
+        QStringLiteral("Channels saved in %1.").arg(QDir::toNativeSeparators(data.channelFilePath())),
+        MessageMs);
+    return true;
+}
+
+bool MainController::saveTrunkIds() {
+    const SaveResult save = data.saveTrunkIdFile();
+    if (!save.ok) {
+        emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));
+        return false;
+    }
+    trunkIdsChanged = false;
+    mainWindow->statusBar1->showMessage(
+        QStringLiteral("Trunk IDs saved in %1.").arg(QDir::toNativeSeparators(data.trunkIdFilePath())),
+        MessageMs);
+    return true;
+}
+
+void MainController::printChannelReport() {
+    const QList<QStringList> pages =
+        channelReportLines(data.channels, mainWindow->text6->text(), todayInShortForm());
+    const QString failure = printReportOnDefaultPrinter(pages);
+    if (failure.isEmpty())
+        return;
+    const QString path = askReportPdf(failure);
+    if (path.isEmpty())
+        return;
+    if (!saveReportAsPdf(pages, path)) {
+        emit problem(
+            QStringLiteral("The channel list could not be saved as %1. Choose a folder you can write to "
+                           "and press Print again.")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    mainWindow->statusBar1->showMessage(
+        QStringLiteral("Channel list saved as %1.").arg(QDir::toNativeSeparators(path)), MessageMs);
+}
 
 bool MainController::confirmClose() {
-    return true;
+    QStringList unsaved;
+    if (channelsChanged)
+        unsaved << QStringLiteral("the channel list (Pro2052.scb)");
+    if (trunkIdsChanged)
+        unsaved << QStringLiteral("the trunk ID list (Pro2052.tkb)");
+    if (unsaved.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("The changes to %1 have not been saved.\nSave them before closing?")
+            .arg(unsaved.join(" and "));
+    switch (askToSave(question)) {
+    case SaveChoice::Save: {
+        // A file that could not be written keeps the window open, so nothing is lost.
+        bool saved = true;
+        if (channelsChanged)
+            saved = saveChannels() && saved;
+        if (trunkIdsChanged)
+            saved = saveTrunkIds() && saved;
+        return saved;
+    }
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 } // namespace scanwright
