@@ -69,19 +69,23 @@ void MainController::bindEditors() {
         return askPdfInDialogs(mainWindow.get(), data.directory(), reason);
     };
 
-    const auto say = [&w](const QString& refusal) { w.statusBar1->showMessage(refusal, MessageMs); };
+    // An edit that goes through takes away what was said about the one before.
+    const auto say = [&w](const QString& refusal) {
+        if (refusal.isEmpty())
+            w.statusBar1->clearMessage();
+        else
+            w.statusBar1->showMessage(refusal, MessageMs);
+    };
     const auto edited = [say](const EditResult& result, bool& changed) {
-        if (!result.refusal.isEmpty())
-            say(result.refusal);
-        else if (result.changed)
-            changed = true;
+        say(result.refusal);
+        changed = changed || result.changed;
     };
     // The views leave out the grids' title row: view row r shows grid row r + 1.
     const auto gridRow = [](const QModelIndex& index) { return index.row() + 1; };
 
     // The channel editor on the "Frequencies" page. A double click on the list belongs to the
     // front panel: it sets the radio on the channel.
-    const auto showChannel = [this, &w](const std::optional<ChannelEditorFields>& fields) {
+    const auto showChannel = [&w](const std::optional<ChannelEditorFields>& fields) {
         if (fields)
             showChannelEditorFields(w, *fields);
     };
@@ -96,10 +100,9 @@ void MainController::bindEditors() {
     });
     connect(w.command7, &QAbstractButton::clicked, this, [this, &w, say, showChannel] {
         const ChannelGotoResult found = gotoChannelRecord(data, w.text17->text());
-        if (!found.refusal.isEmpty()) {
-            say(found.refusal);
+        say(found.refusal);
+        if (!found.refusal.isEmpty())
             return;
-        }
         showChannel(found.fields);
         if (found.currentCell) {
             const QModelIndex cell = data.grid1.index(found.currentCell->row - 1, found.currentCell->column);
@@ -130,8 +133,7 @@ void MainController::bindEditors() {
     });
     connect(w.command36, &QAbstractButton::clicked, this, [this, &w, say] {
         const BankUpdateResult result = updateBankRecord(data, bankEditorFields(w));
-        if (!result.edit.refusal.isEmpty())
-            say(result.edit.refusal);
+        say(result.edit.refusal);
         if (!result.save.ok)
             emit problem(result.save.error + QStringLiteral(" The file on the disk is as it was before."));
     });
