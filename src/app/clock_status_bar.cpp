@@ -29,6 +29,12 @@ ClockStatusBar::ClockStatusBar(QWidget* parent)
     setSizeGripEnabled(false);
     // The bar's panels sit at fixed places, like the status panels laid over it.
     setFixedHeight(fromTwips(240));
+    // A message is written from the bar's left edge, where the panels lie: they step aside
+    // while it shows (the status panels the window lays over the bar too).
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        for (QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            panel->setVisible(message.isEmpty());
+    });
     connect(&clock, &QTimer::timeout, this, [this] { showMoment(QDateTime::currentDateTime()); });
     clock.start(1000);
     showMoment(QDateTime::currentDateTime());

@@ -83,11 +83,6 @@ void MainController::bindFrontPanel() {
     connect(w.command10, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
     connect(w.command9, &QAbstractButton::clicked, this, [this] { unlockAllChannels(radio); });
 
-    // The status panels lie over the bar's message area: they step aside while it speaks.
-    connect(w.statusBar1, &QStatusBar::messageChanged, this, [&w](const QString& message) {
-        w.ssPanel25->setVisible(message.isEmpty());
-        w.ssPanel26->setVisible(message.isEmpty());
-    });
     const auto report = [&w](const TuningResult& result) {
         if (result.gotoChannelText)
             w.text6->setText(*result.gotoChannelText);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -165,6 +166,7 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         EXPECT_EQ(w.statusBar1->currentMessage().isEmpty(), !c.message)
             << w.statusBar1->currentMessage().toStdString();
         EXPECT_EQ(w.ssPanel26->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
+        EXPECT_EQ(w.statusBar1->datePanel()->isVisibleTo(&w), !c.message);
     }
 }
 
