@@ -6,6 +6,7 @@
 #include "app/main_controller.h"
 #include "app/radio_key.h"
 #include "link/qt_serial_port.h"
+#include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
 #include <QDeadlineTimer>
@@ -32,14 +33,6 @@ constexpr int WaitLimitMs = 10000;
 // The radio reports after this long without a command, so that the tests do not wait a second
 // for each report.
 constexpr int ReportIntervalMs = 300;
-
-QStringList litIndicators(MainWindow& window) {
-    QStringList lit;
-    for (int bank = 1; bank <= 20; ++bank)
-        if (!window.bankIndicator(bank)->text().isEmpty())
-            lit << window.bankIndicator(bank)->text();
-    return lit;
-}
 
 class EndToEnd : public testing::Test {
 protected:

@@ -1,10 +1,9 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/display_field.h"
-#include "app/main_controller.h"
 #include "app/radio_key.h"
-#include "link/fake_serial_port.h"
 #include "link/qt_serial_port.h"
+#include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
 #include <QDir>
@@ -21,46 +20,22 @@ using namespace scanwright;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// The program started on a fake line that answers "SB" with banks 1, 3 and 20.
-struct Panel {
-    QTemporaryDir folder;
-    FakeSerialPort* port = new FakeSerialPort;
-    std::unique_ptr<MainController> controller;
-
-    Panel() {
-        qputenv("SCANWRIGHT_PORT1", "fake-port-1");
-        writeFile(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
+// The program started on a fake line that answers "SB" with banks 1, 3 and 20; slots 1 to 12
+// hold channels 1 to 12.
+struct Panel : ProgramOnFakeLine {
+    Panel()
+        : ProgramOnFakeLine("9600,1\r\n", LinkTimings{.bankSettleMs = 1}) {
         QByteArray channels;
         for (int channel = 1; channel <= 12; ++channel)
             channels += QByteArray::number(channel) + ",1,\"04625925\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n";
-        writeFile(folder.filePath("Pro2052.scb"), channels);
-        port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        writeFile(path("Pro2052.scb"), channels);
         port->setResponder(
             [](const QByteArray& command) { return command == "SB" ? QByteArray("SB   ACT\r") : ""; });
-        LinkTimings timings;
-        timings.bankSettleMs = 1;
-        controller =
-            std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port), timings);
         EXPECT_TRUE(controller->loadMainWindow());
         controller->scanner().polls().status.stop();
         port->clearWritten();
     }
-    MainWindow& window() { return controller->window(); }
 };
-
-QStringList litIndicators(MainWindow& window) {
-    QStringList lit;
-    for (int bank = 1; bank <= 20; ++bank)
-        if (!window.bankIndicator(bank)->text().isEmpty())
-            lit << window.bankIndicator(bank)->text();
-    return lit;
-}
 
 } // namespace
 

@@ -1,6 +1,4 @@
-#include "app/display_field.h"
-#include "app/main_controller.h"
-#include "link/fake_serial_port.h"
+#include "program_fixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,43 +14,7 @@ using namespace scanwright;
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A working folder with Zuzurivu.ini, and the program on a fake line whose port numbers name
-// devices of the test's own.
-struct Program {
-    QTemporaryDir folder;
-    FakeSerialPort* port = new FakeSerialPort;
-    std::unique_ptr<MainController> controller;
-
-    explicit Program(const QByteArray& ini = "9600,1\r\n") {
-        qputenv("SCANWRIGHT_PORT1", "fake-port-1");
-        qputenv("SCANWRIGHT_PORT2", "fake-port-2");
-        if (!ini.isNull())
-            writeFile(path("Zuzurivu.ini"), ini);
-        port->setDelivery(FakeSerialPort::Delivery::Immediate);
-        controller = std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port));
-    }
-    QString path(const QString& name) const { return folder.filePath(name); }
-    MainWindow& window() { return controller->window(); }
-};
-
-QStringList litIndicators(MainWindow& window) {
-    QStringList lit;
-    for (int bank = 1; bank <= 20; ++bank)
-        if (!window.bankIndicator(bank)->text().isEmpty())
-            lit << window.bankIndicator(bank)->text();
-    return lit;
-}
+using Program = ProgramOnFakeLine;
 
 } // namespace
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/display_field.h"
+#include "app/main_controller.h"
+#include "link/fake_serial_port.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace scanwright {
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The bank numbers the window's indicators show, in bank order.
+inline QStringList litIndicators(MainWindow& window) {
+    QStringList lit;
+    for (int bank = 1; bank <= 20; ++bank)
+        if (!window.bankIndicator(bank)->text().isEmpty())
+            lit << window.bankIndicator(bank)->text();
+    return lit;
+}
+
+// The program in a working folder of its own, on a fake line that answers at once. Port 1 and
+// port 2 name devices of the test's own. Zuzurivu.ini holds `ini` (no file for a null text); put
+// the data files in with writeFile(path(...)) before start().
+struct ProgramOnFakeLine {
+    QTemporaryDir folder;
+    FakeSerialPort* port = new FakeSerialPort;
+    std::unique_ptr<MainController> controller;
+
+    explicit ProgramOnFakeLine(const QByteArray& ini = "9600,1\r\n", LinkTimings timings = {}) {
+        qputenv("SCANWRIGHT_PORT1", "fake-port-1");
+        qputenv("SCANWRIGHT_PORT2", "fake-port-2");
+        if (!ini.isNull())
+            writeFile(path("Zuzurivu.ini"), ini);
+        port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        controller =
+            std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port), timings);
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+    MainWindow& window() { return controller->window(); }
+};
+
+} // namespace scanwright
