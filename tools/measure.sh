@@ -22,10 +22,14 @@ simulator=$root/$build/src/sim/scanwright-sim
 bench=$root/$build/bench/bench_startup
 
 work=$(mktemp -d)
-pids=()
+programs=() # ended by the cleanup
+servers=()  # xvfb-run: stops its X server once its program has ended, so it is waited for, not killed
 cleanup() {
-    for pid in "${pids[@]}"; do
+    for pid in "${programs[@]}"; do
         kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${servers[@]}"; do
+        wait "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
 }
@@ -38,15 +42,19 @@ cp SCANWRIGHT.TXT "$folder/"
 echo "Full data files in $folder: $(grep -c . "$folder/Pro2052.scb") channels," \
     "$(grep -c . "$folder/Bank.dat") banks, $(grep -c . "$folder/Pro2052.tkb") trunk IDs"
 
-# Runs "$@" under Xvfb in the background; the program's own process id lands in $1's file.
+# Runs "$@" in the data folder under Xvfb in the background; the program's own process id lands in
+# $1's file.
 xvfb_background() {
     local pidfile=$1
     shift
     xvfb-run -a -s "-screen 0 1280x1024x24" \
         bash -c 'cd "$1"; shift; "$@" & echo $! >"$0"; wait $!' "$pidfile" "$folder" "$@" >/dev/null &
-    pids+=($!)
+    servers+=($!)
     for _ in $(seq 100); do
-        [ -s "$pidfile" ] && return 0
+        if [ -s "$pidfile" ]; then
+            programs+=("$(<"$pidfile")")
+            return 0
+        fi
         sleep 0.1
     done
     echo "The program did not start under Xvfb." >&2
@@ -105,7 +113,7 @@ echo "== 3. CPU of the status poll: scanwright on scanwright-sim for ${seconds} 
 # The line paced at the program's 9600 baud, the radio reporting after a second of quiet.
 "$simulator" --baud 9600 --data "$folder" >"$work/sim.out" &
 sim_pid=$!
-pids+=("$sim_pid")
+programs+=("$sim_pid")
 for _ in $(seq 100); do
     [ -s "$work/sim.out" ] && break
     sleep 0.1
@@ -116,7 +124,6 @@ export SCANWRIGHT_PORT1=$device
 # The screenshot is only taken once the main window is up, so it shows that start-up went through.
 xvfb_background "$work/poll.pid" "$program" --skip-prompt --screenshot "$work/poll.png"
 pid=$(<"$work/poll.pid")
-pids+=("$pid")
 sleep 5 # start-up done, the window painted, the radio scanning and reporting
 [ -s "$work/poll.png" ] || { echo "The program did not come up on scanwright-sim." >&2; exit 1; }
 ticks=$(getconf CLK_TCK)
@@ -132,7 +139,6 @@ read -r program_pct sim_pct < <(awk -v a="$start_cpu" -v b="$end_cpu" -v c="$sta
     -v t="$ticks" -v w0="$start_wall" -v w1="$end_wall" \
     'BEGIN { w = w1 - w0; printf "%.3f %.3f\n", (b - a) / t / w * 100, (d - c) / t / w * 100 }')
 echo "program: $((end_cpu - start_cpu)) ticks of $ticks/s; simulator: $((end_sim - start_sim)) ticks"
-kill "$pid" "$sim_pid" 2>/dev/null || true
 
 echo
 echo "== Figures =="
