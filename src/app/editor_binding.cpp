@@ -25,7 +25,6 @@ namespace scanwright {
 
 namespace {
 
-constexpr int MessageMs = 8000;
 const QString boxTitle = QStringLiteral("Scanwright");
 
 MainController::SaveChoice askInBox(QWidget* parent, const QString& question) {
@@ -74,7 +73,7 @@ void MainController::bindEditors() {
         if (refusal.isEmpty())
             w.statusBar1->clearMessage();
         else
-            w.statusBar1->showMessage(refusal, MessageMs);
+            w.statusBar1->showMessage(refusal, StatusMessageMs);
     };
     const auto edited = [say](const EditResult& result, bool& changed) {
         say(result.refusal);
@@ -175,7 +174,7 @@ bool MainController::saveChannels() {
     channelsChanged = false;
     mainWindow->statusBar1->showMessage(
         QStringLiteral("Channels saved in %1.").arg(QDir::toNativeSeparators(data.channelFilePath())),
-        MessageMs);
+        StatusMessageMs);
     return true;
 }
 
@@ -188,7 +187,7 @@ bool MainController::saveTrunkIds() {
     trunkIdsChanged = false;
     mainWindow->statusBar1->showMessage(
         QStringLiteral("Trunk IDs saved in %1.").arg(QDir::toNativeSeparators(data.trunkIdFilePath())),
-        MessageMs);
+        StatusMessageMs);
     return true;
 }
 
@@ -209,7 +208,7 @@ void MainController::printChannelReport() {
         return;
     }
     mainWindow->statusBar1->showMessage(
-        QStringLiteral("Channel list saved as %1.").arg(QDir::toNativeSeparators(path)), MessageMs);
+        QStringLiteral("Channel list saved as %1.").arg(QDir::toNativeSeparators(path)), StatusMessageMs);
 }
 
 bool MainController::confirmClose() {

@@ -15,9 +15,6 @@ namespace scanwright {
 
 namespace {
 
-// How long a refusal stays in the status bar.
-constexpr int MessageMs = 8000;
-
 struct FunctionKeyBinding {
     RadioKey* MainWindow::*key;
     FunctionKey function;
@@ -89,7 +86,7 @@ void MainController::bindFrontPanel() {
         if (result.message.isEmpty())
             w.statusBar1->clearMessage();
         else
-            w.statusBar1->showMessage(result.message, MessageMs);
+            w.statusBar1->showMessage(result.message, StatusMessageMs);
     };
     connect(w.command27, &QAbstractButton::clicked, this,
             [this, report, &w] { report(tuneFrequency(radio, w.text19->text())); });

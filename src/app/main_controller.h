@@ -22,6 +22,8 @@ class MainController : public QObject {
     Q_OBJECT
 public:
     static inline const QString SettingsFileName = QStringLiteral("Zuzurivu.ini");
+    // How long a message stays in the status bar: long enough to be read.
+    static constexpr int StatusMessageMs = 8000;
 
     // The data files and Zuzurivu.ini are looked for in `directory`; the radio is reached
     // through `port`.
