@@ -4,29 +4,11 @@
 #include "link/scanner.h"
 #include "link/scanner_link.h"
 
-#include <QList>
 #include <QPointer>
 
 namespace scanwright {
 
 namespace {
-
-// The numeric keys clicked while one of them waits for the radio's answer, kept on the scanner they
-// press so that they go with it.
-class BankKeyQueue : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    static BankKeyQueue& of(Scanner& scanner) {
-        if (auto* queue = scanner.findChild<BankKeyQueue*>(QString(), Qt::FindDirectChildrenOnly))
-            return *queue;
-        return *new BankKeyQueue(&scanner);
-    }
-
-    QList<int> digits;
-    bool running = false;
-};
 
 void setMode(Scanner& scanner, const QString& mode) {
     scanner.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
@@ -148,13 +130,13 @@ void unlockAllChannels(Scanner& scanner) {
 void pressBankKey(Scanner& scanner, int digit) {
     if (digit < 0 || digit > 9)
         return;
-    BankKeyQueue& queue = BankKeyQueue::of(scanner);
+    Scanner::BankKeyQueue& queue = scanner.bankKeyQueue();
     queue.digits.append(digit);
     if (queue.running)
         return;
     queue.running = true;
     while (!queue.digits.isEmpty()) {
-        // The queue goes with the scanner: nothing is left to run or to reset.
+        // The queue went with the scanner: nothing is left to run or to reset.
         if (!runBankKey(scanner, queue.digits.takeFirst()))
             return;
     }
@@ -166,5 +148,3 @@ void turnOnAllBanks(Scanner& scanner) {
 }
 
 } // namespace scanwright
-
-#include "front_panel_keys.moc"

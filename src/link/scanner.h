@@ -3,6 +3,7 @@
 #include "link/display_state.h"
 #include "link/poll_mode.h"
 
+#include <QList>
 #include <QObject>
 
 namespace scanwright {
@@ -32,6 +33,14 @@ public:
     // Lights the indicator of every bank named in a bank reply; never blanks one.
     void decodeBankReply(const QByteArray& read);
 
+    // Numeric keys clicked while one of them waits for the radio's answer: they run after it,
+    // in order, so that each reads only its own answer.
+    struct BankKeyQueue {
+        QList<int> digits;
+        bool running = false;
+    };
+    BankKeyQueue& bankKeyQueue() { return bankKeys; }
+
     // The caption follows the frequency while the window is minimized.
     void setWindowMinimized(bool minimized) { minimized_ = minimized; }
 
@@ -55,6 +64,7 @@ private:
     PollMode polls_;
     DisplayState display_;
     bool minimized_ = false;
+    BankKeyQueue bankKeys;
 };
 
 } // namespace scanwright
