@@ -1,16 +1,18 @@
-// Channel-download exchanges ("MAccc", wait for 34 characters, read) through the program's serial
-// link against the simulated radio on a pseudo-terminal.
+// Channel-download exchanges ("MAccc", wait for 34 characters, read) through the radio session and
+// the program's serial link against the simulated radio on a pseudo-terminal. Each exchange is one
+// step of an operation, started when the previous answer has been read, as the download runs.
 //
-// Unpaced: the time one exchange costs beyond the line itself (goal: under 1 ms).
+// Unpaced: the time one exchange costs beyond the line itself (goal: under 0.4 ms).
 // Paced at 9600 baud: the measured time against the time the bytes need on the line, ten bits a
-// character for the 6-character command and the 34-character reply (goal: a ratio under 1.03).
+// character for the 6-character command and the 34-character reply (goal: a ratio under 1.02).
 #include "link/qt_serial_port.h"
-#include "link/scanner_link.h"
+#include "radio/radio_session.h"
 #include "sim/radio_simulator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <chrono>
 #include <memory>
@@ -22,6 +24,35 @@ using namespace scanwright;
 constexpr int exchangesPerRun = 1000;
 constexpr int charactersPerExchange = 6 + 34;
 
+// Asks for channel after channel, each as soon as the last answer is in.
+class ChannelReads : public Operation {
+public:
+    bool failed = false;
+
+protected:
+    void run() override { next(1); }
+
+private:
+    void next(int channel) {
+        if (channel > exchangesPerRun) {
+            finish();
+            return;
+        }
+        exchange({.command = "MA" + QByteArray::number(channel % 1000).rightJustified(3, '0'),
+                  .until = Exchange::Until::Count,
+                  .count = 34,
+                  .limitMs = 3000},
+                 [this, channel](const QByteArray& reply) {
+                     if (!reply.startsWith('C')) {
+                         failed = true;
+                         finish();
+                         return;
+                     }
+                     next(channel + 1);
+                 });
+    }
+};
+
 void exchanges(benchmark::State& state) {
     const int baud = static_cast<int>(state.range(0));
     RadioSimulator simulator({.baud = baud, .reportIntervalMs = 0});
@@ -30,23 +61,31 @@ void exchanges(benchmark::State& state) {
         return;
     }
     qputenv("SCANWRIGHT_PORT1", simulator.devicePath().toLocal8Bit());
-    ScannerLink link(std::make_unique<QtSerialPort>());
-    if (!link.open(1, baud == 19200 ? "19200,N,8,1" : "9600,N,8,1")) {
-        state.SkipWithError(qPrintable(link.errorText()));
+    RadioSession session(std::make_unique<QtSerialPort>());
+    if (!session.open(1, baud == 19200 ? "19200,N,8,1" : "9600,N,8,1")) {
+        state.SkipWithError(qPrintable(session.errorText()));
         return;
     }
     double seconds = 0;
     for (auto _ : state) {
+        auto reads = std::make_unique<ChannelReads>();
+        ChannelReads* raw = reads.get();
+        bool failed = false;
+        Outcome outcome;
+        QEventLoop loop;
+        QObject::connect(raw, &Operation::finished, &loop, [&](const Outcome& o) {
+            outcome = o;
+            failed = raw->failed;
+            loop.quit();
+        });
         const auto started = std::chrono::steady_clock::now();
-        for (int channel = 1; channel <= exchangesPerRun; ++channel) {
-            link.sendCommand("MA" + QByteArray::number(channel % 1000).rightJustified(3, '0'));
-            if (link.waitForCount(34) != ScannerLink::WaitResult::Reached ||
-                !link.readReply().startsWith('C')) {
-                state.SkipWithError("the radio did not answer with a channel reply");
-                return;
-            }
-        }
+        session.submit(std::move(reads));
+        loop.exec();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (failed || outcome.kind != Outcome::Kind::Done) {
+            state.SkipWithError("the radio did not answer with a channel reply");
+            return;
+        }
     }
     const double exchangesDone = static_cast<double>(state.iterations()) * exchangesPerRun;
     const double lineSeconds = baud > 0 ? charactersPerExchange * 10.0 / baud : 0.0;
@@ -64,7 +103,7 @@ BENCHMARK(exchanges)->Arg(9600)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the serial link needs an event loop to wait on
+    QCoreApplication app(argc, argv); // the session advances on the event loop
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -9,7 +9,7 @@
 #include "app/display_field.h"
 #include "app/fonts.h"
 #include "app/main_controller.h"
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
 #include <benchmark/benchmark.h>
 

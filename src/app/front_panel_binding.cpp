@@ -3,8 +3,8 @@
 #include "app/display_field.h"
 #include "app/main_controller.h"
 #include "app/radio_key.h"
-#include "link/front_panel_keys.h"
-#include "link/tuning.h"
+#include "radio/front_panel_keys.h"
+#include "radio/tuning.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -93,6 +93,9 @@ void MainController::bindFrontPanel() {
     connect(w.command26, &QAbstractButton::clicked, this,
             [this, report, &w] { report(gotoChannel(radio, w.text6->text())); });
     connect(w.grid1, &QAbstractItemView::doubleClicked, this, [this, report](const QModelIndex& index) {
+        // A transfer or a search holds the line: the list stays readable but sends nothing.
+        if (radioSession.isLongBusy())
+            return;
         // The view leaves out the grid's title row: view row r shows grid row r + 1.
         report(gotoGridChannel(radio, data.channels, index.row() + 1));
     });

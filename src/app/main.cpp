@@ -96,9 +96,14 @@ int main(int argc, char** argv) {
     }
 
     scanwright::MainController controller(QDir::currentPath(), std::make_unique<scanwright::QtSerialPort>());
+    // The message waits for the user without holding up the program: the polls and the radio's
+    // answers go on while it shows.
     QObject::connect(&controller, &scanwright::MainController::problem, &controller.window(),
                      [&controller](const QString& text) {
-                         QMessageBox::warning(&controller.window(), QStringLiteral("Scanwright"), text);
+                         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Scanwright"), text,
+                                                     QMessageBox::Ok, &controller.window());
+                         box->setAttribute(Qt::WA_DeleteOnClose);
+                         box->open();
                      });
     if (!controller.loadMainWindow()) {
         QTextStream(stderr) << controller.errorText() << Qt::endl;

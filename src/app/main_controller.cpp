@@ -1,11 +1,15 @@
 #include "app/main_controller.h"
 
 #include "app/caption_button.h"
+#include "app/clock_status_bar.h"
 #include "app/display_field.h"
 #include "app/files_window.h"
+#include "app/front_panel.h"
 #include "app/twips.h"
 #include "link/commands.h"
 #include "link/port_names.h"
+#include "link/scanner_link.h"
+#include "radio/start_up.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QToolButton>
 
 namespace scanwright {
 
@@ -44,8 +49,8 @@ QColor indicatorColour(AutoIndicator indicator) {
 MainController::MainController(const QString& directory, std::unique_ptr<SerialPort> port,
                                LinkTimings timings)
     : data(directory)
-    , scannerLink(std::move(port), timings)
-    , radio(scannerLink, data)
+    , radioSession(std::move(port), timings)
+    , radio(radioSession, data)
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>()) {
     bindGrids();
@@ -53,6 +58,9 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindFrontPanel();
     bindEditors();
     connect(mainWindow->command21, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
+    connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
+    connect(&radioSession, &RadioSession::longOperationChanged, this,
+            [this](bool running) { enableRadioControls(!running); });
     showPortDevices();
 }
 
@@ -74,8 +82,8 @@ bool MainController::loadMainWindow() {
         return false;
     }
     settings = *read.settings;
-    if (!scannerLink.open(settings.port, settings.lineSettings())) {
-        error = scannerLink.errorText() +
+    if (!radioSession.open(settings.port, settings.lineSettings())) {
+        error = radioSession.errorText() +
                 QStringLiteral(".\nCheck that the radio's cable is plugged in and that no other program uses "
                                "the port, or put another port number into %1.")
                     .arg(QDir::toNativeSeparators(settingsPath()));
@@ -83,37 +91,42 @@ bool MainController::loadMainWindow() {
     }
 
     // From here on nothing stops the start: a file that cannot be read leaves its table empty.
-    scannerLink.sendCommand(trunkIdReportsOnCommand());
-    scannerLink.sendCommand(reportsOnCommand());
-    scannerLink.sendCommand(queryBanksCommand());
+    sendOpeningCommands(radio);
     data.layoutChannelGrid();
     data.layoutTrunkIdGrid();
     data.layoutBankGrid();
     data.loadBankFile();
     mainWindow->fillChoiceLists();
-    // The radio has had the time the steps above took to answer "SB"; whatever came in
-    // (the answers to "IDN" and "QUN" too) is decoded as one read.
-    radio.decodeBankReply(scannerLink.readReply());
+    // Whatever came in until the bank answer (the answers to "IDN" and "QUN" too) is decoded as
+    // one read.
+    readOpeningBanks(radio, [this] { finishStart(); });
+    return true;
+}
+
+void MainController::finishStart() {
     data.layoutChannelGrid();
     filesWindow->show();
     filesWindow->repaint();
     data.setChannelGridHeadings();
     data.loadChannelFile();
     data.loadTrunkIdFile();
-    radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
-    scannerLink.sendCommand(keyCommand(Key::Scan));
+    radio.runOnLine([this](ScannerLink& line) {
+        radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
+        line.sendCommand(keyCommand(Key::Scan));
+    });
     filesWindow->close();
     mainWindow->show();
-    // Nothing has processed events since the start, so the first tick comes after this.
     radio.polls().status.start();
-    return true;
+    startedUp = true;
+    emit started();
 }
 
 void MainController::applyPortSettings() {
     PollMode& polls = radio.polls();
     polls.status.stop();
     polls.search.stop();
-    scannerLink.close();
+    // Whatever held the line or waited for it ends here (cancelled), before the port closes.
+    radioSession.close();
     // A USB adapter may have come or gone since the start.
     showPortDevices();
 
@@ -122,27 +135,44 @@ void MainController::applyPortSettings() {
     const QString port = mainWindow->combo5->currentText();
     if (port == QLatin1String("1") || port == QLatin1String("2")) {
         chosen.port = port.toInt();
-        scannerLink.setPortNumber(chosen.port);
+        radioSession.setPortNumber(chosen.port);
     }
     const QString speed = mainWindow->combo6->currentText();
     if (speed == QLatin1String("9600") || speed == QLatin1String("19200")) {
         chosen.speed = speed.toInt();
-        scannerLink.setSettings(chosen.lineSettings());
+        radioSession.setSettings(chosen.lineSettings());
     }
 
-    if (!scannerLink.open()) {
+    if (!radioSession.reopen()) {
         // The polls stay off until an Apply that works; the file keeps the last good values.
         emit problem(
-            scannerLink.errorText() +
+            radioSession.errorText() +
             QStringLiteral(".\nThe settings were not stored. Choose another port and press Apply again."));
         return;
     }
+    mainWindow->statusBar1->clearMessage();
     polls.status.start();
     polls.search.start();
     settings = chosen;
     if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
         emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")
                          .arg(QDir::toNativeSeparators(settingsPath()), failure));
+}
+
+void MainController::reportLineLost(const QString& message) {
+    mainWindow->statusBar1->showMessage(message);
+    emit problem(message);
+}
+
+void MainController::enableRadioControls(bool enabled) {
+    MainWindow& w = *mainWindow;
+    const QList<QWidget*> controls = {w.frame3,     w.command27, w.command26, w.command17, w.command14,
+                                      w.command13,  w.command10, w.command9,  w.command21, w.command22,
+                                      w.command12,  w.command16, w.command11, w.command25, w.command28,
+                                      w.command15,  w.command31, w.command32, w.command33, w.command6,
+                                      w.ssCommand1, w.ssCommand2};
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
 }
 
 void MainController::bindGrids() {

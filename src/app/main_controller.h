@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 #include "app/port_settings.h"
 #include "db/data_store.h"
-#include "link/scanner.h"
-#include "link/scanner_link.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
 
 #include <QObject>
 
@@ -31,8 +31,12 @@ public:
     ~MainController() override;
 
     // The start-up sequence. False when it had to stop before the window could be shown:
-    // errorText() then says what is wrong and what to do, and nothing has been shown.
+    // errorText() then says what is wrong and what to do, and nothing has been shown. Once the
+    // radio has answered which banks are on (or the reply limit has passed) the rest of the
+    // start runs and the window shows; started() says so. With the answer already there, that
+    // happens before this returns.
     bool loadMainWindow();
+    bool hasStarted() const { return startedUp; }
     QString errorText() const { return error; }
 
     // Apply on the SetUp page: reopens the link with the port and speed chosen in the lists
@@ -41,7 +45,7 @@ public:
 
     MainWindow& window() { return *mainWindow; }
     Database& database() { return data; }
-    ScannerLink& link() { return scannerLink; }
+    RadioSession& session() { return radioSession; }
     Scanner& scanner() { return radio; }
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
@@ -61,8 +65,16 @@ public:
 signals:
     // Something failed that the user should hear about, in plain words.
     void problem(const QString& text);
+    // The start-up sequence has ended and the main window shows.
+    void started();
 
 private:
+    // The start-up steps after the radio's bank answer.
+    void finishStart();
+    // The line failed: said once in the status bar and in a message.
+    void reportLineLost(const QString& message);
+    // While a transfer or a search holds the line, the controls that would send to the radio rest.
+    void enableRadioControls(bool enabled);
     void bindGrids();
     void bindDisplay();
     void renderDisplay();
@@ -82,7 +94,7 @@ private:
     QString settingsPath() const;
 
     Database data;
-    ScannerLink scannerLink;
+    RadioSession radioSession;
     Scanner radio;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
@@ -90,6 +102,7 @@ private:
     QString error;
     bool channelsChanged = false;
     bool trunkIdsChanged = false;
+    bool startedUp = false;
 };
 
 } // namespace scanwright

@@ -36,6 +36,7 @@ QtSerialPort::QtSerialPort(QObject* parent)
     serial.setParity(QSerialPort::NoParity);
     serial.setStopBits(QSerialPort::OneStop);
     connect(&serial, &QSerialPort::readyRead, this, &QtSerialPort::forwardReadyRead);
+    connect(&serial, &QSerialPort::errorOccurred, this, &QtSerialPort::reportError);
 }
 
 void QtSerialPort::setPortName(const QString& portName) {
@@ -80,9 +81,36 @@ void QtSerialPort::write(const QByteArray& bytes) {
     if (!serial.isOpen()) {
         return;
     }
-    serial.write(bytes);
+    if (serial.write(bytes) != bytes.size()) {
+        fail(QStringLiteral("a write to it did not go through"));
+        return;
+    }
     // QSerialPort would otherwise keep the bytes until the event loop runs.
     serial.flush();
+}
+
+// Errors while opening are the open's own business (open() returns false and says why); these are the
+// ones of a line that was working. A device that goes away (an adapter pulled out, the far end of a
+// pseudo-terminal closed) is a resource error. A read error is not taken as the end of the line: a
+// terminal read that finds nothing returns 0 bytes, which QSerialPort also calls a read error, and the
+// pull above and the port's own notifier may both look at the same bytes.
+void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
+    if (!serial.isOpen()) {
+        return;
+    }
+    if (code == QSerialPort::ResourceError) {
+        fail(QStringLiteral("the device was removed"));
+    } else if (code == QSerialPort::WriteError) {
+        fail(QStringLiteral("writing to it failed (%1)").arg(serial.errorString()));
+    }
+}
+
+void QtSerialPort::fail(const QString& reason) {
+    if (!serial.isOpen()) {
+        return;
+    }
+    serial.close();
+    emit failed(reason);
 }
 
 QByteArray QtSerialPort::readAll() {

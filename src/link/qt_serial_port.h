@@ -12,6 +12,10 @@ namespace scanwright {
 // QSerialPort moves received bytes from the system into its buffer only when the event loop runs. The
 // program reads right after sending, inside handlers that do not return to the loop, so readAll and
 // bytesWaiting first pull in what the system holds. Written bytes are handed to the system at once too.
+//
+// An error on the open line (the adapter pulled out, the far end of a pseudo-terminal gone, a write that
+// fails or comes back short) closes the port at once and is reported once through failed(): a dead device
+// is let go instead of being written to again and again.
 class QtSerialPort : public SerialPort {
     Q_OBJECT
 public:
@@ -33,6 +37,8 @@ public:
 private:
     void pullFromSystem();
     void forwardReadyRead();
+    void reportError(QSerialPort::SerialPortError code);
+    void fail(const QString& reason);
 
     QSerialPort serial;
     QString name;

@@ -24,9 +24,22 @@ std::optional<ChannelReply> channelReply(const QByteArray& read) {
         return std::nullopt;
     }
     return ChannelReply{
-        replyField(read, 2, 4),   replyField(read, 7, 14),  replyField(read, 16, 17),
-        replyField(read, 19, 20), replyField(read, 21, 22),
+        replyField(read, 2, 4), replyField(read, 7, 14), replyField(read, 16, 17),
+        delayFlagOf(read),      lockoutFlagOf(read),
     };
+}
+
+QByteArray delayFlagOf(const QByteArray& read) {
+    return replyField(read, 19, 20);
+}
+
+QByteArray lockoutFlagOf(const QByteArray& read) {
+    return replyField(read, 21, 22);
+}
+
+bool holdsBankReply(const QByteArray& read) {
+    const qsizetype start = read.indexOf("SB");
+    return start >= 0 && read.indexOf('\r', start + 2) >= 0;
 }
 
 bool isTrunkIdStart(const QByteArray& read) {

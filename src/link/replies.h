@@ -57,6 +57,12 @@ struct ChannelReply {
 
 // A read whose first character is "C"; its fields as far as the read holds them.
 std::optional<ChannelReply> channelReply(const QByteArray& read);
+// The delay (19-20) and lockout (21-22) flags where a channel reply carries them, in a read of any
+// shape: the status poll looks at them whatever the read begins with.
+QByteArray delayFlagOf(const QByteArray& read);
+QByteArray lockoutFlagOf(const QByteArray& read);
+// The read holds the answer to "SB": "SB" and, after it, the carriage return that ends it.
+bool holdsBankReply(const QByteArray& read);
 
 bool isTrunkIdStart(const QByteArray& read);        // starts with "ID S"
 QByteArray trunkIdOf(const QByteArray& read);       // 6-11

@@ -3,17 +3,14 @@
 #include "link/port_names.h"
 #include "link/wire_log.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
-
 namespace scanwright {
 
-ScannerLink::ScannerLink(std::unique_ptr<SerialPort> port, LinkTimings timings, QObject* parent)
+ScannerLink::ScannerLink(std::unique_ptr<SerialPort> port, QObject* parent)
     : QObject(parent)
-    , serial(std::move(port))
-    , limits(timings) {
+    , serial(std::move(port)) {
     sinceCreated.start();
+    connect(serial.get(), &SerialPort::readyRead, this, &ScannerLink::readyRead);
+    connect(serial.get(), &SerialPort::failed, this, &ScannerLink::portFailed);
 }
 
 ScannerLink::~ScannerLink() = default;
@@ -31,6 +28,10 @@ void ScannerLink::setPortNumber(int portNumber) {
 
 int ScannerLink::portNumber() const {
     return number;
+}
+
+QString ScannerLink::devicePath() const {
+    return serial->portName();
 }
 
 void ScannerLink::setSettings(const QString& settings) {
@@ -120,68 +121,10 @@ qint64 ScannerLink::waitingCount() {
     return serial->isOpen() ? serial->bytesWaiting() : 0;
 }
 
-ScannerLink::WaitResult ScannerLink::waitForCount(qint64 n) {
-    const quint64 cancelledBefore = cancellations;
-    QElapsedTimer clock;
-    clock.start();
-    QCoreApplication::processEvents();
-    for (;;) {
-        if (cancellations != cancelledBefore) {
-            return WaitResult::Cancelled;
-        }
-        if (waitingCount() >= n) {
-            return WaitResult::Reached;
-        }
-        const qint64 left = limits.replyLimitMs - clock.elapsed();
-        if (left <= 0) {
-            return WaitResult::TimedOut;
-        }
-        if (!sleep(left, true)) {
-            return WaitResult::Cancelled;
-        }
-    }
-}
-
-void ScannerLink::cancelWait() {
-    ++cancellations;
-    for (const auto* wake : std::as_const(waitWakers)) {
-        (*wake)();
-    }
-}
-
-void ScannerLink::settle(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    QCoreApplication::processEvents();
-    for (qint64 left; (left = milliseconds - clock.elapsed()) > 0;) {
-        if (!sleep(left, false)) {
-            return;
-        }
-    }
-}
-
-// Runs the events until the time is up, input arrives (when asked) or cancelWait is called. Returns false
-// when the loop ended for none of these: the program is ending its event loops, and waiting on would only
-// spin.
-bool ScannerLink::sleep(qint64 milliseconds, bool wakeOnInput) {
-    QEventLoop loop;
-    bool woken = false;
-    const std::function<void()> wake = [&loop, &woken] {
-        woken = true;
-        loop.quit();
-    };
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    connect(&timer, &QTimer::timeout, &loop, wake);
-    if (wakeOnInput) {
-        connect(serial.get(), &SerialPort::readyRead, &loop, wake);
-        waitWakers.append(&wake);
-    }
-    timer.start(static_cast<int>(milliseconds));
-    loop.exec();
-    waitWakers.removeOne(&wake);
-    return woken;
+// The port has closed itself; the caller is told once, with the port's words for why.
+void ScannerLink::portFailed(const QString& reason) {
+    trace("line failed", reason.toLatin1());
+    emit lineFailed(reason);
 }
 
 void ScannerLink::trace(const char* direction, const QByteArray& bytes) const {
@@ -190,18 +133,6 @@ void ScannerLink::trace(const char* direction, const QByteArray& bytes) const {
                                       .arg(QLatin1String(direction))
                                       .arg(bytes.size())
                                       .arg(wireText(bytes));
-}
-
-const LinkTimings& ScannerLink::timings() const {
-    return limits;
-}
-
-void ScannerLink::setTimings(const LinkTimings& timings) {
-    limits = timings;
-}
-
-SerialPort& ScannerLink::port() {
-    return *serial;
 }
 
 } // namespace scanwright

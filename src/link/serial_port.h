@@ -34,6 +34,9 @@ public:
 signals:
     // New bytes are waiting. It may come late or more than once; the count is what bytesWaiting says.
     void readyRead();
+    // The open line stopped working (the device went away, a write failed or came back short) and the port
+    // has closed itself. The reason is in plain words: "the device was removed".
+    void failed(const QString& reason);
 };
 
 } // namespace scanwright

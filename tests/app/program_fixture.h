@@ -2,11 +2,12 @@
 
 #include "app/display_field.h"
 #include "app/main_controller.h"
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+inline QByteArray noBanksOn(const QByteArray& command) {
+    return command == "SB" ? QByteArray("SB   \r") : QByteArray();
+}
+
 // The bank numbers the window's indicators show, in bank order.
 inline QStringList litIndicators(MainWindow& window) {
     QStringList lit;
@@ -34,7 +39,8 @@ inline QStringList litIndicators(MainWindow& window) {
     return lit;
 }
 
-// The program in a working folder of its own, on a fake line that answers at once. Port 1 and
+// The program in a working folder of its own, on a fake line that answers at once; unless a test
+// says otherwise it answers "SB" with no bank on, so that start-up finds its answer. Port 1 and
 // port 2 name devices of the test's own. Zuzurivu.ini holds `ini` (no file for a null text); put
 // the data files in with writeFile(path(...)) before start().
 struct ProgramOnFakeLine {
@@ -48,11 +54,16 @@ struct ProgramOnFakeLine {
         if (!ini.isNull())
             writeFile(path("Zuzurivu.ini"), ini);
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        port->setResponder(noBanksOn);
         controller =
             std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port), timings);
     }
     QString path(const QString& name) const { return folder.filePath(name); }
     MainWindow& window() { return controller->window(); }
+    // Runs the events until every operation asked of the radio has ended.
+    bool finishOperations() {
+        return QTest::qWaitFor([this] { return !controller->session().isBusy(); }, 10000);
+    }
 };
 
 } // namespace scanwright

@@ -3,7 +3,7 @@
 #include "app/main_controller.h"
 #include "app/report_printer.h"
 #include "db/channel_report.h"
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +97,7 @@ struct Program {
         writeFile(path("Pro2052.tkb"), QByteArray::fromStdString(trunkIdFile));
         writeFile(path("Bank.dat"), QByteArray::fromStdString(bankFile));
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
+        port->setResponder([](const QByteArray& command) { return command == "SB" ? "SB   \r" : ""; });
         controller = std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port));
         controller->askToSave = [this](const QString& question) {
             questions.push_back(question.toStdString());

@@ -6,6 +6,7 @@
 #include "app/main_controller.h"
 #include "app/radio_key.h"
 #include "link/qt_serial_port.h"
+#include "link/scanner_link.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
@@ -48,8 +49,10 @@ protected:
         controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
     }
 
+    // Start-up goes on once the radio has answered which banks are on.
     void startProgram() {
         ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
     }
     MainWindow& window() { return controller->window(); }
 
@@ -81,23 +84,8 @@ TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
         for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank)
             radio.setBankOn(bank, bank == 1 || bank == 3 || bank == 20);
     });
-    // The start-up read takes whatever has arrived and does not wait; on a busy machine the
-    // radio's thread may not have answered by then. Laying out the bank grid comes between
-    // "SB" and that read, so the test holds start-up there (without running events) until the
-    // answer is in.
-    const QByteArray answer = "SB   ACT\r";
-    bool answered = false;
-    const QMetaObject::Connection hold =
-        QObject::connect(&controller->database().grid3, &QAbstractItemModel::modelReset, [&] {
-            QDeadlineTimer limit(WaitLimitMs);
-            while (!answered && !limit.hasExpired()) {
-                answered = controller->link().waitingCount() >= answer.size();
-                QThread::msleep(1);
-            }
-        });
+    // Start-up waits for the answer to "SB" before it decodes it, on a busy machine too.
     startProgram();
-    QObject::disconnect(hold);
-    ASSERT_TRUE(answered) << "the radio did not answer SB";
     EXPECT_EQ(litIndicators(window()), QStringList({"1", "3", "20"}));
     EXPECT_EQ(window().ssPanel26->text(), "SCANNING");
     EXPECT_EQ(commandsReceived(4).mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
@@ -166,8 +154,9 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
          "Public Works", "LO"},
         {"Goto Channel 602, a trunked channel", gotoTyped("602"), 602, "602", "857.2375", "County trunk 2",
          "County Trunk", ""},
-        {"MA007 straight through the link", [this] { controller->link().sendCommand("MA007"); }, 7, "007",
-         "453.3500", "Detectives", "County Police", ""},
+        {"MA007 straight through the link",
+         [this] { controller->scanner().runOnLine([](ScannerLink& line) { line.sendCommand("MA007"); }); }, 7,
+         "007", "453.3500", "Detectives", "County Police", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -69,6 +69,7 @@ TEST(FrontPanelBinding, EveryKeyPressesItsRadioKey) {
         ASSERT_NE(key, nullptr);
         panel.port->clearWritten();
         key->click();
+        ASSERT_TRUE(panel.finishOperations());
         EXPECT_EQ(panel.port->written(), bytes);
     }
 }
@@ -77,6 +78,7 @@ TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
     Panel panel;
     panel.controller->scanner().decodeBankReply("SB   ABCDEFGHIJKLMNOPQRST\r");
     panel.window().ssPanel17->click();
+    ASSERT_TRUE(panel.finishOperations());
     EXPECT_EQ(litIndicators(panel.window()), QStringList({"1", "3", "20"}));
     EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
 }
@@ -97,6 +99,7 @@ TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
         panel.port->clearWritten();
         QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
         QTest::qWait(150); // the on-screen key shows itself pressed before it clicks
+        ASSERT_TRUE(panel.finishOperations());
         EXPECT_EQ(panel.port->written(), bytes);
     }
     EXPECT_EQ(w.ssPanel2->toolTip(), "HOLD (key: F2)");
@@ -169,11 +172,18 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
     qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator.devicePath()));
     MainController controller(folder.path(), std::make_unique<QtSerialPort>());
     ASSERT_TRUE(controller.loadMainWindow()) << controller.errorText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&controller] { return controller.hasStarted(); }, 5000));
     MainWindow& w = controller.window();
+    EXPECT_EQ(litIndicators(w), QStringList({"2", "5", "17"}));
 
     // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.
     w.ssPanel17->click();
-    EXPECT_EQ(litIndicators(w), QStringList({"2", "17"}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&w] {
+            return litIndicators(w) == QStringList({"2", "17"});
+        },
+        5000))
+        << litIndicators(w).join(' ').toStdString();
 
     w.text6->setText("7");
     w.command26->click();

@@ -1,7 +1,7 @@
 #include "db/channel_editor.h"
 
 #include "editor_fixture.h"
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "db/data_store.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "db/comma_record_format.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "db/comma_record_format.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <QDir>
 #include <QFile>

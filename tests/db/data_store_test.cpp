@@ -1,6 +1,6 @@
 #include "db/data_store.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

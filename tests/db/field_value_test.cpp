@@ -1,6 +1,6 @@
 #include "db/field_value.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "db/grid_model.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

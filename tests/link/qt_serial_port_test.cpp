@@ -3,9 +3,10 @@
 #include "env_guard.h"
 #include "link/scanner_link.h"
 
+#include <QTest>
 #include <QTimer>
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
     EXPECT_EQ(pty.receive(6), "MA012\r");
     const QByteArray answer = "C012 F04625925 TN DFDN 0000000000\r";
     QTimer::singleShot(10, &link, [&pty, &answer] { pty.send(answer); });
-    EXPECT_EQ(link.waitForCount(answer.size()), ScannerLink::WaitResult::Reached);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link.waitingCount() >= answer.size(); }, 10000));
     EXPECT_EQ(link.readReply(), answer);
 }
 

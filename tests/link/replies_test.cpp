@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

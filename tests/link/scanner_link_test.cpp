@@ -1,12 +1,12 @@
 #include "link/scanner_link.h"
 
 #include "env_guard.h"
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
+#include <QSignalSpy>
 #include <QStringList>
-#include <QTimer>
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +19,14 @@ class ScannerLinkTest : public testing::Test {
 protected:
     ScannerLinkTest()
         : device("SCANWRIGHT_PORT1", "/dev/fake1")
-        , link(std::make_unique<FakeSerialPort>()) {
-        fake = static_cast<FakeSerialPort*>(&link.port());
-    }
+        , fake(new FakeSerialPort)
+        , link(std::unique_ptr<SerialPort>(fake)) {}
 
     void openLink() { ASSERT_TRUE(link.open(1, "9600,N,8,1")) << link.errorText().toStdString(); }
 
-    void shrinkReplyLimit(int milliseconds) {
-        LinkTimings timings = link.timings();
-        timings.replyLimitMs = milliseconds;
-        link.setTimings(timings);
-    }
-
     EnvGuard device;
+    FakeSerialPort* fake;
     ScannerLink link;
-    FakeSerialPort* fake = nullptr;
 };
 
 TEST_F(ScannerLinkTest, SendCommandWritesTheTextAndOneCarriageReturn) {
@@ -92,54 +85,26 @@ TEST_F(ScannerLinkTest, ClearInputDiscardsWhatWaits) {
     EXPECT_EQ(link.readReply(), "+\r");
 }
 
-TEST_F(ScannerLinkTest, WaitForCountReturnsWhenTheAnswerHasArrived) {
+TEST_F(ScannerLinkTest, SaysWhenInputArrives) {
     openLink();
-    fake->setResponder([](const QByteArray& command) { return command == "MA012" ? ChannelAnswer : ""; });
-    link.sendCommand("MA012");
-    EXPECT_EQ(link.waitingCount(), 0);
-    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
-    EXPECT_EQ(link.readReply(), ChannelAnswer);
+    QSignalSpy arrived(&link, &ScannerLink::readyRead);
+    fake->inject(ChannelAnswer);
+    EXPECT_EQ(arrived.size(), 1);
+    EXPECT_EQ(link.waitingCount(), 34);
 }
 
-TEST_F(ScannerLinkTest, WaitForCountGathersAnAnswerArrivingInPieces) {
+TEST_F(ScannerLinkTest, ABrokenLineIsReportedOnceAndNothingMoreIsSent) {
     openLink();
-    QTimer::singleShot(0, fake, [this] { fake->inject(ChannelAnswer.left(20)); });
-    QTimer::singleShot(5, fake, [this] { fake->inject(ChannelAnswer.mid(20)); });
-    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
-    EXPECT_EQ(link.readReply(), ChannelAnswer);
-}
-
-TEST_F(ScannerLinkTest, WaitForCountGivesUpAfterTheReplyLimit) {
-    openLink();
-    shrinkReplyLimit(30);
-    fake->inject(ChannelAnswer.left(10));
-    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::TimedOut);
-    EXPECT_EQ(link.readReply(), ChannelAnswer.left(10));
-}
-
-TEST_F(ScannerLinkTest, CancelWaitEndsAWaitInProgressOnly) {
-    openLink();
-    shrinkReplyLimit(60000);
-    link.cancelWait();
-    QTimer::singleShot(0, fake, [this] { fake->inject(ChannelAnswer); });
-    EXPECT_EQ(link.waitForCount(34), ScannerLink::WaitResult::Reached);
-
-    QTimer::singleShot(10, &link, [this] { link.cancelWait(); });
-    EXPECT_EQ(link.waitForCount(34 + 1), ScannerLink::WaitResult::Cancelled);
-}
-
-TEST_F(ScannerLinkTest, SettleProcessesEventsUntilItsTimeHasPassed) {
-    openLink();
-    QStringList fired;
-    QTimer::singleShot(0, &link, [&fired] { fired << "queued"; });
-    QTimer::singleShot(40, &link, [&fired] { fired << "40 ms"; });
-    link.settle(60);
-    EXPECT_EQ(fired, QStringList({"queued", "40 ms"}));
-
-    fired.clear();
-    QTimer::singleShot(0, &link, [&fired] { fired << "queued"; });
-    link.settle(0);
-    EXPECT_EQ(fired, QStringList({"queued"}));
+    QSignalSpy failed(&link, &ScannerLink::lineFailed);
+    fake->breakLine("the device was removed");
+    fake->breakLine("the device was removed");
+    link.sendCommand("KEY00");
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(fake->written(), "");
+    EXPECT_EQ(link.readReply(), "");
+    EXPECT_EQ(link.devicePath(), "/dev/fake1");
 }
 
 TEST_F(ScannerLinkTest, OpenSetsPortThenSettingsThenOpens) {
@@ -157,8 +122,9 @@ TEST_F(ScannerLinkTest, OpenSetsPortThenSettingsThenOpens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings.toStdString());
-        ScannerLink fresh(std::make_unique<FakeSerialPort>());
-        auto& port = static_cast<FakeSerialPort&>(fresh.port());
+        auto* raw = new FakeSerialPort;
+        ScannerLink fresh{std::unique_ptr<SerialPort>(raw)};
+        FakeSerialPort& port = *raw;
         ASSERT_TRUE(fresh.open(c.port, c.settings));
         EXPECT_EQ(port.calls(), c.calls);
         EXPECT_EQ(port.baudRate(), c.baud);

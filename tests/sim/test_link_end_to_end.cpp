@@ -3,13 +3,19 @@
 #include "link/qt_serial_port.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
+#include "radio/radio_session.h"
 #include "sim/radio_simulator.h"
+#include "support/scripted_operation.h"
 
 #include "byte_printing.h"
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
+
+#include <optional>
 
 namespace scanwright {
 namespace {
@@ -27,30 +33,45 @@ protected:
             radio.setTalkGroups({"000416"});
         });
         qputenv("SCANWRIGHT_PORT1", simulator->devicePath().toLocal8Bit());
-        link = std::make_unique<ScannerLink>(std::make_unique<QtSerialPort>(),
-                                             LinkTimings{.replyLimitMs = 2000});
-        ASSERT_TRUE(link->open(1, "9600,N,8,1")) << link->errorText().toStdString();
+        session = std::make_unique<RadioSession>(std::make_unique<QtSerialPort>(),
+                                                 LinkTimings{.replyLimitMs = 2000});
+        ASSERT_TRUE(session->open(1, "9600,N,8,1")) << session->errorText().toStdString();
     }
     void TearDown() override {
-        link.reset();
+        session.reset();
         qunsetenv("SCANWRIGHT_PORT1");
     }
-    // One exchange the way the channel download makes it.
-    QByteArray exchange(const QByteArray& command, qint64 count) {
-        link->sendCommand(command);
-        EXPECT_EQ(link->waitForCount(count), ScannerLink::WaitResult::Reached) << command.constData();
-        return link->readReply();
+    // Runs one operation through the session to its end and returns how it ended.
+    Outcome run(std::unique_ptr<Operation> operation) {
+        std::optional<Outcome> outcome;
+        QObject::connect(operation.get(), &Operation::finished,
+                         [&outcome](const Outcome& o) { outcome = o; });
+        session->submit(std::move(operation));
+        EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 10000));
+        return outcome.value_or(Outcome{Outcome::Kind::Cancelled, "never ended"});
+    }
+    void send(const QByteArray& command) {
+        run(std::make_unique<SendOperation>([command](SendOperation& op) { op.send(command); }));
+    }
+    // One exchange the way the channel download makes it: the command, then `count` characters.
+    QByteArray exchange(const QByteArray& command, qint64 count,
+                        Outcome::Kind expected = Outcome::Kind::Done) {
+        auto op = std::make_unique<ScriptedOperation>(ScriptedOperation::exchanging(
+            {.command = command, .until = Exchange::Until::Count, .count = count, .limitMs = 2000}));
+        ScriptedOperation* raw = op.get();
+        QByteArray reply;
+        QObject::connect(raw, &Operation::finished, [&reply, raw] { reply = raw->reply; });
+        const Outcome outcome = run(std::move(op));
+        EXPECT_EQ(outcome.kind, expected) << command.constData() << ": " << outcome.text.toStdString();
+        return reply;
     }
     // What the radio sends by itself.
-    QByteArray await(qint64 count) {
-        EXPECT_EQ(link->waitForCount(count), ScannerLink::WaitResult::Reached);
-        return link->readReply();
-    }
+    QByteArray await(qint64 count) { return exchange({}, count); }
     // Returns once the radio has taken every command sent before.
     void sync() { ASSERT_EQ(exchange("SB", 26), "SB   ABCDEFGHIJKLMNOPQRST\r"); }
 
     std::unique_ptr<RadioSimulator> simulator;
-    std::unique_ptr<ScannerLink> link;
+    std::unique_ptr<RadioSession> session;
 };
 
 TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
@@ -69,50 +90,50 @@ TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
     EXPECT_EQ(last->trunkFlag, "TN");
     EXPECT_EQ(last->delayFlag, "DN");
     EXPECT_EQ(last->lockoutFlag, "DF");
-    link->sendCommand("KEY06");
+    send("KEY06");
     EXPECT_EQ(channelReply(exchange("MA", 34))->lockoutFlag, "DN");
 }
 
 TEST_F(LinkToSimulatedRadio, TheLinkCanCloseAndOpenTheDeviceAgain) {
     start();
-    link->close();
-    ASSERT_TRUE(link->open()) << link->errorText().toStdString();
+    session->close();
+    ASSERT_TRUE(session->reopen()) << session->errorText().toStdString();
     EXPECT_EQ(exchange("MA001", 34), "C001  04625925 TF DFDF PF A MANU \r");
 }
 
 TEST_F(LinkToSimulatedRadio, BankAndIdSlotRepliesReadAtTheirPositions) {
     start({.baud = 19200});
-    link->sendCommand("SB ACDEFGHIJKLMNOPQRST");
-    link->sendCommand("KEY02 1");
+    send("SB ACDEFGHIJKLMNOPQRST");
+    send("KEY02 1");
     std::array<bool, 21> expected{};
     expected.fill(true);
     expected[0] = expected[1] = expected[2] = false;
     EXPECT_EQ(banksOn(exchange("SB", 24)), expected);
 
-    link->sendCommand("IC B0 000416");
+    send("IC B0 000416");
     EXPECT_EQ(idSlotReplyId(exchange("IC B0", 11)), "000416");
     EXPECT_EQ(idSlotReplyId(exchange("IC B1", 11)), "      ");
 }
 
 TEST_F(LinkToSimulatedRadio, ReportsEndWithTheReadyMarker) {
     start();
-    link->sendCommand("QUN");
-    link->sendCommand("IDN");
-    link->sendCommand("KEY00");
+    send("QUN");
+    send("IDN");
+    send("KEY00");
     sync();
     simulator->reportNow();
     const QByteArray scanned = await(36);
     EXPECT_EQ(channelReply(scanned)->channel, "001");
     EXPECT_TRUE(endsWithReadyMarker(scanned));
 
-    link->sendCommand("LL01000000");
-    link->sendCommand("LU05000000");
-    link->sendCommand("KEY09");
+    send("LL01000000");
+    send("LU05000000");
+    send("KEY09");
     const QByteArray hit = exchange("WI", 17);
     EXPECT_EQ(searchReportFrequency(hit), "01545650");
     EXPECT_TRUE(endsWithReadyMarker(hit));
 
-    link->sendCommand("KEY13");
+    send("KEY13");
     sync();
     simulator->reportNow();
     const QByteArray talk = await(14);
@@ -124,14 +145,17 @@ TEST_F(LinkToSimulatedRadio, ReportsEndWithTheReadyMarker) {
     EXPECT_TRUE(isRejection(exchange("MA", 3)));
 }
 
-TEST_F(LinkToSimulatedRadio, AnswersWhileTheProgramProcessesNoEvents) {
+TEST_F(LinkToSimulatedRadio, APollTickReadsWhatTheSystemHoldsWithoutWaitingForEvents) {
     start({.baud = 9600});
-    link->sendCommand("SB");
-    // Like the program's start-up: no event processing between sending and reading.
-    for (int i = 0; i < 5000 && link->waitingCount() < 26; ++i) {
-        QThread::usleep(1000);
-    }
-    EXPECT_EQ(link->readReply(), "SB   ABCDEFGHIJKLMNOPQRST\r");
+    send("SB");
+    QByteArray read;
+    // Like a status poll tick: one call that processes no events between its reads.
+    session->pollIfIdle([&read](ScannerLink& line) {
+        for (int i = 0; i < 5000 && line.waitingCount() < 26; ++i)
+            QThread::usleep(1000);
+        read = line.readReply();
+    });
+    EXPECT_EQ(read, "SB   ABCDEFGHIJKLMNOPQRST\r");
 }
 
 TEST_F(LinkToSimulatedRadio, PacedSplitReplyStillReachesItsCount) {
@@ -153,23 +177,30 @@ TEST_F(LinkToSimulatedRadio, GarbageIsAskedAgainTheWayTheDownloadDoes) {
     EXPECT_EQ(reply, "C001  04625925 TF DFDF PF A MANU \r");
 }
 
-TEST_F(LinkToSimulatedRadio, WaitForCountTimesOutWhenTheRadioDoesNotAnswer) {
+TEST_F(LinkToSimulatedRadio, ASilentRadioTimesOutNamingTheCommand) {
     start();
-    link->setTimings({.replyLimitMs = 200});
     simulator->setFault(Fault::NoAnswer);
-    link->sendCommand("MA001");
-    EXPECT_EQ(link->waitForCount(34), ScannerLink::WaitResult::TimedOut);
-    EXPECT_EQ(link->readReply(), QByteArray());
+    auto op = std::make_unique<ScriptedOperation>(ScriptedOperation::exchanging(
+        {.command = "MA001", .until = Exchange::Until::Count, .count = 34, .limitMs = 200, .tries = 2}));
+    const Outcome outcome = run(std::move(op));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::TimedOut,
+                                "The radio did not answer \"MA001\" within 0.2 s, asked 2 times."}));
 }
 
-TEST_F(LinkToSimulatedRadio, ADroppedLineTimesOutAndCannotBeOpenedAgain) {
+TEST_F(LinkToSimulatedRadio, ADroppedLineIsLostOnceAndLetGo) {
     start();
-    link->setTimings({.replyLimitMs = 200});
+    QSignalSpy lost(session.get(), &RadioSession::lineLost);
     simulator->setFault(Fault::DropLine);
-    link->sendCommand("MA001");
-    EXPECT_EQ(link->waitForCount(34), ScannerLink::WaitResult::TimedOut);
-    EXPECT_FALSE(link->open());
-    EXPECT_TRUE(link->errorText().contains(simulator->devicePath())) << link->errorText().toStdString();
+    const QString device = simulator->devicePath();
+    exchange("MA001", 34, Outcome::Kind::LineLost);
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost.at(0).at(0).toString(),
+              QStringLiteral("The radio's serial line (%1) was lost: the device was removed. Plug it in and "
+                             "press Apply on the SetUp page.")
+                  .arg(device));
+    EXPECT_FALSE(session->isOpen()) << "the dead device is let go";
+    exchange("MA001", 34, Outcome::Kind::LineLost);
+    EXPECT_EQ(lost.size(), 1) << "said once";
 }
 
 } // namespace

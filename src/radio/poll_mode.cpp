@@ -1,4 +1,4 @@
-#include "link/poll_mode.h"
+#include "radio/poll_mode.h"
 
 namespace scanwright {
 

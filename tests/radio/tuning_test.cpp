@@ -1,6 +1,6 @@
 #include "db/data_files.h"
-#include "link/tuning.h"
 #include "panel_fixture.h"
+#include "radio/tuning.h"
 
 #include <QTemporaryDir>
 

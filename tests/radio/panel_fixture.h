@@ -1,10 +1,12 @@
 #pragma once
 
 #include "db/data_store.h"
-#include "link/fake_serial_port.h"
-#include "link/scanner.h"
-#include "link/scanner_link.h"
-#include "printers.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+#include "support/fake_serial_port.h"
+#include "support/printers.h"
+
+#include <QTest>
 
 #include <memory>
 #include <ostream>
@@ -41,12 +43,18 @@ inline void PrintTo(const DisplayState& s, std::ostream* out) {
 struct PanelFixture {
     Database database{QStringLiteral("/nonexistent")};
     FakeSerialPort* port = new FakeSerialPort;
-    ScannerLink link{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
-    Scanner scanner{link, database};
+    RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
+    Scanner scanner{session, database};
 
     PanelFixture() {
+        qputenv("SCANWRIGHT_PORT1", "/dev/fake1");
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
-        link.open(1, QStringLiteral("9600,N,8,1"));
+        session.open(1, QStringLiteral("9600,N,8,1"));
+    }
+
+    // Runs the events until every operation asked for has ended.
+    bool finishOperations() {
+        return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
     }
 
     Polls polls() {

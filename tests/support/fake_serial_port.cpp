@@ -1,4 +1,4 @@
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
 #include <QTimer>
 
@@ -129,6 +129,15 @@ void FakeSerialPort::setDelivery(Delivery mode, int delay) {
 
 void FakeSerialPort::failNextOpen(const QString& reason) {
     nextOpenFailure = reason;
+}
+
+void FakeSerialPort::breakLine(const QString& reason) {
+    if (!opened) {
+        return;
+    }
+    close();
+    log << QStringLiteral("broken");
+    emit failed(reason);
 }
 
 int FakeSerialPort::openCount() const {

@@ -1,5 +1,5 @@
-#include "link/front_panel_keys.h"
 #include "panel_fixture.h"
+#include "radio/front_panel_keys.h"
 
 #include <QTimer>
 
@@ -262,6 +262,7 @@ TEST(BankKeys, RedrawTheIndicatorsFromTheAnswerToSB) {
         f.show(before);
 
         pressBankKey(f.scanner, 5);
+        ASSERT_TRUE(f.finishOperations());
 
         EXPECT_EQ(f.port->written(), "KEY02 5\rSB\r");
         expectLit(f.scanner.display(), c.lit);
@@ -282,6 +283,7 @@ TEST(BankKeys, DiscardWhatArrivedBeforeSB) {
     });
 
     pressBankKey(f.scanner, 0);
+    ASSERT_TRUE(f.finishOperations());
 
     EXPECT_EQ(f.port->written(), "KEY02 0\rSB\r");
     expectLit(f.scanner.display(), {1, 3, 20});
@@ -306,9 +308,9 @@ TEST(BankKeys, AKeyClickedDuringTheWaitRunsAfterTheFirstHasReadItsAnswer) {
         if (!lit.isEmpty())
             drawn << lit;
     });
-    QTimer::singleShot(0, &f.scanner, [&f] { pressBankKey(f.scanner, 7); });
-
     pressBankKey(f.scanner, 5);
+    QTimer::singleShot(0, &f.scanner, [&f] { pressBankKey(f.scanner, 7); });
+    ASSERT_TRUE(f.finishOperations());
 
     EXPECT_EQ(f.port->written(), "KEY02 5\rSB\rKEY02 7\rSB\r");
     EXPECT_EQ(drawn, (QList<QList<int>>{{1}, {2, 3}})) << "each key reads its own answer only";
@@ -316,20 +318,21 @@ TEST(BankKeys, AKeyClickedDuringTheWaitRunsAfterTheFirstHasReadItsAnswer) {
     EXPECT_TRUE(f.scanner.polls().status.isActive());
 }
 
-TEST(BankKeys, AScannerRemovedDuringTheWaitEndsTheKey) {
+TEST(BankKeys, AScannerRemovedDuringTheWaitCancelsTheKeys) {
     Database database{QStringLiteral("/nonexistent")};
     auto* port = new FakeSerialPort;
-    ScannerLink link{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
-    link.open(1, QStringLiteral("9600,N,8,1"));
-    auto* scanner = new Scanner(link, database);
-    QTimer::singleShot(0, &link, [scanner] {
-        pressBankKey(*scanner, 2);
-        delete scanner;
-    });
-
+    RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
+    session.open(1, QStringLiteral("9600,N,8,1"));
+    auto* scanner = new Scanner(session, database);
     pressBankKey(*scanner, 1);
+    pressBankKey(*scanner, 2);
+    ASSERT_TRUE(session.isBusy());
 
-    EXPECT_EQ(port->written(), "KEY02 1\rSB\r") << "the queued key went with its scanner";
+    delete scanner;
+
+    EXPECT_FALSE(session.isBusy());
+    QTest::qWait(40); // past the settle: nothing may fire on the gone scanner
+    EXPECT_EQ(port->written(), "KEY02 1\rSB\r") << "the waiting key went with its scanner";
 }
 
 TEST(BankKeys, TurnOnAllBanksOnlySends) {

@@ -46,6 +46,8 @@ public:
     void setDelivery(Delivery delivery, int delayMs = 0);
     // The next open() fails with this reason; later ones succeed again.
     void failNextOpen(const QString& reason);
+    // The open line breaks, as when the adapter is pulled out: the port closes and says why, once.
+    void breakLine(const QString& reason);
     int openCount() const;  // successful opens
     int closeCount() const; // closes of an open port
     // The settings and opens in the order they were made: "name /dev/ttyS0", "baud 9600", "open", "close".

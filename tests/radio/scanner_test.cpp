@@ -1,7 +1,7 @@
 #include "db/data_store.h"
-#include "link/scanner.h"
-#include "link/scanner_link.h"
-#include "scripted_port.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+#include "support/scripted_port.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ QByteArray channelRead(const QByteArray& ccc, const QByteArray& frequency, const
 struct ScannerFixture {
     Database database{QStringLiteral("/nonexistent")};
     ScriptedPort* port = new ScriptedPort;
-    ScannerLink link{std::unique_ptr<SerialPort>(port)};
-    Scanner scanner{link, database};
+    RadioSession session{std::unique_ptr<SerialPort>(port)};
+    Scanner scanner{session, database};
 
     ScannerFixture() {
-        link.open(1, QStringLiteral("9600,N,8,1"));
+        session.open(1, QStringLiteral("9600,N,8,1"));
         ChannelRecord& one = database.channels[1];
         one.channel = FieldValue::number(1);
         one.bank = FieldValue::number(3);

@@ -1,45 +1,48 @@
 #pragma once
 
-#include "link/display_state.h"
-#include "link/poll_mode.h"
+#include "radio/display_state.h"
+#include "radio/poll_mode.h"
 
-#include <QList>
 #include <QObject>
+
+#include <functional>
 
 namespace scanwright {
 
 class Database;
+class RadioSession;
 class ScannerLink;
 
-// The radio as the program sees it: the one link, the four polls and what the front panel
-// shows. Operations that press keys, tune or search work through it; the window renders
-// display() whenever displayChanged() fires.
+// The radio as the program sees it: the session that owns the line, the four polls and what
+// the front panel shows. Operations that press keys, tune or search work through it; the
+// window renders display() whenever displayChanged() fires. When the line is lost every poll
+// stops, auto mode with them.
 class Scanner : public QObject {
     Q_OBJECT
 public:
     static inline const QString NormalCaption = QStringLiteral("Scanwright 2052 For Windows");
 
-    Scanner(ScannerLink& link, const Database& database, QObject* parent = nullptr);
+    Scanner(RadioSession& session, const Database& database, QObject* parent = nullptr);
+    // Ends every operation of the session: they work on this scanner's polls and display.
+    ~Scanner() override;
 
-    ScannerLink& link() { return link_; }
+    RadioSession& session() { return session_; }
     PollMode& polls() { return polls_; }
     const DisplayState& display() const { return display_; }
 
     // One tick of the status poll: read what the radio sent, mirror it, look the channel
-    // or talkgroup up in the tables.
+    // or talkgroup up in the tables. Skipped while an operation holds the line.
     void pollStatus();
+    // Every poll off, auto mode stopped: the line is gone.
+    void stopPolls();
+    // Runs `body` as one operation of the session that only sends: at once when the line is free,
+    // after the operations ahead of it otherwise, so that its commands never land inside another's
+    // exchange.
+    void runOnLine(std::function<void(ScannerLink& line)> body);
     // Auto mode off and its indicator bright white, whether or not it was running.
     void stopAutoMode();
     // Lights the indicator of every bank named in a bank reply; never blanks one.
     void decodeBankReply(const QByteArray& read);
-
-    // Numeric keys clicked while one of them waits for the radio's answer: they run after it,
-    // in order, so that each reads only its own answer.
-    struct BankKeyQueue {
-        QList<int> digits;
-        bool running = false;
-    };
-    BankKeyQueue& bankKeyQueue() { return bankKeys; }
 
     // The caption follows the frequency while the window is minimized.
     void setWindowMinimized(bool minimized) { minimized_ = minimized; }
@@ -56,15 +59,14 @@ signals:
     void displayChanged();
 
 private:
-    void readStatus(DisplayState& shown);
+    void readStatus(ScannerLink& line, DisplayState& shown);
     void lookUp(DisplayState& shown) const;
 
-    ScannerLink& link_;
+    RadioSession& session_;
     const Database& database_;
     PollMode polls_;
     DisplayState display_;
     bool minimized_ = false;
-    BankKeyQueue bankKeys;
 };
 
 } // namespace scanwright

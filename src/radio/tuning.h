@@ -18,10 +18,11 @@ struct TuningResult {
     bool operator==(const TuningResult&) const = default;
 };
 
-// Each of the three puts the radio on one frequency or channel and returns without reading; the status
-// poll, switched on first (search and ID-search polls off, auto mode left as it is), shows what the
-// radio reports. Input the radio could not take is refused before anything changes: nothing is sent,
-// no poll or display is touched, and the result's message says why.
+// Each of the three puts the radio on one frequency or channel, as an operation of the radio session
+// that reads nothing; the status poll, switched on first (search and ID-search polls off, auto mode left
+// as it is), shows what the radio reports. "Sent" means handed to the session: at once when the line is
+// free, after the operations ahead of it otherwise. Input the radio could not take is refused before anything
+// changes: nothing is sent, no poll or display is touched, and the result's message says why.
 
 // Tune Frequency: the text typed in megahertz ("462.5925") goes out as "KEY01" (the MANUAL key), then
 // "RF" and its radio form ("RF04625925", see toRadioFrequency). The frequency field shows the radio form

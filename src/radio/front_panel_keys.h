@@ -22,9 +22,12 @@ enum class FunctionKey {
     Enter
 };
 
+// Each of these is an operation of the radio session: it runs at once when the line is free and after the
+// operations ahead of it otherwise, and its effects on the program's side come with its commands.
+
 // Presses the key on the radio, then sets what the key changes on the program's side: the mode panel, the
-// polls, the display fields and auto mode. Returns at once without reading: the radio's answer is left to
-// whichever poll is on. LIMIT has no action.
+// polls, the display fields and auto mode. Reads nothing: the radio's answer is left to whichever poll is
+// on. LIMIT has no action.
 //
 //   key     sends  then
 //   SCAN    KEY00  status poll on, search and ID-search polls off; mode "SCANNING"
@@ -44,10 +47,10 @@ void unlockAllChannels(Scanner& scanner);
 // A numeric key, digit 0..9 (other digits do nothing), pressed on the radio, after which the bank
 // indicators are redrawn from the radio's answer to "SB":
 //   status poll off; all 20 indicators blank; "KEY02 d"; input discarded (the key's own answer included);
-//   "SB"; events run for the link's bank settle time; one read lights the banks it names; status poll on.
-// The wait runs the program's events, so another numeric key can be clicked during it. That key waits
-// until this one has read its answer and then runs whole: two presses never share a read, where the
-// answer to the first "SB" would light banks "S" and "B" in the second's read.
+//   "SB"; after the session's bank settle time one read lights the banks it names; status poll on (also
+//   when the key is cancelled). A key clicked during the wait runs after this one has read its answer:
+//   two presses never share a read, where the answer to the first "SB" would light banks "S" and "B" in
+//   the second's read.
 void pressBankKey(Scanner& scanner, int digit);
 
 // "Turn On All Banks": sends "SB ABCDEFGHIJKLMNOPQRST", nothing else; the indicators show the change

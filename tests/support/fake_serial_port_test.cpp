@@ -1,10 +1,10 @@
-#include "link/fake_serial_port.h"
+#include "support/fake_serial_port.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QSignalSpy>
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

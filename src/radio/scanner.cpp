@@ -1,10 +1,11 @@
-#include "link/scanner.h"
+#include "radio/scanner.h"
 
 #include "db/data_store.h"
 #include "link/commands.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
+#include "radio/radio_session.h"
 
 #include <cmath>
 
@@ -26,10 +27,6 @@ std::optional<double> comparableNumber(const FieldValue& value) {
     return decimalNumber(value.toText().trimmed());
 }
 
-QString field(const QByteArray& read, int first, int last) {
-    return QString::fromLatin1(replyField(read, first, last));
-}
-
 // The bank slot a channel's bank field names, or nothing when it names no slot of the
 // table (a hand-edited file may hold anything there).
 const BankRecord* bankOf(const BankTable& banks, const FieldValue& bank) {
@@ -41,41 +38,60 @@ const BankRecord* bankOf(const BankTable& banks, const FieldValue& bank) {
 
 } // namespace
 
-Scanner::Scanner(ScannerLink& link, const Database& database, QObject* parent)
+Scanner::Scanner(RadioSession& session, const Database& database, QObject* parent)
     : QObject(parent)
-    , link_(link)
+    , session_(session)
     , database_(database) {
     connect(&polls_.status, &QTimer::timeout, this, &Scanner::pollStatus);
+    connect(&session_, &RadioSession::lineLost, this, &Scanner::stopPolls);
+}
+
+Scanner::~Scanner() {
+    session_.cancelAll();
 }
 
 void Scanner::pollStatus() {
-    updateDisplay([this](DisplayState& shown) {
-        shown.description.clear();
-        readStatus(shown);
-        lookUp(shown);
+    session_.pollIfIdle([this](ScannerLink& line) {
+        updateDisplay([this, &line](DisplayState& shown) {
+            shown.description.clear();
+            readStatus(line, shown);
+            lookUp(shown);
+        });
     });
 }
 
-void Scanner::readStatus(DisplayState& shown) {
+void Scanner::runOnLine(std::function<void(ScannerLink& line)> body) {
+    session_.submit(std::make_unique<SendOperation>(
+        [this, body = std::move(body)](SendOperation&) { body(session_.line()); }));
+}
+
+void Scanner::stopPolls() {
+    polls_.status.stop();
+    polls_.search.stop();
+    polls_.idSearch.stop();
+    stopAutoMode();
+}
+
+void Scanner::readStatus(ScannerLink& line, DisplayState& shown) {
     for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
-        const QByteArray r = link_.readReply();
+        const QByteArray r = line.readReply();
 
         // Delay first, then lockout: the later flag wins the panel.
-        const QByteArray delay = replyField(r, 19, 20);
+        const QByteArray delay = delayFlagOf(r);
         if (delay == "DN")
             shown.delayLockout = QStringLiteral("DELAY");
         else if (delay == "DF")
             shown.delayLockout.clear();
-        const QByteArray lockout = replyField(r, 21, 22);
+        const QByteArray lockout = lockoutFlagOf(r);
         if (lockout == "DN")
             shown.delayLockout = QStringLiteral("LO");
         else if (lockout == "DF")
             shown.delayLockout.clear();
 
         if (!r.startsWith("ID")) {
-            if (r.startsWith('C')) {
-                shown.frequency = field(r, 7, 14);
-                shown.channel = field(r, 2, 4);
+            if (const std::optional<ChannelReply> reply = channelReply(r)) {
+                shown.frequency = QString::fromLatin1(reply->frequency);
+                shown.channel = QString::fromLatin1(reply->channel);
             }
             // A six-character text in the frequency field is a talkgroup ID: leave it.
             if (shown.frequency.size() != 6) {
@@ -92,8 +108,8 @@ void Scanner::readStatus(DisplayState& shown) {
         if (isRejection(r))
             continue;
         if (endsWithReadyMarker(r) || beginsWithReadyMarker(r)) {
-            link_.sendCommand(currentChannelCommand());
-            link_.clearInput();
+            line.sendCommand(currentChannelCommand());
+            line.clearInput();
         }
         return;
     }

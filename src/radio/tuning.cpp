@@ -1,10 +1,10 @@
-#include "link/tuning.h"
+#include "radio/tuning.h"
 
 #include "db/tables.h"
 #include "link/commands.h"
-#include "link/scanner.h"
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
+#include "radio/scanner.h"
 
 #include <algorithm>
 
@@ -85,15 +85,16 @@ TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency) {
     const QString frequency = toRadioFrequency(typed);
     if (!isRadioForm(typed, frequency))
         return {false, std::nullopt, QStringLiteral("Type the frequency in MHz, like 462.5625")};
-    pollForTuning(scanner);
-    ScannerLink& link = scanner.link();
-    link.sendCommand(keyCommand(Key::Manual));
-    link.sendCommand(tuneCommand(frequency));
-    scanner.updateDisplay([&frequency](DisplayState& shown) {
-        shown.frequency = frequency;
-        shown.description.clear();
-        shown.channel.clear();
-        shown.mode = QStringLiteral("MANUAL");
+    scanner.runOnLine([&scanner, frequency](ScannerLink& line) {
+        pollForTuning(scanner);
+        line.sendCommand(keyCommand(Key::Manual));
+        line.sendCommand(tuneCommand(frequency));
+        scanner.updateDisplay([&frequency](DisplayState& shown) {
+            shown.frequency = frequency;
+            shown.description.clear();
+            shown.channel.clear();
+            shown.mode = QStringLiteral("MANUAL");
+        });
     });
     return {true, std::nullopt, QString()};
 }
@@ -102,9 +103,11 @@ TuningResult gotoChannel(Scanner& scanner, const QString& typedChannel) {
     const ChannelForm form = channelForm(typedChannel);
     if (!form.refusal.isEmpty())
         return {false, std::nullopt, form.refusal};
-    pollForTuning(scanner);
-    scanner.link().sendCommand(selectChannelCommand(form.channel));
-    scanner.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("MANUAL"); });
+    scanner.runOnLine([&scanner, channel = form.channel](ScannerLink& line) {
+        pollForTuning(scanner);
+        line.sendCommand(selectChannelCommand(channel));
+        scanner.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("MANUAL"); });
+    });
     return {true, form.channel, QString()};
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace scanwright {
+
+class RadioSession;
+class ScannerLink;
+
+// How an operation ended. Anything but Done carries its reason in plain words.
+struct Outcome {
+    enum class Kind { Done, Cancelled, TimedOut, LineLost };
+    Kind kind = Kind::Done;
+    QString text; // which command timed out after how long, which device was lost and why
+
+    static Outcome done() { return {}; }
+    static Outcome cancelled() { return {Kind::Cancelled, QStringLiteral("Cancelled.")}; }
+    bool operator==(const Outcome&) const = default;
+};
+
+// One exchange with the radio: a command, then a wait for its answer, then what arrived.
+struct Exchange {
+    enum class Until {
+        Settle, // a fixed time (limitMs), then whatever arrived, if anything
+        Count,  // at least `count` characters waiting, then all of them
+        Shape,  // what has arrived, taken as it comes, until `shape` accepts it
+    };
+    QByteArray command = {}; // sent first; an empty command sends nothing and only waits
+    Until until = Until::Settle;
+    qint64 count = 0;
+    std::function<bool(const QByteArray& arrived)> shape = {};
+    int limitMs = 0;
+    // Count and Shape: how often the command goes out in all before the operation times out.
+    int tries = 1;
+    // Count and Shape: when the limit passes, hand over what arrived instead of timing out.
+    bool deliverOnTimeout = false;
+};
+
+// Something that talks to the radio, run by the session one at a time. It advances on the line's input
+// and on timers and never waits inside a call: start() does the first steps and returns; each later step
+// runs when its answer or its timer comes. Whatever way it ends, finished() is emitted exactly once.
+class Operation : public QObject {
+    Q_OBJECT
+public:
+    // A long operation (a transfer, a search) keeps the window from sending to the radio while it runs;
+    // a short one (a key) only waits its turn.
+    explicit Operation(bool isLong = false, QObject* parent = nullptr);
+    ~Operation() override;
+
+    bool isLong() const { return long_; }
+    bool isRunning() const { return running; }
+    bool hasFinished() const { return ended; }
+
+    // Run by the session once the line is free.
+    void start(RadioSession& session);
+    // Stops at once with Cancelled, leaving the program as the normal end would. An operation still
+    // waiting its turn finishes without having sent anything.
+    void cancel();
+    // Ends with the given outcome (the session's way of stopping it when the line is lost).
+    void abort(const Outcome& outcome);
+    // The session hands on that input arrived.
+    void inputArrived();
+
+signals:
+    void progress(int done, int total, const QString& text);
+    void finished(const scanwright::Outcome& outcome);
+
+protected:
+    // The first steps; later ones are the continuations given to exchange() and pause().
+    virtual void run() = 0;
+    // Runs once as the operation ends, whatever the outcome, before finished().
+    virtual void end(const Outcome&) {}
+
+    // The line while the operation holds it: send, read, discard, count.
+    ScannerLink& line();
+    void send(const QByteArray& command);
+    // Sends the exchange's command and calls `next` with what arrived, or ends the operation with
+    // TimedOut when the radio does not answer in time.
+    void exchange(const Exchange& exchange, std::function<void(const QByteArray& reply)> next);
+    // Calls `next` once the time has passed.
+    void pause(int milliseconds, std::function<void()> next);
+    void finish(const Outcome& outcome = Outcome::done());
+
+private:
+    void checkInput();
+    void timeUp();
+    void startTimer(int milliseconds);
+
+    bool long_;
+    bool running = false;
+    bool ended = false;
+    RadioSession* session = nullptr;
+
+    // The exchange or pause in progress, if any.
+    enum class Waiting { Nothing, Pause, Exchange } waiting = Waiting::Nothing;
+    Exchange current;
+    int triesLeft = 0;
+    QByteArray arrived;
+    std::function<void(const QByteArray&)> onReply;
+    std::function<void()> onPause;
+    QTimer timer;
+};
+
+// An operation that only sends: its body sends its commands back to back and sets what they change on the
+// program's side, and the operation is done. A key, tuning, going to a channel.
+class SendOperation : public Operation {
+    Q_OBJECT
+public:
+    using Body = std::function<void(SendOperation& operation)>;
+    explicit SendOperation(Body body);
+
+    using Operation::send;
+
+protected:
+    void run() override;
+
+private:
+    Body body;
+};
+
+} // namespace scanwright

@@ -1,0 +1,165 @@
+#include "radio/radio_session.h"
+
+#include "link/scanner_link.h"
+#include "link/serial_port.h"
+
+#include <QScopedValueRollback>
+
+namespace scanwright {
+
+RadioSession::RadioSession(std::unique_ptr<SerialPort> port, LinkTimings timings, QObject* parent)
+    : QObject(parent)
+    , link(std::make_unique<ScannerLink>(std::move(port)))
+    , timings_(timings) {
+    connect(link.get(), &ScannerLink::readyRead, this, [this] {
+        if (current)
+            current->inputArrived();
+    });
+    connect(link.get(), &ScannerLink::lineFailed, this, &RadioSession::failLine);
+}
+
+RadioSession::~RadioSession() {
+    // Operations still here end without telling anyone: the program is going away.
+    for (const QPointer<Operation>& waiting : std::as_const(queue))
+        if (waiting)
+            waiting->disconnect(this);
+    if (current)
+        current->disconnect(this);
+}
+
+bool RadioSession::open(int portNumber, const QString& settings) {
+    setPortNumber(portNumber);
+    setSettings(settings);
+    return reopen();
+}
+
+void RadioSession::setPortNumber(int number) {
+    link->setPortNumber(number);
+}
+
+void RadioSession::setSettings(const QString& settings) {
+    link->setSettings(settings);
+}
+
+bool RadioSession::reopen() {
+    cancelAll();
+    lost = false;
+    return link->open();
+}
+
+void RadioSession::close() {
+    cancelAll();
+    link->close();
+}
+
+bool RadioSession::isOpen() const {
+    return link->isOpen();
+}
+
+QString RadioSession::errorText() const {
+    return link->errorText();
+}
+
+QString RadioSession::devicePath() const {
+    return link->devicePath();
+}
+
+Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
+    Operation* op = operation.release();
+    op->setParent(this);
+    connect(op, &Operation::finished, this, [this, op] { operationFinished(op); });
+    if (!link->isOpen()) {
+        op->abort({Outcome::Kind::LineLost,
+                   QStringLiteral("The radio's serial line (%1) is not open. Press Apply on the SetUp page "
+                                  "to open it again.")
+                       .arg(link->devicePath())});
+        return op;
+    }
+    queue.append(op);
+    announceLong();
+    startNext();
+    return op;
+}
+
+// Operations that end inside their own start (a key sends and is done) hand the line straight to the
+// next one here, in a loop rather than by recursion.
+void RadioSession::startNext() {
+    if (starting)
+        return;
+    QScopedValueRollback guard(starting, true);
+    while (!current && !queue.isEmpty()) {
+        const QPointer<Operation> next = queue.takeFirst();
+        if (!next || next->hasFinished())
+            continue;
+        current = next;
+        next->start(*this);
+    }
+}
+
+void RadioSession::operationFinished(Operation* operation) {
+    if (operation == current)
+        current = nullptr;
+    else
+        queue.removeAll(operation);
+    operation->deleteLater();
+    announceLong();
+    startNext();
+}
+
+bool RadioSession::pollIfIdle(const std::function<void(ScannerLink& line)>& tick) {
+    if (isBusy() || !link->isOpen()) {
+        ++skipped;
+        return false;
+    }
+    tick(*link);
+    return true;
+}
+
+void RadioSession::cancelAll() {
+    endAll(Outcome::cancelled());
+}
+
+void RadioSession::endAll(const Outcome& outcome) {
+    // The waiting ones first, so that the line is not handed to one of them when the current one ends.
+    const QList<QPointer<Operation>> waiting = std::exchange(queue, {});
+    for (const QPointer<Operation>& op : waiting)
+        if (op)
+            op->abort(outcome);
+    if (current)
+        current->abort(outcome);
+}
+
+bool RadioSession::isLongBusy() const {
+    if (current && current->isLong())
+        return true;
+    for (const QPointer<Operation>& op : queue)
+        if (op && op->isLong())
+            return true;
+    return false;
+}
+
+void RadioSession::announceLong() {
+    const bool now = isLongBusy();
+    if (now == longShown)
+        return;
+    longShown = now;
+    emit longOperationChanged(now);
+}
+
+ScannerLink& RadioSession::line() {
+    return *link;
+}
+
+void RadioSession::failLine(const QString& reason) {
+    if (lost)
+        return;
+    lost = true;
+    const QString device = link->devicePath();
+    endAll({Outcome::Kind::LineLost,
+            QStringLiteral("The radio's serial line (%1) was lost: %2.").arg(device, reason)});
+    emit lineLost(QStringLiteral("The radio's serial line (%1) was lost: %2. Plug it in and press Apply on "
+                                 "the SetUp page.")
+                      .arg(device, reason));
+}
+
+} // namespace scanwright

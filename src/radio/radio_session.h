@@ -1,0 +1,90 @@
+#pragma once
+
+#include "link/link_timings.h"
+#include "radio/operation.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace scanwright {
+
+class ScannerLink;
+class SerialPort;
+
+// The one user of the serial line. Everything that talks to the radio is an operation run through the
+// session, one at a time and in the order asked: an operation asked for while another holds the line
+// waits its turn. The polls ask for the line for one tick at a time and are skipped while it is held.
+//
+// When the line fails (the adapter pulled out, a write that fails) the port is let go at once, every
+// operation ends with LineLost, and lineLost() says so once; nothing is sent until the line is opened
+// again.
+class RadioSession : public QObject {
+    Q_OBJECT
+public:
+    explicit RadioSession(std::unique_ptr<SerialPort> port, LinkTimings timings = {},
+                          QObject* parent = nullptr);
+    ~RadioSession() override;
+
+    const LinkTimings& timings() const { return timings_; }
+    void setTimings(const LinkTimings& timings) { timings_ = timings; }
+
+    // Opening and closing the line. Opening ends whatever held or waited for the old line (Cancelled).
+    bool open(int portNumber, const QString& settings);
+    void setPortNumber(int number);
+    void setSettings(const QString& settings);
+    bool reopen();
+    void close();
+    bool isOpen() const;
+    // Why the last open failed, in plain words.
+    QString errorText() const;
+    // The device the line uses, "/dev/ttyUSB0".
+    QString devicePath() const;
+
+    // Queues the operation (the session owns it from now on) and starts it when the line is free, at
+    // once when it is free now. Connect to its signals before handing it over: one that finds the line
+    // free may end before this returns. On a line that is not open it ends at once with LineLost.
+    // Returns it, to cancel it; it is deleted once it has finished and the events have run.
+    Operation* submit(std::unique_ptr<Operation> operation);
+    // One tick of a poll: runs `tick` on the line at once when no operation holds it or waits for it
+    // and the line is open; otherwise the tick is skipped. Returns whether it ran.
+    bool pollIfIdle(const std::function<void(ScannerLink& line)>& tick);
+    // Ends the operation that holds the line and every one that waits, each with Cancelled.
+    void cancelAll();
+
+    bool isBusy() const { return current || !queue.isEmpty(); }
+    // A long operation holds the line or waits for it.
+    bool isLongBusy() const;
+    int skippedPolls() const { return skipped; }
+
+    // For the running operation only.
+    ScannerLink& line();
+
+signals:
+    // A long operation began or the last one ended: the window stops or resumes sending to the radio.
+    void longOperationChanged(bool running);
+    // The line failed; the text says what happened and what to do.
+    void lineLost(const QString& message);
+
+private:
+    void startNext();
+    void operationFinished(Operation* operation);
+    void failLine(const QString& reason);
+    void endAll(const Outcome& outcome);
+    void announceLong();
+
+    std::unique_ptr<ScannerLink> link;
+    LinkTimings timings_;
+    QPointer<Operation> current;
+    QList<QPointer<Operation>> queue;
+    bool starting = false;
+    bool lost = false;
+    bool longShown = false;
+    int skipped = 0;
+};
+
+} // namespace scanwright

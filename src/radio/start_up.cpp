@@ -1,0 +1,50 @@
+#include "radio/start_up.h"
+
+#include "link/commands.h"
+#include "link/replies.h"
+#include "link/scanner_link.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+namespace scanwright {
+
+namespace {
+
+class OpeningBanks : public Operation {
+public:
+    explicit OpeningBanks(Scanner& scanner)
+        : scanner(scanner) {}
+
+protected:
+    void run() override {
+        exchange({.until = Exchange::Until::Shape,
+                  .shape = holdsBankReply,
+                  .limitMs = scanner.session().timings().replyLimitMs,
+                  .deliverOnTimeout = true},
+                 [this](const QByteArray& arrived) {
+                     scanner.decodeBankReply(arrived);
+                     finish();
+                 });
+    }
+
+private:
+    Scanner& scanner;
+};
+
+} // namespace
+
+void sendOpeningCommands(Scanner& scanner) {
+    scanner.runOnLine([](ScannerLink& line) {
+        line.sendCommand(trunkIdReportsOnCommand());
+        line.sendCommand(reportsOnCommand());
+        line.sendCommand(queryBanksCommand());
+    });
+}
+
+void readOpeningBanks(Scanner& scanner, std::function<void()> then) {
+    auto read = std::make_unique<OpeningBanks>(scanner);
+    QObject::connect(read.get(), &Operation::finished, &scanner, [then = std::move(then)] { then(); });
+    scanner.session().submit(std::move(read));
+}
+
+} // namespace scanwright

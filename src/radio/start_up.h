@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace scanwright {
+
+class Scanner;
+
+// What the start of the program says to the radio.
+
+// "IDN", "QUN" and "SB", back to back, without reading anything.
+void sendOpeningCommands(Scanner& scanner);
+
+// Waits for the answer to the opening "SB", up to the session's reply limit, and lights the banks it
+// names. Everything that arrived since the opening commands counts as one read, the answers to "IDN"
+// and "QUN" with it; when no answer comes in time, what did arrive is decoded (nothing lights for an
+// empty line) and the start goes on without the banks. `then` runs once the read is over, or when the
+// operation ends any other way (the line lost, cancelled).
+void readOpeningBanks(Scanner& scanner, std::function<void()> then);
+
+} // namespace scanwright
