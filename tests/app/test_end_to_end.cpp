@@ -2,6 +2,7 @@
 // pseudo-terminal answering from its own thread, the program's real serial port code, the window
 // offscreen. What the window shows comes from the radio's replies and the sample tables together.
 #include "app/caption_button.h"
+#include "app/clock_status_bar.h"
 #include "app/display_field.h"
 #include "app/main_controller.h"
 #include "app/radio_key.h"
@@ -188,3 +189,38 @@ TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
 }
 
 } // namespace
+
+TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadioBack) {
+    startProgram();
+    settleAfterStartUp();
+    MainWindow& w = window();
+    QSignalSpy problems(controller.get(), &MainController::problem);
+    const QString lostDevice = simulator->devicePath();
+
+    // The radio goes away while the status poll reads it, as when its adapter is pulled out.
+    simulator->setFault(Fault::DropLine);
+    ASSERT_TRUE(problems.wait(WaitLimitMs)) << "the lost line is not reported";
+    const QString message = QStringLiteral("The radio's serial line (%1) was lost: the device was removed. "
+                                           "Plug it in and press Apply on the SetUp page.")
+                                .arg(lostDevice);
+    EXPECT_EQ(problems.at(0).at(0).toString(), message);
+    EXPECT_EQ(w.statusBar1->currentMessage(), message);
+    EXPECT_FALSE(controller->scanner().polls().status.isActive());
+    QTest::mouseClick(w.ssPanel1, Qt::LeftButton);
+    QTest::qWait(2 * ReportIntervalMs); // time for a second report, were there any
+    EXPECT_EQ(problems.size(), 1) << "said once";
+
+    // The radio is back (on a new device) and Apply opens the line again.
+    simulator = std::make_unique<RadioSimulator>(
+        SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+    ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+    qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+    QTest::mouseClick(w.command21, Qt::LeftButton);
+    EXPECT_EQ(w.statusBar1->currentMessage(), "");
+    w.text6->setText("54");
+    QTest::mouseClick(w.command26, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "054"; }, WaitLimitMs))
+        << "channel field: " << w.text7->text().toStdString();
+    EXPECT_EQ(w.text10->text(), "EMS to hospital");
+    EXPECT_EQ(problems.size(), 1);
+}

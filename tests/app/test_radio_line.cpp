@@ -1,0 +1,130 @@
+// The window and the radio session together: start-up waiting for the radio's bank answer, the
+// controls resting while a long operation holds the line, Apply in the middle of an operation, and
+// a line that fails.
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/front_panel.h"
+#include "app/radio_key.h"
+#include "program_fixture.h"
+#include "support/scripted_operation.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace scanwright;
+
+namespace {
+
+using Program = ProgramOnFakeLine;
+
+bool pollsOff(MainController& controller) {
+    PollMode& polls = controller.scanner().polls();
+    return !polls.status.isActive() && !polls.search.isActive() && !polls.idSearch.isActive() &&
+           !polls.autoMode.isActive();
+}
+
+} // namespace
+
+TEST(StartUpBanks, WaitsForTheAnswerToSBBeforeLightingTheBanks) {
+    struct Case {
+        const char* name;
+        int answerAfterMs; // -1: the radio never answers
+        QStringList lit;
+    };
+    const Case cases[] = {
+        {"an answer that comes after the opening commands", 30, {"1", "3", "20"}},
+        {"no answer within the reply limit: the start goes on without banks", -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program("9600,1\r\n", LinkTimings{.replyLimitMs = 200});
+        program.port->setDelivery(FakeSerialPort::Delivery::Queued, qMax(0, c.answerAfterMs));
+        program.port->setResponder([&c](const QByteArray& command) -> QByteArray {
+            return command == "SB" && c.answerAfterMs >= 0 ? "SB   ACT\r" : "";
+        });
+        QSignalSpy started(program.controller.get(), &MainController::started);
+        ASSERT_TRUE(program.controller->loadMainWindow());
+        EXPECT_FALSE(program.window().isVisible()) << "the window waits for the answer";
+        EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r");
+        ASSERT_TRUE(started.wait(5000));
+        EXPECT_EQ(started.size(), 1);
+        EXPECT_TRUE(program.window().isVisible());
+        EXPECT_EQ(litIndicators(program.window()), c.lit);
+        EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r");
+        EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    }
+}
+
+TEST(RadioLine, ALongOperationRestsTheControlsThatSendToTheRadio) {
+    Program program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    MainWindow& w = program.window();
+    program.port->clearWritten();
+    Operation* transfer = program.controller->session().submit(std::make_unique<ScriptedOperation>(
+        [](ScriptedOperation& op) { op.pause(60000, [&op] { op.finish(); }); }, true));
+
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{w.frame3, w.command27, w.command26, w.command14, w.command13,
+                                         w.command10, w.command9, w.command21})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(w.grid1->isEnabled()) << "the lists stay readable";
+    w.grid1->doubleClicked(w.grid1->model()->index(6, 0));
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(program.port->written(), "") << "nothing reaches the radio";
+
+    transfer->cancel();
+    EXPECT_TRUE(w.frame3->isEnabled());
+    EXPECT_TRUE(w.command21->isEnabled());
+}
+
+TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
+    Program program("9600,1\r\n", LinkTimings{.bankSettleMs = 60000});
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    MainWindow& w = program.window();
+    program.port->clearWritten();
+    w.ssPanel17->click();
+    w.ssPanel1->click(); // SCAN waits for the bank key
+    ASSERT_TRUE(program.controller->session().isBusy());
+
+    w.command21->click();
+
+    EXPECT_FALSE(program.controller->session().isBusy());
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\r") << "the waiting SCAN never went out";
+    EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-1", "baud 9600", "open"}));
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    w.ssPanel2->click();
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rKEY07\r") << "the reopened line takes keys again";
+}
+
+TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
+    Program program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    MainWindow& w = program.window();
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    program.controller->scanner().polls().search.start();
+    program.port->clearWritten();
+
+    program.port->breakLine("the device was removed");
+    w.ssPanel2->click();
+    w.ssPanel17->click();
+    program.controller->scanner().pollStatus();
+
+    const QString message =
+        "The radio's serial line (fake-port-1) was lost: the device was removed. Plug it in "
+        "and press Apply on the SetUp page.";
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems.at(0).at(0).toString(), message);
+    EXPECT_EQ(w.statusBar1->currentMessage(), message);
+    EXPECT_TRUE(pollsOff(*program.controller));
+    EXPECT_EQ(program.port->written(), "");
+
+    w.command21->click();
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    EXPECT_EQ(w.statusBar1->currentMessage(), "");
+    w.ssPanel2->click();
+    EXPECT_EQ(program.port->written(), "KEY07\r");
+    EXPECT_EQ(problems.size(), 1);
+}
