@@ -3,6 +3,7 @@
 #include "app/caption_button.h"
 #include "app/display_field.h"
 #include "app/files_window.h"
+#include "app/front_panel.h"
 #include "app/twips.h"
 #include "link/commands.h"
 #include "link/port_names.h"
@@ -52,7 +53,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindDisplay();
     bindFrontPanel();
     bindEditors();
-    connect(mainWindow->command21, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
+    connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     showPortDevices();
 }
 
@@ -119,12 +120,12 @@ void MainController::applyPortSettings() {
 
     // A text that is not one of the list's entries leaves that setting as it was.
     PortSettings chosen = settings;
-    const QString port = mainWindow->combo5->currentText();
+    const QString port = mainWindow->portList->currentText();
     if (port == QLatin1String("1") || port == QLatin1String("2")) {
         chosen.port = port.toInt();
         scannerLink.setPortNumber(chosen.port);
     }
-    const QString speed = mainWindow->combo6->currentText();
+    const QString speed = mainWindow->speedList->currentText();
     if (speed == QLatin1String("9600") || speed == QLatin1String("19200")) {
         chosen.speed = speed.toInt();
         scannerLink.setSettings(chosen.lineSettings());
@@ -146,8 +147,9 @@ void MainController::applyPortSettings() {
 }
 
 void MainController::bindGrids() {
-    const std::pair<QTableView*, GridModel*> grids[] = {
-        {mainWindow->grid1, &data.grid1}, {mainWindow->grid2, &data.grid2}, {mainWindow->grid3, &data.grid3}};
+    const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.grid1},
+                                                        {mainWindow->trunkIdGrid, &data.grid2},
+                                                        {mainWindow->bankGrid, &data.grid3}};
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();
@@ -167,18 +169,19 @@ void MainController::bindDisplay() {
 void MainController::renderDisplay() {
     const DisplayState& shown = radio.display();
     MainWindow& w = *mainWindow;
-    w.text7->setText(shown.channel);
-    w.text8->setText(shown.frequency);
-    w.text10->setText(shown.description);
-    w.text20->setText(shown.bankName);
-    w.ssPanel25->setText(shown.delayLockout);
-    w.ssPanel26->setText(shown.mode);
-    w.label40->setText(shown.bankNameHeading);
+    FrontPanel& panel = *w.frontPanel;
+    panel.channelDisplay->setText(shown.channel);
+    panel.frequencyDisplay->setText(shown.frequency);
+    panel.descriptionLine->setText(shown.description);
+    panel.bankNameLine->setText(shown.bankName);
+    w.delayLockoutPanel->setText(shown.delayLockout);
+    w.modePanel->setText(shown.mode);
+    w.bankNameHeading->setText(shown.bankNameHeading);
     w.setWindowTitle(shown.caption);
     if (const QColor colour = indicatorColour(shown.autoIndicator); colour.isValid())
-        w.text25->setBackground(colour);
+        w.autoModeIndicator->setBackground(colour);
     for (int bank = 1; bank <= DisplayState::Banks; ++bank)
-        w.bankIndicator(bank)->setText(shown.bankIndicators[bank]);
+        panel.bankIndicator(bank)->setText(shown.bankIndicators[bank]);
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

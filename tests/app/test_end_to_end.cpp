@@ -99,7 +99,7 @@ TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     QObject::disconnect(hold);
     ASSERT_TRUE(answered) << "the radio did not answer SB";
     EXPECT_EQ(litIndicators(window()), QStringList({"1", "3", "20"}));
-    EXPECT_EQ(window().ssPanel26->text(), "SCANNING");
+    EXPECT_EQ(window().modePanel->text(), "SCANNING");
     EXPECT_EQ(commandsReceived(4).mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
     EXPECT_EQ(simulator->mode(), RadioMode::Scan);
 }
@@ -110,12 +110,12 @@ TEST_F(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "352"; }, WaitLimitMs))
-        << "channel field: " << w.text7->text().toStdString();
-    EXPECT_EQ(w.text8->text(), "162.4250");
-    EXPECT_EQ(w.text10->text(), "Weather radio 2");
-    EXPECT_EQ(w.text20->text(), "NOAA Weather");
-    EXPECT_EQ(w.ssPanel25->text(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "352"; }, WaitLimitMs))
+        << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "162.4250");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Weather radio 2");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "NOAA Weather");
+    EXPECT_EQ(w.delayLockoutPanel->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
     // The report ended with the ready marker, so the poll asked for the channel.
     EXPECT_EQ(commandsReceived(5).mid(4, 1), QList<QByteArray>({"MA"}));
@@ -142,19 +142,19 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     };
     const auto gotoTyped = [&w](const QString& typed) {
         return [&w, typed] {
-            w.text6->setText(typed);
-            QTest::mouseClick(w.command26, Qt::LeftButton);
+            w.gotoChannelField->setText(typed);
+            QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
         };
     };
     const auto doubleClickRow = [&w](int channel) {
         return [&w, channel] {
             // The view leaves out the grid's title row.
-            const QModelIndex index = w.grid1->model()->index(channel - 1, 3);
-            w.grid1->scrollTo(index);
+            const QModelIndex index = w.channelGrid->model()->index(channel - 1, 3);
+            w.channelGrid->scrollTo(index);
             // A double click as the system delivers it: the first click, then the double-click event.
-            const QPoint cell = w.grid1->visualRect(index).center();
-            QTest::mouseClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
+            const QPoint cell = w.channelGrid->visualRect(index).center();
+            QTest::mouseClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
         };
     };
     const Case cases[] = {
@@ -172,12 +172,13 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.go();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.text7->text() == c.channelText; }, WaitLimitMs))
-            << "channel field: " << w.text7->text().toStdString();
-        EXPECT_EQ(w.text8->text(), c.frequency);
-        EXPECT_EQ(w.text10->text(), c.description);
-        EXPECT_EQ(w.text20->text(), c.bankName);
-        EXPECT_EQ(w.ssPanel25->text(), c.delayLockout);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frontPanel->channelDisplay->text() == c.channelText; },
+                                    WaitLimitMs))
+            << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
+        EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), c.frequency);
+        EXPECT_EQ(w.frontPanel->descriptionLine->text(), c.description);
+        EXPECT_EQ(w.frontPanel->bankNameLine->text(), c.bankName);
+        EXPECT_EQ(w.delayLockoutPanel->text(), c.delayLockout);
         EXPECT_EQ(simulator->currentChannel(), c.channel);
         EXPECT_EQ(simulator->mode(), RadioMode::Manual);
     }
@@ -188,13 +189,14 @@ TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    QTest::mouseClick(w.ssPanel3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text8->text() == "000032"; }, WaitLimitMs))
-        << "frequency field: " << w.text8->text().toStdString();
-    EXPECT_EQ(w.text7->text(), "");
-    EXPECT_EQ(w.text10->text(), "County Sheriff Tac");
-    EXPECT_EQ(w.text20->text(), "Trunk Mode");
-    EXPECT_EQ(w.ssPanel26->text(), "TRUNK MODE");
+    QTest::mouseClick(w.frontPanel->trunkKey, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&w] { return w.frontPanel->frequencyDisplay->text() == "000032"; }, WaitLimitMs))
+        << "frequency field: " << w.frontPanel->frequencyDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "County Sheriff Tac");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Trunk Mode");
+    EXPECT_EQ(w.modePanel->text(), "TRUNK MODE");
     EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
 }
 

@@ -1,6 +1,7 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/display_field.h"
+#include "app/front_panel.h"
 #include "app/radio_key.h"
 #include "link/qt_serial_port.h"
 #include "program_fixture.h"
@@ -76,7 +77,7 @@ TEST(FrontPanelBinding, EveryKeyPressesItsRadioKey) {
 TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
     Panel panel;
     panel.controller->scanner().decodeBankReply("SB   ABCDEFGHIJKLMNOPQRST\r");
-    panel.window().ssPanel17->click();
+    panel.window().frontPanel->digitKey(5)->click();
     EXPECT_EQ(litIndicators(panel.window()), QStringList({"1", "3", "20"}));
     EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
 }
@@ -86,7 +87,7 @@ TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
     MainWindow& w = panel.window();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.ssTab1->setFocus();
+    w.pageTabs->setFocus();
     const std::pair<QKeyCombination, QByteArray> presses[] = {
         {Qt::Key_F2, "KEY07\r"},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_F7), "KEY00\r"},
         {Qt::Key_Period, "KEY03\r"},  {Qt::Key_E, "KEY04\r"},
@@ -99,13 +100,13 @@ TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
         QTest::qWait(150); // the on-screen key shows itself pressed before it clicks
         EXPECT_EQ(panel.port->written(), bytes);
     }
-    EXPECT_EQ(w.ssPanel2->toolTip(), "HOLD (key: F2)");
+    EXPECT_EQ(w.frontPanel->holdKey->toolTip(), "HOLD (key: F2)");
 
-    w.text6->setFocus();
+    w.gotoChannelField->setFocus();
     panel.port->clearWritten();
-    QTest::keyClicks(w.text6, "7");
+    QTest::keyClicks(w.gotoChannelField, "7");
     QTest::qWait(150);
-    EXPECT_EQ(w.text6->text(), "7");
+    EXPECT_EQ(w.gotoChannelField->text(), "7");
     EXPECT_EQ(panel.port->written(), "");
 }
 
@@ -120,15 +121,19 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         bool message;
     };
     const Case cases[] = {
-        {"goto 7", &MainWindow::text6, &MainWindow::command26, "7", "MA007\r", "007", false},
-        {"goto 1000", &MainWindow::text6, &MainWindow::command26, "1000", "MA000\r", "000", false},
-        {"goto 1001", &MainWindow::text6, &MainWindow::command26, "1001", "", "1001", true},
-        {"goto letters", &MainWindow::text6, &MainWindow::command26, "ab", "", "ab", true},
-        {"goto empty asks for the current channel", &MainWindow::text6, &MainWindow::command26, "", "MA\r",
-         "", false},
-        {"tune 46.25", &MainWindow::text19, &MainWindow::command27, "46.25", "KEY01\rRF00462500\r", "46.25",
+        {"goto 7", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "7", "MA007\r", "007",
          false},
-        {"tune 462500", &MainWindow::text19, &MainWindow::command27, "462500", "", "462500", true},
+        {"goto 1000", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1000", "MA000\r", "000",
+         false},
+        {"goto 1001", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1001", "", "1001",
+         true},
+        {"goto letters", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "ab", "", "ab", true},
+        {"goto empty asks for the current channel", &MainWindow::gotoChannelField,
+         &MainWindow::gotoChannelButton, "", "MA\r", "", false},
+        {"tune 46.25", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "46.25",
+         "KEY01\rRF00462500\r", "46.25", false},
+        {"tune 462500", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "462500", "",
+         "462500", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,10 +143,10 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         (w.*c.button)->click();
         EXPECT_EQ(panel.port->written(), c.bytes);
         EXPECT_EQ((w.*c.field)->text(), c.fieldAfter);
-        EXPECT_EQ(w.statusBar1->currentMessage().isEmpty(), !c.message)
-            << w.statusBar1->currentMessage().toStdString();
-        EXPECT_EQ(w.ssPanel26->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
-        EXPECT_EQ(w.statusBar1->datePanel()->isVisibleTo(&w), !c.message);
+        EXPECT_EQ(w.clockStatusBar->currentMessage().isEmpty(), !c.message)
+            << w.clockStatusBar->currentMessage().toStdString();
+        EXPECT_EQ(w.modePanel->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
+        EXPECT_EQ(w.clockStatusBar->datePanel()->isVisibleTo(&w), !c.message);
     }
 }
 
@@ -149,11 +154,11 @@ TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
     Panel panel;
     MainWindow& w = panel.window();
     w.show();
-    const QModelIndex row12 = w.grid1->model()->index(11, 3);
-    emit w.grid1->doubleClicked(row12);
+    const QModelIndex row12 = w.channelGrid->model()->index(11, 3);
+    emit w.channelGrid->doubleClicked(row12);
     EXPECT_EQ(panel.port->written(), "MA012\r");
-    EXPECT_EQ(w.text6->text(), "012");
-    EXPECT_EQ(w.ssPanel26->text(), "MANUAL");
+    EXPECT_EQ(w.gotoChannelField->text(), "012");
+    EXPECT_EQ(w.modePanel->text(), "MANUAL");
 }
 
 TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
@@ -172,14 +177,14 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
     MainWindow& w = controller.window();
 
     // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.
-    w.ssPanel17->click();
+    w.frontPanel->digitKey(5)->click();
     EXPECT_EQ(litIndicators(w), QStringList({"2", "17"}));
 
-    w.text6->setText("7");
-    w.command26->click();
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "007"; }, 5000))
-        << w.text7->text().toStdString();
-    EXPECT_EQ(w.text8->text(), "453.3500");
-    EXPECT_EQ(w.text10->text(), "Detectives");
-    EXPECT_EQ(w.text20->text(), "County Police");
+    w.gotoChannelField->setText("7");
+    w.gotoChannelButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "007"; }, 5000))
+        << w.frontPanel->channelDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "453.3500");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Detectives");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "County Police");
 }
