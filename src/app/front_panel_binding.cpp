@@ -7,10 +7,15 @@
 #include "link/front_panel_keys.h"
 #include "link/tuning.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTableView>
+#include <QTextEdit>
 
 namespace scanwright {
 
@@ -41,30 +46,75 @@ const FunctionKeyBinding functionKeys[] = {
     {&FrontPanel::enterKey, FunctionKey::Enter, QKeySequence(Qt::Key_E)},
 };
 
-// A shortcut clicks the key on the screen, so the key shows itself pressed and the click runs
-// the same way as with the mouse. A text field that takes the character keeps it.
-void giveShortcut(MainWindow& window, RadioKey* key, const QKeySequence& sequence) {
-    auto* shortcut = new QShortcut(sequence, &window);
-    QObject::connect(shortcut, &QShortcut::activated, key, [key] { key->animateClick(); });
-    key->setToolTip(
-        QStringLiteral("%1 (key: %2)").arg(key->text(), sequence.toString(QKeySequence::NativeText)));
+// A control where the user types or moves with the keys: the keys pressed there are its own.
+// (A list view would otherwise let a typed digit go to the radio as a bank key.)
+bool takesTyping(const QWidget* widget) {
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget);
 }
+
+// The keyboard shortcuts of the radio's keys. A shortcut clicks the key on the screen, so the
+// key shows itself pressed and the click runs the same way as with the mouse. While a control
+// that takes typing has the focus, the shortcuts stand back and their keys go to the control.
+class KeyShortcuts : public QObject {
+public:
+    explicit KeyShortcuts(QWidget& window)
+        : QObject(&window)
+        , window(window) {
+        window.installEventFilter(this);
+    }
+
+    void give(RadioKey* key, const QKeySequence& sequence) {
+        auto* shortcut = new QShortcut(sequence, &window);
+        connect(shortcut, &QShortcut::activated, key, [key] { key->animateClick(); });
+        key->setToolTip(
+            QStringLiteral("%1 (key: %2)").arg(key->text(), sequence.toString(QKeySequence::NativeText)));
+        sequences.append(sequence);
+    }
+
+protected:
+    // Before a key can run a shortcut, the window asks the focused control (and the controls
+    // around it, up to the window) whether the key is theirs; accepting the question keeps it
+    // from the shortcuts and lets the key go to the control as typed.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window && event->type() == QEvent::ShortcutOverride &&
+            takesTyping(window.focusWidget())) {
+            // A key of the numeric keypad stands for the same character elsewhere.
+            const auto* press = static_cast<QKeyEvent*>(event);
+            Qt::KeyboardModifiers modifiers = press->modifiers();
+            modifiers.setFlag(Qt::KeypadModifier, false);
+            if (sequences.contains(QKeySequence(QKeyCombination(modifiers, Qt::Key(press->key()))))) {
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window;
+    QList<QKeySequence> sequences;
+};
 
 } // namespace
 
 void MainController::bindFrontPanel() {
     MainWindow& w = *mainWindow;
     FrontPanel& panel = *w.frontPanel;
+    auto* shortcuts = new KeyShortcuts(w);
     for (const FunctionKeyBinding& binding : functionKeys) {
         RadioKey* key = panel.*binding.key;
         connect(key, &QAbstractButton::clicked, this,
                 [this, function = binding.function] { pressFunctionKey(radio, function); });
-        giveShortcut(w, key, binding.shortcut);
+        shortcuts->give(key, binding.shortcut);
     }
     for (int digit = 0; digit <= 9; ++digit) {
         RadioKey* key = panel.digitKey(digit);
         connect(key, &QAbstractButton::clicked, this, [this, digit] { pressBankKey(radio, digit); });
-        giveShortcut(w, key, QKeySequence(Qt::Key_0 + digit));
+        shortcuts->give(key, QKeySequence(Qt::Key_0 + digit));
     }
     connect(w.allBanksOnButton, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
     connect(w.unlockAllChannelsButton, &QAbstractButton::clicked, this, [this] { unlockAllChannels(radio); });

@@ -7,15 +7,19 @@
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace scanwright;
 
@@ -37,6 +41,20 @@ struct Panel : ProgramOnFakeLine {
         port->clearWritten();
     }
 };
+
+// Keys reach the window only while it is the active one.
+bool activate(MainWindow& window) {
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// True from a shortcut until its key's click: the key shows itself pressed for a moment first.
+bool aKeyIsDown(const FrontPanel& panel) {
+    for (int number = 1; number <= 24; ++number)
+        if (panel.key(number)->isDown())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -82,11 +100,10 @@ TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
     EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
 }
 
-TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
+TEST(FrontPanelBinding, ShortcutsPressTheirKeys) {
     Panel panel;
     MainWindow& w = panel.window();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(activate(w));
     w.pageTabs->setFocus();
     const std::pair<QKeyCombination, QByteArray> presses[] = {
         {Qt::Key_F2, "KEY07\r"},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_F7), "KEY00\r"},
@@ -97,17 +114,48 @@ TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
         SCOPED_TRACE(QKeySequence(combination).toString().toStdString());
         panel.port->clearWritten();
         QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
-        QTest::qWait(150); // the on-screen key shows itself pressed before it clicks
+        EXPECT_TRUE(aKeyIsDown(*w.frontPanel));
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !aKeyIsDown(*w.frontPanel); }));
         EXPECT_EQ(panel.port->written(), bytes);
     }
     EXPECT_EQ(w.frontPanel->holdKey->toolTip(), "HOLD (key: F2)");
+}
 
-    w.gotoChannelField->setFocus();
-    panel.port->clearWritten();
-    QTest::keyClicks(w.gotoChannelField, "7");
-    QTest::qWait(150);
-    EXPECT_EQ(w.gotoChannelField->text(), "7");
-    EXPECT_EQ(panel.port->written(), "");
+TEST(FrontPanelBinding, KeysTypedWhereTheUserTypesStayThereAndPressNoRadioKey) {
+    Panel panel;
+    MainWindow& w = panel.window();
+    ASSERT_TRUE(activate(w));
+    w.portList->setEditText("");
+    struct Case {
+        const char* name;
+        QWidget* control;
+        Qt::Key key;
+        std::function<QString()> got; // what the control made of the key
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a digit in the channel list finds the channel", w.channelGrid, Qt::Key_5,
+         [&w] { return w.channelGrid->currentIndex().data().toString(); }, "5"},
+        {"a digit in Goto Channel", w.gotoChannelField, Qt::Key_7,
+         [&w] { return w.gotoChannelField->text(); }, "7"},
+        {"a function key in Goto Channel", w.gotoChannelField, Qt::Key_F2,
+         [&w] { return w.gotoChannelField->text(); }, "7"},
+        {"a digit in the Com Port list", w.portList, Qt::Key_2, [&w] { return w.portList->currentText(); },
+         "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int page = 0; page < w.pageTabs->count(); ++page)
+            if (w.pageTabs->widget(page)->isAncestorOf(c.control))
+                w.pageTabs->setCurrentIndex(page);
+        c.control->setFocus();
+        ASSERT_TRUE(c.control->hasFocus());
+        panel.port->clearWritten();
+        QTest::keyClick(c.control, c.key);
+        EXPECT_FALSE(aKeyIsDown(*w.frontPanel)) << "a shortcut took the key";
+        EXPECT_EQ(c.got().toStdString(), c.expected);
+        EXPECT_EQ(panel.port->written(), "");
+    }
 }
 
 TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
