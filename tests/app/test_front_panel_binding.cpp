@@ -193,7 +193,7 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         EXPECT_EQ((w.*c.field)->text(), c.fieldAfter);
         EXPECT_EQ(w.clockStatusBar->currentMessage().isEmpty(), !c.message)
             << w.clockStatusBar->currentMessage().toStdString();
-        EXPECT_EQ(w.modePanel->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
+        EXPECT_TRUE(w.modePanel->isVisibleTo(&w)) << "the mode panel stays for a message";
         EXPECT_EQ(w.clockStatusBar->datePanel()->isVisibleTo(&w), !c.message);
     }
 }

@@ -285,6 +285,29 @@ TEST_F(MainWindowControls, WindowHasItsCaptionAndAFixedSizeWithoutMaximizeButton
     EXPECT_EQ(window.clockStatusBar->height(), 16);
 }
 
+TEST_F(MainWindowControls, TheStatusPanelsStayWhileAMessageShowsAndTheClockStepsAside) {
+    window.modePanel->setText("SCANNING");
+    window.delayLockoutPanel->setText("LO");
+    ClockStatusBar& bar = *window.clockStatusBar;
+    const QString message = "There is no channel 1001. Type a whole number from 1 to 1000.";
+    for (const QString& shown : {message, QString()}) {
+        SCOPED_TRACE(shown.toStdString());
+        if (shown.isEmpty())
+            bar.clearMessage();
+        else
+            bar.showMessage(shown);
+        EXPECT_EQ(bar.currentMessage(), shown);
+        EXPECT_TRUE(window.modePanel->isVisible());
+        EXPECT_EQ(window.modePanel->text(), "SCANNING");
+        EXPECT_TRUE(window.delayLockoutPanel->isVisible());
+        EXPECT_EQ(window.delayLockoutPanel->text(), "LO");
+        EXPECT_EQ(bar.datePanel()->isVisible(), shown.isEmpty());
+        EXPECT_EQ(bar.timePanel()->isVisible(), shown.isEmpty());
+        EXPECT_EQ(bar.toolTip(), shown);
+        EXPECT_EQ(bar.messageRoom(), QRect(0, 0, window.delayLockoutPanel->x(), bar.height()));
+    }
+}
+
 TEST_F(MainWindowControls, StartsWithEmptyDisplaysAndPresetPriorityFields) {
     for (const QLineEdit* field :
          {static_cast<QLineEdit*>(window.frontPanel->channelDisplay),
