@@ -5,6 +5,10 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace scanwright {
 
@@ -29,11 +33,12 @@ ClockStatusBar::ClockStatusBar(QWidget* parent)
     setSizeGripEnabled(false);
     // The bar's panels sit at fixed places, like the status panels laid over it.
     setFixedHeight(fromTwips(240));
-    // A message is written from the bar's left edge, where the panels lie: they step aside
-    // while it shows (the status panels the window lays over the bar too).
+    // The date and the time step aside for a message; the full text is the bar's tool tip, as
+    // a long one is cut short at the first panel that stays.
     connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            panel->setVisible(message.isEmpty());
+        date->setVisible(message.isEmpty());
+        time->setVisible(message.isEmpty());
+        setToolTip(message);
     });
     connect(&clock, &QTimer::timeout, this, [this] { showMoment(QDateTime::currentDateTime()); });
     clock.start(1000);
@@ -44,6 +49,29 @@ void ClockStatusBar::showMoment(const QDateTime& moment) {
     const QLocale locale;
     date->setText(locale.toString(moment.date(), QLocale::ShortFormat));
     time->setText(locale.toString(moment.time(), QLocale::ShortFormat));
+}
+
+QRect ClockStatusBar::messageRoom() const {
+    int right = width();
+    for (const QWidget* panel : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel != date && panel != time && panel->isVisibleTo(this))
+            right = std::min(right, panel->x());
+    return {0, 0, right, height()};
+}
+
+// As the status bar paints itself, but with the message kept to its room.
+void ClockStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &option, &painter, this);
+    const QString message = currentMessage();
+    if (message.isEmpty())
+        return;
+    const QRect room = messageRoom().adjusted(2, 0, -2, 0);
+    painter.setPen(palette().windowText().color());
+    painter.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(message, Qt::ElideRight, room.width()));
 }
 
 } // namespace scanwright

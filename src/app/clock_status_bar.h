@@ -8,7 +8,8 @@ class QLabel;
 namespace scanwright {
 
 // The window's bottom bar with two panels showing the date and the time of day. It keeps them
-// current by itself with its own one-second timer; nothing else needs to touch it.
+// current by itself with its own one-second timer; nothing else needs to touch it. Other panels
+// may be laid over the bar; they show live state and stay while a message shows.
 class ClockStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -19,6 +20,13 @@ public:
 
     // Shows the given moment; the timer calls it with the current one.
     void showMoment(const QDateTime& moment);
+
+    // Where a message is written: from the bar's left edge, over the date and the time, which
+    // step aside for it, up to the first of the other panels.
+    QRect messageRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* date;

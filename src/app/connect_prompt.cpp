@@ -40,11 +40,11 @@ ConnectPrompt::ConnectPrompt(QWidget* parent)
     addText(QStringLiteral("Press and hold the Remote Button on The Radio for 2 seconds to connect."),
             uiFont(11), QRect(16, 152, 296, 30), this);
 
-    command1 = new CaptionButton(QStringLiteral("Continue"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setGeometry(119, 192, 90, 26);
-    command1->setDefault(true);
-    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+    continueButton = new CaptionButton(QStringLiteral("Continue"), this);
+    continueButton->setObjectName(QStringLiteral("Command1"));
+    continueButton->setGeometry(119, 192, 90, 26);
+    continueButton->setDefault(true);
+    connect(continueButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ConnectPrompt::paintEvent(QPaintEvent*) {

@@ -14,7 +14,7 @@ class ConnectPrompt : public QDialog {
 public:
     explicit ConnectPrompt(QWidget* parent = nullptr);
 
-    CaptionButton* command1; // "Continue"
+    CaptionButton* continueButton;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

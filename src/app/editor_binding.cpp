@@ -71,9 +71,9 @@ void MainController::bindEditors() {
     // An edit that goes through takes away what was said about the one before.
     const auto say = [&w](const QString& refusal) {
         if (refusal.isEmpty())
-            w.statusBar1->clearMessage();
+            w.clockStatusBar->clearMessage();
         else
-            w.statusBar1->showMessage(refusal, StatusMessageMs);
+            w.clockStatusBar->showMessage(refusal, StatusMessageMs);
     };
     const auto edited = [say](const EditResult& result, bool& changed) {
         say(result.refusal);
@@ -88,34 +88,35 @@ void MainController::bindEditors() {
         if (fields)
             showChannelEditorFields(w, *fields);
     };
-    connect(w.grid1, &QAbstractItemView::clicked, this,
+    connect(w.channelGrid, &QAbstractItemView::clicked, this,
             [this, showChannel, gridRow](const QModelIndex& index) {
                 showChannel(showChannelRecord(data, gridRow(index)));
             });
-    connect(w.hScroll1, &QScrollBar::valueChanged, this, [this, &w, showChannel](int value) {
+    connect(w.channelStepper, &QScrollBar::valueChanged, this, [this, &w, showChannel](int value) {
         const ChannelStepResult step = stepChannelRecord(data, value);
-        applyStepperRange(*w.hScroll1, step.stepper);
+        applyStepperRange(*w.channelStepper, step.stepper);
         showChannel(step.fields);
     });
-    connect(w.command7, &QAbstractButton::clicked, this, [this, &w, say, showChannel] {
-        const ChannelGotoResult found = gotoChannelRecord(data, w.text17->text());
+    connect(w.gotoRecordButton, &QAbstractButton::clicked, this, [this, &w, say, showChannel] {
+        const ChannelGotoResult found = gotoChannelRecord(data, w.gotoRecordField->text());
         say(found.refusal);
         if (!found.refusal.isEmpty())
             return;
         showChannel(found.fields);
         if (found.currentCell) {
             const QModelIndex cell = data.grid1.index(found.currentCell->row - 1, found.currentCell->column);
-            w.grid1->setCurrentIndex(cell);
-            w.grid1->scrollTo(cell);
+            w.channelGrid->setCurrentIndex(cell);
+            w.channelGrid->scrollTo(cell);
         }
     });
-    connect(w.command5, &QAbstractButton::clicked, this, [this, &w, edited] {
+    connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w, edited] {
         edited(updateChannelRecord(data, channelEditorFields(w)), channelsChanged);
     });
-    connect(w.command3, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(deleteChannelRecord(data, w.text1->text()), channelsChanged); });
-    connect(w.command2, &QAbstractButton::clicked, this, &MainController::saveChannels);
-    connect(w.command8, &QAbstractButton::clicked, this, [this, &w] {
+    connect(w.deleteChannelButton, &QAbstractButton::clicked, this, [this, &w, edited] {
+        edited(deleteChannelRecord(data, w.channelNumberField->text()), channelsChanged);
+    });
+    connect(w.saveChannelFileButton, &QAbstractButton::clicked, this, &MainController::saveChannels);
+    connect(w.newChannelFileButton, &QAbstractButton::clicked, this, [this, &w] {
         filesWindow->show();
         filesWindow->repaint();
         clearChannelEditor(w);
@@ -123,14 +124,14 @@ void MainController::bindEditors() {
         filesWindow->close();
         channelsChanged = true;
     });
-    connect(w.command4, &QAbstractButton::clicked, this, &MainController::printChannelReport);
+    connect(w.printChannelsButton, &QAbstractButton::clicked, this, &MainController::printChannelReport);
 
     // The bank editor in the "Bank Data" frame: Update writes Bank.dat at once.
-    connect(w.grid3, &QAbstractItemView::clicked, this, [this, &w, gridRow](const QModelIndex& index) {
+    connect(w.bankGrid, &QAbstractItemView::clicked, this, [this, &w, gridRow](const QModelIndex& index) {
         if (const auto fields = showBankRecord(data, gridRow(index)))
             showBankEditorFields(w, *fields);
     });
-    connect(w.command36, &QAbstractButton::clicked, this, [this, &w, say] {
+    connect(w.updateBankButton, &QAbstractButton::clicked, this, [this, &w, say] {
         const BankUpdateResult result = updateBankRecord(data, bankEditorFields(w));
         say(result.edit.refusal);
         if (!result.save.ok)
@@ -142,26 +143,27 @@ void MainController::bindEditors() {
         if (fields)
             showTrunkIdEditorFields(w, *fields);
     };
-    connect(w.grid2, &QAbstractItemView::clicked, this,
+    connect(w.trunkIdGrid, &QAbstractItemView::clicked, this,
             [this, showTrunkId, gridRow](const QModelIndex& index) {
                 showTrunkId(showTrunkIdRecord(data, gridRow(index)));
             });
-    connect(w.hScroll2, &QScrollBar::valueChanged, this, [this, &w, showTrunkId](int value) {
+    connect(w.trunkIdStepper, &QScrollBar::valueChanged, this, [this, &w, showTrunkId](int value) {
         const TrunkIdStepResult step = stepTrunkIdRecord(data, value);
-        applyStepperRange(*w.hScroll2, step.stepper);
+        applyStepperRange(*w.trunkIdStepper, step.stepper);
         showTrunkId(step.fields);
     });
-    connect(w.command24, &QAbstractButton::clicked, this, [this, &w, edited] {
+    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
         edited(updateTrunkIdRecord(data, trunkIdEditorFields(w)), trunkIdsChanged);
     });
-    connect(w.command23, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(deleteTrunkIdRecord(data, w.text18->text()), trunkIdsChanged); });
-    connect(w.command1, &QAbstractButton::clicked, this, &MainController::saveTrunkIds);
+    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
+        edited(deleteTrunkIdRecord(data, w.trunkIdRecordField->text()), trunkIdsChanged);
+    });
+    connect(w.saveTrunkIdFileButton, &QAbstractButton::clicked, this, &MainController::saveTrunkIds);
 
     // Exit closes the window like its close button, so unsaved tables are asked about first; the
     // program ends with its last window.
-    disconnect(w.mnuExt, nullptr, qApp, nullptr);
-    connect(w.mnuExt, &QAction::triggered, &w, &QWidget::close);
+    disconnect(w.exitAction, nullptr, qApp, nullptr);
+    connect(w.exitAction, &QAction::triggered, &w, &QWidget::close);
 }
 
 bool MainController::saveChannels() {
@@ -172,7 +174,7 @@ bool MainController::saveChannels() {
         return false;
     }
     channelsChanged = false;
-    mainWindow->statusBar1->showMessage(
+    mainWindow->clockStatusBar->showMessage(
         QStringLiteral("Channels saved in %1.").arg(QDir::toNativeSeparators(data.channelFilePath())),
         StatusMessageMs);
     return true;
@@ -185,7 +187,7 @@ bool MainController::saveTrunkIds() {
         return false;
     }
     trunkIdsChanged = false;
-    mainWindow->statusBar1->showMessage(
+    mainWindow->clockStatusBar->showMessage(
         QStringLiteral("Trunk IDs saved in %1.").arg(QDir::toNativeSeparators(data.trunkIdFilePath())),
         StatusMessageMs);
     return true;
@@ -193,7 +195,7 @@ bool MainController::saveTrunkIds() {
 
 void MainController::printChannelReport() {
     const QList<QStringList> pages =
-        channelReportLines(data.channels, mainWindow->text6->text(), todayInShortForm());
+        channelReportLines(data.channels, mainWindow->gotoChannelField->text(), todayInShortForm());
     const QString failure = printReportOnDefaultPrinter(pages);
     if (failure.isEmpty())
         return;
@@ -207,7 +209,7 @@ void MainController::printChannelReport() {
                 .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    mainWindow->statusBar1->showMessage(
+    mainWindow->clockStatusBar->showMessage(
         QStringLiteral("Channel list saved as %1.").arg(QDir::toNativeSeparators(path)), StatusMessageMs);
 }
 

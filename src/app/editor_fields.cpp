@@ -9,42 +9,44 @@
 namespace scanwright {
 
 ChannelEditorFields channelEditorFields(const MainWindow& window) {
-    return {window.text1->text(), window.text2->text(),         window.text3->text(),
-            window.text4->text(), window.combo1->currentText(), window.text5->text()};
+    return {window.channelNumberField->text(),     window.channelBankField->text(),
+            window.channelFrequencyField->text(),  window.channelCallSignField->text(),
+            window.channelTypeList->currentText(), window.channelDescriptionField->text()};
 }
 
 void showChannelEditorFields(MainWindow& window, const ChannelEditorFields& fields) {
-    window.text1->setText(fields.channel);
-    window.text2->setText(fields.bank);
-    window.text3->setText(fields.frequency);
-    window.text4->setText(fields.callSign);
-    window.combo1->setEditText(fields.trunk);
-    window.text5->setText(fields.description);
+    window.channelNumberField->setText(fields.channel);
+    window.channelBankField->setText(fields.bank);
+    window.channelFrequencyField->setText(fields.frequency);
+    window.channelCallSignField->setText(fields.callSign);
+    window.channelTypeList->setEditText(fields.trunk);
+    window.channelDescriptionField->setText(fields.description);
 }
 
 void clearChannelEditor(MainWindow& window) {
     showChannelEditorFields(window, {});
-    window.combo2->setEditText({});
+    window.radioTrunkList->setEditText({});
 }
 
 BankEditorFields bankEditorFields(const MainWindow& window) {
-    return {window.text22->text(), window.text23->text(), window.combo4->currentText()};
+    return {window.bankNumberField->text(), window.bankNameField->text(), window.bankTypeList->currentText()};
 }
 
 void showBankEditorFields(MainWindow& window, const BankEditorFields& fields) {
-    window.text22->setText(fields.bank);
-    window.text23->setText(fields.name);
-    window.combo4->setEditText(fields.type);
+    window.bankNumberField->setText(fields.bank);
+    window.bankNameField->setText(fields.name);
+    window.bankTypeList->setEditText(fields.type);
 }
 
 TrunkIdEditorFields trunkIdEditorFields(const MainWindow& window) {
-    return {window.text18->text(), window.text14->text(), window.text16->text()};
+    return {window.trunkIdRecordField->text(), window.trunkIdServiceField->text(),
+            window.trunkIdField->text()};
 }
 
 void showTrunkIdEditorFields(MainWindow& window, const TrunkIdEditorFields& fields) {
-    window.text18->setText(fields.record);
-    window.text14->setText(fields.service);
-    window.text16->setText(fields.id);
+    window.trunkIdRecordField->setText(fields.record);
+    window.trunkIdServiceField->setText(fields.service);
+    window.trunkIdField->setText(fields.id);
 }
 
 void applyStepperRange(QScrollBar& stepper, const StepperRange& range) {

@@ -40,30 +40,20 @@ void FrontPanel::createKeys() {
         key->setGeometry(keyRect(place));
         keys[place.panel] = key;
     }
-    ssPanel1 = keys[1];
-    ssPanel2 = keys[2];
-    ssPanel3 = keys[3];
-    ssPanel4 = keys[4];
-    ssPanel5 = keys[5];
-    ssPanel6 = keys[6];
-    ssPanel7 = keys[7];
-    ssPanel8 = keys[8];
-    ssPanel9 = keys[9];
-    ssPanel10 = keys[10];
-    ssPanel11 = keys[11];
-    ssPanel12 = keys[12];
-    ssPanel13 = keys[13];
-    ssPanel14 = keys[14];
-    ssPanel15 = keys[15];
-    ssPanel16 = keys[16];
-    ssPanel17 = keys[17];
-    ssPanel18 = keys[18];
-    ssPanel19 = keys[19];
-    ssPanel20 = keys[20];
-    ssPanel21 = keys[21];
-    ssPanel22 = keys[22];
-    ssPanel23 = keys[23];
-    ssPanel24 = keys[24];
+    scanKey = keys[1];
+    holdKey = keys[2];
+    trunkKey = keys[3];
+    limitKey = keys[4];
+    speedKey = keys[5];
+    searchKey = keys[6];
+    serviceKey = keys[7];
+    manualKey = keys[8];
+    dataKey = keys[9];
+    skipKey = keys[10];
+    delayKey = keys[11];
+    shiftKey = keys[12];
+    pointKey = keys[22];
+    enterKey = keys[24];
 }
 
 DisplayField* FrontPanel::createDisplayField(const QString& accessibleName, const QString& objectName,
@@ -85,37 +75,17 @@ void FrontPanel::createDisplay() {
         indicator->setAlignment(Qt::AlignCenter);
         bankIndicators[bank] = indicator;
     }
-    label37 = bankIndicators[1];
-    label47 = bankIndicators[2];
-    label48 = bankIndicators[3];
-    label49 = bankIndicators[4];
-    label50 = bankIndicators[5];
-    label51 = bankIndicators[6];
-    label52 = bankIndicators[7];
-    label53 = bankIndicators[8];
-    label54 = bankIndicators[9];
-    label55 = bankIndicators[10];
-    label56 = bankIndicators[11];
-    label57 = bankIndicators[12];
-    label58 = bankIndicators[13];
-    label59 = bankIndicators[14];
-    label60 = bankIndicators[15];
-    label61 = bankIndicators[16];
-    label62 = bankIndicators[17];
-    label63 = bankIndicators[18];
-    label64 = bankIndicators[19];
-    label65 = bankIndicators[20];
-
-    text7 = createDisplayField(QStringLiteral("CH."), QStringLiteral("Text7"), channelField);
-    text7->setFont(readoutFont());
-    text8 = createDisplayField(QStringLiteral("MHZ"), QStringLiteral("Text8"), frequencyField);
-    text8->setFont(readoutFont());
-    text8->setAlignment(Qt::AlignRight);
-    text10 =
-        createDisplayField(QStringLiteral("Description line"), QStringLiteral("Text10"), descriptionLine);
-    text10->setAlignment(Qt::AlignCenter);
-    text20 = createDisplayField(QStringLiteral("Bank name line"), QStringLiteral("Text20"), bankNameLine);
-    text20->setAlignment(Qt::AlignCenter);
+    channelDisplay = createDisplayField(QStringLiteral("CH."), QStringLiteral("Text7"), channelField);
+    channelDisplay->setFont(readoutFont());
+    frequencyDisplay = createDisplayField(QStringLiteral("MHZ"), QStringLiteral("Text8"), frequencyField);
+    frequencyDisplay->setFont(readoutFont());
+    frequencyDisplay->setAlignment(Qt::AlignRight);
+    descriptionLine = createDisplayField(QStringLiteral("Description line"), QStringLiteral("Text10"),
+                                         faceplate::descriptionLine);
+    descriptionLine->setAlignment(Qt::AlignCenter);
+    bankNameLine = createDisplayField(QStringLiteral("Bank name line"), QStringLiteral("Text20"),
+                                      faceplate::bankNameLine);
+    bankNameLine->setAlignment(Qt::AlignCenter);
 }
 
 DisplayField* FrontPanel::bankIndicator(int bank) const {
@@ -124,7 +94,7 @@ DisplayField* FrontPanel::bankIndicator(int bank) const {
 
 RadioKey* FrontPanel::digitKey(int digit) const {
     if (digit == 0) {
-        return ssPanel23;
+        return keys[23];
     }
     return digit >= 1 && digit <= 9 ? keys[12 + digit] : nullptr;
 }

@@ -10,69 +10,38 @@ class DisplayField;
 class RadioKey;
 
 // The radio's front panel (Frame3, "Radio"): the painted faceplate with the live display and
-// the radio's keys on it. Members carry the controls' program names; the keys' object names
-// are their SSPanel names and their accessible names their captions.
+// the radio's keys on it. The keys' object names are their SSPanel names (digits 1 to 9 are
+// SSPanel13 to SSPanel21, "." SSPanel22, "0" SSPanel23, "E" SSPanel24) and their accessible names
+// their captions.
 class FrontPanel : public QWidget {
     Q_OBJECT
 public:
     explicit FrontPanel(QWidget* parent = nullptr);
 
     // Function keys.
-    RadioKey* ssPanel1;  // SCAN
-    RadioKey* ssPanel2;  // HOLD
-    RadioKey* ssPanel3;  // TRUNK
-    RadioKey* ssPanel4;  // LIMIT
-    RadioKey* ssPanel5;  // SPEED
-    RadioKey* ssPanel6;  // SEARCH
-    RadioKey* ssPanel7;  // SVC
-    RadioKey* ssPanel8;  // MANUAL
-    RadioKey* ssPanel9;  // DATA
-    RadioKey* ssPanel10; // SKIP
-    RadioKey* ssPanel11; // DELAY
-    RadioKey* ssPanel12; // SHIFT
-    // Keypad: digits 1 to 9 are SSPanel13 to SSPanel21, "." SSPanel22, "0" SSPanel23, "E" SSPanel24.
-    RadioKey* ssPanel13;
-    RadioKey* ssPanel14;
-    RadioKey* ssPanel15;
-    RadioKey* ssPanel16;
-    RadioKey* ssPanel17;
-    RadioKey* ssPanel18;
-    RadioKey* ssPanel19;
-    RadioKey* ssPanel20;
-    RadioKey* ssPanel21;
-    RadioKey* ssPanel22;
-    RadioKey* ssPanel23;
-    RadioKey* ssPanel24;
+    RadioKey* scanKey;
+    RadioKey* holdKey;
+    RadioKey* trunkKey;
+    RadioKey* limitKey;
+    RadioKey* speedKey;
+    RadioKey* searchKey;
+    RadioKey* serviceKey; // SVC
+    RadioKey* manualKey;
+    RadioKey* dataKey;
+    RadioKey* skipKey;
+    RadioKey* delayKey;
+    RadioKey* shiftKey;
+    // Keypad: besides the digits (digitKey), "." and "E".
+    RadioKey* pointKey;
+    RadioKey* enterKey;
 
     // The display.
-    DisplayField* text7;  // channel, "CH."
-    DisplayField* text8;  // frequency, "MHZ"
-    DisplayField* text10; // description line
-    DisplayField* text20; // bank-name line
+    DisplayField* channelDisplay;   // "CH."
+    DisplayField* frequencyDisplay; // "MHZ"
+    DisplayField* descriptionLine;
+    DisplayField* bankNameLine;
 
-    // Bank indicators: bank 1 is Label37, bank n from 2 to 20 is Label(45+n).
-    DisplayField* label37;
-    DisplayField* label47;
-    DisplayField* label48;
-    DisplayField* label49;
-    DisplayField* label50;
-    DisplayField* label51;
-    DisplayField* label52;
-    DisplayField* label53;
-    DisplayField* label54;
-    DisplayField* label55;
-    DisplayField* label56;
-    DisplayField* label57;
-    DisplayField* label58;
-    DisplayField* label59;
-    DisplayField* label60;
-    DisplayField* label61;
-    DisplayField* label62;
-    DisplayField* label63;
-    DisplayField* label64;
-    DisplayField* label65;
-
-    // The indicator of bank 1..20, nullptr for any other number.
+    // The indicator of bank 1..20 (Label37, Label47..Label65), nullptr for any other number.
     DisplayField* bankIndicator(int bank) const;
     // The numeric key of digit 0..9, nullptr for any other number.
     RadioKey* digitKey(int digit) const;

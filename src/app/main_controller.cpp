@@ -57,7 +57,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindDisplay();
     bindFrontPanel();
     bindEditors();
-    connect(mainWindow->command21, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
+    connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,
             [this](bool running) { enableRadioControls(!running); });
@@ -132,12 +132,12 @@ void MainController::applyPortSettings() {
 
     // A text that is not one of the list's entries leaves that setting as it was.
     PortSettings chosen = settings;
-    const QString port = mainWindow->combo5->currentText();
+    const QString port = mainWindow->portList->currentText();
     if (port == QLatin1String("1") || port == QLatin1String("2")) {
         chosen.port = port.toInt();
         radioSession.setPortNumber(chosen.port);
     }
-    const QString speed = mainWindow->combo6->currentText();
+    const QString speed = mainWindow->speedList->currentText();
     if (speed == QLatin1String("9600") || speed == QLatin1String("19200")) {
         chosen.speed = speed.toInt();
         radioSession.setSettings(chosen.lineSettings());
@@ -150,7 +150,7 @@ void MainController::applyPortSettings() {
             QStringLiteral(".\nThe settings were not stored. Choose another port and press Apply again."));
         return;
     }
-    mainWindow->statusBar1->clearMessage();
+    mainWindow->clockStatusBar->clearMessage();
     polls.status.start();
     polls.search.start();
     settings = chosen;
@@ -160,24 +160,27 @@ void MainController::applyPortSettings() {
 }
 
 void MainController::reportLineLost(const QString& message) {
-    mainWindow->statusBar1->showMessage(message);
+    mainWindow->clockStatusBar->showMessage(message);
     emit problem(message);
 }
 
 void MainController::enableRadioControls(bool enabled) {
     MainWindow& w = *mainWindow;
-    const QList<QWidget*> controls = {w.frame3,     w.command27, w.command26, w.command17, w.command14,
-                                      w.command13,  w.command10, w.command9,  w.command21, w.command22,
-                                      w.command12,  w.command16, w.command11, w.command25, w.command28,
-                                      w.command15,  w.command31, w.command32, w.command33, w.command6,
-                                      w.ssCommand1, w.ssCommand2};
+    const QList<QWidget*> controls = {
+        w.frontPanel,           w.tuneFrequencyButton,    w.gotoChannelButton,    w.autoModeButton,
+        w.uploadChannelsButton, w.downloadChannelsButton, w.allBanksOnButton,     w.unlockAllChannelsButton,
+        w.applyPortButton,      w.applyPriorityButton,    w.uploadTrunkIdsButton, w.downloadTrunkIdsButton,
+        w.manualSearchButton,   w.serviceSearchButton,    w.idSearchButton,       w.idTrunkButton,
+        w.idResumeButton,       w.idHoldButton,           w.frequencyHoldButton,  w.frequencyLockOutButton,
+        w.stepUpButton,         w.stepDownButton};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
 }
 
 void MainController::bindGrids() {
-    const std::pair<QTableView*, GridModel*> grids[] = {
-        {mainWindow->grid1, &data.grid1}, {mainWindow->grid2, &data.grid2}, {mainWindow->grid3, &data.grid3}};
+    const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.grid1},
+                                                        {mainWindow->trunkIdGrid, &data.grid2},
+                                                        {mainWindow->bankGrid, &data.grid3}};
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();
@@ -197,18 +200,19 @@ void MainController::bindDisplay() {
 void MainController::renderDisplay() {
     const DisplayState& shown = radio.display();
     MainWindow& w = *mainWindow;
-    w.text7->setText(shown.channel);
-    w.text8->setText(shown.frequency);
-    w.text10->setText(shown.description);
-    w.text20->setText(shown.bankName);
-    w.ssPanel25->setText(shown.delayLockout);
-    w.ssPanel26->setText(shown.mode);
-    w.label40->setText(shown.bankNameHeading);
+    FrontPanel& panel = *w.frontPanel;
+    panel.channelDisplay->setText(shown.channel);
+    panel.frequencyDisplay->setText(shown.frequency);
+    panel.descriptionLine->setText(shown.description);
+    panel.bankNameLine->setText(shown.bankName);
+    w.delayLockoutPanel->setText(shown.delayLockout);
+    w.modePanel->setText(shown.mode);
+    w.bankNameHeading->setText(shown.bankNameHeading);
     w.setWindowTitle(shown.caption);
     if (const QColor colour = indicatorColour(shown.autoIndicator); colour.isValid())
-        w.text25->setBackground(colour);
+        w.autoModeIndicator->setBackground(colour);
     for (int bank = 1; bank <= DisplayState::Banks; ++bank)
-        w.bankIndicator(bank)->setText(shown.bankIndicators[bank]);
+        panel.bankIndicator(bank)->setText(shown.bankIndicators[bank]);
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

@@ -15,10 +15,10 @@ void fill(QComboBox* list, const QStringList& entries) {
 } // namespace
 
 void MainWindow::fillChoiceLists() {
-    fill(combo1, {QStringLiteral("TN"), QStringLiteral("TF")});
-    fill(combo2, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                  QStringLiteral("E")});
-    fill(combo3,
+    fill(channelTypeList, {QStringLiteral("TN"), QStringLiteral("TF")});
+    fill(radioTrunkList, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                          QStringLiteral("E")});
+    fill(serviceBandList,
          {QStringLiteral("Cordless Ph. Lo"), QStringLiteral("Cordless Ph. 900 mhz"), QStringLiteral("FRS"),
           QStringLiteral("GMRS"), QStringLiteral("Maritime"), QStringLiteral("6 meter Amatuer"),
           QStringLiteral("2 meter Amatuer"), QStringLiteral("70 cm Amatuer"), QStringLiteral("35 cm Amatuer"),
@@ -26,10 +26,10 @@ void MainWindow::fillChoiceLists() {
           QStringLiteral("Business"), QStringLiteral("Railroad"), QStringLiteral("Military Aero"),
           QStringLiteral("Taxi/Transport Lo"), QStringLiteral("Taxi/Transport UHF"),
           QStringLiteral("Police UHF"), QStringLiteral("Fire UHF")});
-    fill(combo4, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
-    fill(combo5, {QStringLiteral("1"), QStringLiteral("2")});
-    fill(combo6, {QStringLiteral("9600"), QStringLiteral("19200")});
+    fill(bankTypeList, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    fill(portList, {QStringLiteral("1"), QStringLiteral("2")});
+    fill(speedList, {QStringLiteral("9600"), QStringLiteral("19200")});
 }
 
 } // namespace scanwright

@@ -23,37 +23,40 @@ QWidget* MainWindow::createFrequenciesPage() {
         makeCaption(column.caption, QRect(column.left, 1, column.width + 20, 14), field, page);
         return field;
     };
-    text1 = addField(QStringLiteral("Text1"), {QStringLiteral("Chan:"), 6, 46});
-    text2 = addField(QStringLiteral("Text2"), {QStringLiteral("Bank:"), 56, 36});
-    text2->setReadOnly(true);
-    text3 = addField(QStringLiteral("Text3"), {QStringLiteral("Frequency:"), 96, 74});
-    text4 = addField(QStringLiteral("Text4"), {QStringLiteral("Callsign:"), 174, 74});
-    combo1 = makeChoiceList(QStringLiteral("Combo1"), QRect(252, 16, 52, 20), page);
-    makeCaption(QStringLiteral("Type:"), QRect(252, 1, 52, 14), combo1, page);
-    text5 = addField(QStringLiteral("Text5"), {QStringLiteral("Description:"), 308, 198});
+    channelNumberField = addField(QStringLiteral("Text1"), {QStringLiteral("Chan:"), 6, 46});
+    channelBankField = addField(QStringLiteral("Text2"), {QStringLiteral("Bank:"), 56, 36});
+    channelBankField->setReadOnly(true);
+    channelFrequencyField = addField(QStringLiteral("Text3"), {QStringLiteral("Frequency:"), 96, 74});
+    channelCallSignField = addField(QStringLiteral("Text4"), {QStringLiteral("Callsign:"), 174, 74});
+    channelTypeList = makeChoiceList(QStringLiteral("Combo1"), QRect(252, 16, 52, 20), page);
+    makeCaption(QStringLiteral("Type:"), QRect(252, 1, 52, 14), channelTypeList, page);
+    channelDescriptionField = addField(QStringLiteral("Text5"), {QStringLiteral("Description:"), 308, 198});
 
-    hScroll1 = makeStepper(QStringLiteral("HScroll1"), QStringLiteral("Channel record"),
-                           QRect(6, 40, 500, 14), page);
-    grid1 = makeGrid(QStringLiteral("Grid1"), QStringLiteral("Channel list"), QRect(6, 58, 500, 152), page);
+    channelStepper = makeStepper(QStringLiteral("HScroll1"), QStringLiteral("Channel record"),
+                                 QRect(6, 40, 500, 14), page);
+    channelGrid =
+        makeGrid(QStringLiteral("Grid1"), QStringLiteral("Channel list"), QRect(6, 58, 500, 152), page);
 
-    command5 =
+    updateChannelButton =
         makeButton(QStringLiteral("Command5"), QStringLiteral("Update"), QRect(514, 14, 100, 24), page);
-    command3 =
+    deleteChannelButton =
         makeButton(QStringLiteral("Command3"), QStringLiteral("Delete"), QRect(620, 14, 100, 24), page);
-    command2 =
+    saveChannelFileButton =
         makeButton(QStringLiteral("Command2"), QStringLiteral("Save File"), QRect(514, 42, 100, 24), page);
-    command8 =
+    newChannelFileButton =
         makeButton(QStringLiteral("Command8"), QStringLiteral("New File"), QRect(620, 42, 100, 24), page);
-    command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Print"), QRect(514, 70, 100, 24), page);
-    command7 = makeButton(QStringLiteral("Command7"), QStringLiteral("Goto"), QRect(620, 70, 50, 24), page);
-    text17 = makeField(QStringLiteral("Text17"), QRect(674, 72, 46, 20), page);
-    text17->setAccessibleName(QStringLiteral("Goto record"));
+    printChannelsButton =
+        makeButton(QStringLiteral("Command4"), QStringLiteral("Print"), QRect(514, 70, 100, 24), page);
+    gotoRecordButton =
+        makeButton(QStringLiteral("Command7"), QStringLiteral("Goto"), QRect(620, 70, 50, 24), page);
+    gotoRecordField = makeField(QStringLiteral("Text17"), QRect(674, 72, 46, 20), page);
+    gotoRecordField->setAccessibleName(QStringLiteral("Goto record"));
 
-    label76 = makeNote(
+    channelListHint = makeNote(
         QStringLiteral(
             "Single Click to load a channel in editor.      Double click to set scanner on channel."),
         QRect(514, 106, 206, 60), page, 11);
-    label76->setObjectName(QStringLiteral("Label76"));
+    channelListHint->setObjectName(QStringLiteral("Label76"));
     return page;
 }
 

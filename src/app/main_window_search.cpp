@@ -31,61 +31,63 @@ QToolButton* makeStepButton(const QString& name, const QString& spoken, Qt::Arro
 QWidget* MainWindow::createSearchPage() {
     auto* page = new QWidget;
 
-    frame1 =
+    manualSearchFrame =
         makeFrame(QStringLiteral("Frame1"), QStringLiteral("Manual Search"), QRect(2, 0, 140, 210), page);
-    text12 = makeField(QStringLiteral("Text12"), QRect(8, 32, 124, 20), frame1);
-    makeCaption(QStringLiteral("Upper Limit:"), QRect(8, 17, 124, 14), text12, frame1);
-    text11 = makeField(QStringLiteral("Text11"), QRect(8, 72, 124, 20), frame1);
-    makeCaption(QStringLiteral("Lower Limit:"), QRect(8, 57, 124, 14), text11, frame1);
-    command11 =
-        makeButton(QStringLiteral("Command11"), QStringLiteral("Search"), QRect(8, 100, 124, 24), frame1);
+    upperLimitField = makeField(QStringLiteral("Text12"), QRect(8, 32, 124, 20), manualSearchFrame);
+    makeCaption(QStringLiteral("Upper Limit:"), QRect(8, 17, 124, 14), upperLimitField, manualSearchFrame);
+    lowerLimitField = makeField(QStringLiteral("Text11"), QRect(8, 72, 124, 20), manualSearchFrame);
+    makeCaption(QStringLiteral("Lower Limit:"), QRect(8, 57, 124, 14), lowerLimitField, manualSearchFrame);
+    manualSearchButton = makeButton(QStringLiteral("Command11"), QStringLiteral("Search"),
+                                    QRect(8, 100, 124, 24), manualSearchFrame);
     makeNote(QStringLiteral("Enter Frequencies in the Text Fields and click the search button."),
-             QRect(8, 132, 124, 70), frame1);
+             QRect(8, 132, 124, 70), manualSearchFrame);
 
-    frame4 =
+    serviceSearchFrame =
         makeFrame(QStringLiteral("Frame4"), QStringLiteral("Service Search"), QRect(146, 0, 150, 210), page);
-    combo3 = makeChoiceList(QStringLiteral("Combo3"), QRect(8, 22, 134, 22), frame4);
-    combo3->setAccessibleName(QStringLiteral("Service band"));
-    command25 =
-        makeButton(QStringLiteral("Command25"), QStringLiteral("Search"), QRect(8, 52, 134, 24), frame4);
+    serviceBandList = makeChoiceList(QStringLiteral("Combo3"), QRect(8, 22, 134, 22), serviceSearchFrame);
+    serviceBandList->setAccessibleName(QStringLiteral("Service band"));
+    serviceSearchButton = makeButton(QStringLiteral("Command25"), QStringLiteral("Search"),
+                                     QRect(8, 52, 134, 24), serviceSearchFrame);
     makeNote(QStringLiteral("Select a Service Band from the combo box and click the search button."),
-             QRect(8, 84, 134, 70), frame4);
+             QRect(8, 84, 134, 70), serviceSearchFrame);
 
-    frame7 = makeFrame(QStringLiteral("Frame7"), QStringLiteral("Frequency Search"), QRect(300, 0, 190, 210),
-                       page);
-    command19 =
-        makeButton(QStringLiteral("Command19"), QStringLiteral("Save List"), QRect(8, 18, 76, 24), frame7);
-    command18 =
-        makeButton(QStringLiteral("Command18"), QStringLiteral("Clear List"), QRect(8, 46, 76, 24), frame7);
-    ssCommand1 = makeStepButton(QStringLiteral("SSCommand1"), QStringLiteral("Step up"), Qt::UpArrow,
-                                QRect(33, 80, 26, 26), frame7);
-    ssCommand2 = makeStepButton(QStringLiteral("SSCommand2"), QStringLiteral("Step down"), Qt::DownArrow,
-                                QRect(33, 110, 26, 26), frame7);
-    list1 = makeHitList(QStringLiteral("List1"), QStringLiteral("Frequency hits"), QRect(90, 18, 92, 152),
-                        frame7);
-    command6 =
-        makeButton(QStringLiteral("Command6"), QStringLiteral("Lock Out"), QRect(8, 178, 84, 24), frame7);
-    command33 =
-        makeButton(QStringLiteral("Command33"), QStringLiteral("Hold"), QRect(98, 178, 84, 24), frame7);
+    frequencySearchFrame = makeFrame(QStringLiteral("Frame7"), QStringLiteral("Frequency Search"),
+                                     QRect(300, 0, 190, 210), page);
+    saveFrequencyHitsButton = makeButton(QStringLiteral("Command19"), QStringLiteral("Save List"),
+                                         QRect(8, 18, 76, 24), frequencySearchFrame);
+    clearFrequencyHitsButton = makeButton(QStringLiteral("Command18"), QStringLiteral("Clear List"),
+                                          QRect(8, 46, 76, 24), frequencySearchFrame);
+    stepUpButton = makeStepButton(QStringLiteral("SSCommand1"), QStringLiteral("Step up"), Qt::UpArrow,
+                                  QRect(33, 80, 26, 26), frequencySearchFrame);
+    stepDownButton = makeStepButton(QStringLiteral("SSCommand2"), QStringLiteral("Step down"), Qt::DownArrow,
+                                    QRect(33, 110, 26, 26), frequencySearchFrame);
+    frequencyHitList = makeHitList(QStringLiteral("List1"), QStringLiteral("Frequency hits"),
+                                   QRect(90, 18, 92, 152), frequencySearchFrame);
+    frequencyLockOutButton = makeButton(QStringLiteral("Command6"), QStringLiteral("Lock Out"),
+                                        QRect(8, 178, 84, 24), frequencySearchFrame);
+    frequencyHoldButton = makeButton(QStringLiteral("Command33"), QStringLiteral("Hold"),
+                                     QRect(98, 178, 84, 24), frequencySearchFrame);
 
-    frame2 = makeFrame(QStringLiteral("Frame2"), QStringLiteral("ID Search"), QRect(494, 0, 228, 210), page);
-    command29 =
-        makeButton(QStringLiteral("Command29"), QStringLiteral("Clear List"), QRect(8, 18, 72, 24), frame2);
-    command30 =
-        makeButton(QStringLiteral("Command30"), QStringLiteral("Save List"), QRect(8, 46, 72, 24), frame2);
-    command31 =
-        makeButton(QStringLiteral("Command31"), QStringLiteral("Resume"), QRect(8, 74, 72, 24), frame2);
-    command32 =
-        makeButton(QStringLiteral("Command32"), QStringLiteral("Hold"), QRect(8, 102, 72, 24), frame2);
-    command15 =
-        makeButton(QStringLiteral("Command15"), QStringLiteral("TRUNK"), QRect(8, 130, 72, 24), frame2);
-    list2 = makeHitList(QStringLiteral("List2"), QStringLiteral("ID hits"), QRect(86, 18, 134, 152), frame2);
-    command28 =
-        makeButton(QStringLiteral("Command28"), QStringLiteral("Search"), QRect(86, 178, 134, 24), frame2);
+    idSearchFrame =
+        makeFrame(QStringLiteral("Frame2"), QStringLiteral("ID Search"), QRect(494, 0, 228, 210), page);
+    clearIdHitsButton = makeButton(QStringLiteral("Command29"), QStringLiteral("Clear List"),
+                                   QRect(8, 18, 72, 24), idSearchFrame);
+    saveIdHitsButton = makeButton(QStringLiteral("Command30"), QStringLiteral("Save List"),
+                                  QRect(8, 46, 72, 24), idSearchFrame);
+    idResumeButton = makeButton(QStringLiteral("Command31"), QStringLiteral("Resume"), QRect(8, 74, 72, 24),
+                                idSearchFrame);
+    idHoldButton =
+        makeButton(QStringLiteral("Command32"), QStringLiteral("Hold"), QRect(8, 102, 72, 24), idSearchFrame);
+    idTrunkButton = makeButton(QStringLiteral("Command15"), QStringLiteral("TRUNK"), QRect(8, 130, 72, 24),
+                               idSearchFrame);
+    idHitList = makeHitList(QStringLiteral("List2"), QStringLiteral("ID hits"), QRect(86, 18, 134, 152),
+                            idSearchFrame);
+    idSearchButton = makeButton(QStringLiteral("Command28"), QStringLiteral("Search"),
+                                QRect(86, 178, 134, 24), idSearchFrame);
 
-    text21 = makeField(QStringLiteral("Text21"), QRect(0, 0, 10, 10), page);
-    text21->setAccessibleName(QStringLiteral("Search working text"));
-    text21->hide();
+    searchWorkingField = makeField(QStringLiteral("Text21"), QRect(0, 0, 10, 10), page);
+    searchWorkingField->setAccessibleName(QStringLiteral("Search working text"));
+    searchWorkingField->hide();
     return page;
 }
 

@@ -15,13 +15,13 @@ namespace scanwright {
 QWidget* MainWindow::createSetUpPage() {
     auto* page = new QWidget;
 
-    combo5 = makeChoiceList(QStringLiteral("Combo5"), QRect(6, 17, 56, 22), page);
-    makeCaption(QStringLiteral("Com Port"), QRect(6, 2, 60, 14), combo5, page);
-    combo6 = makeChoiceList(QStringLiteral("Combo6"), QRect(68, 17, 72, 22), page);
-    makeCaption(QStringLiteral("Com Speed"), QRect(68, 2, 72, 14), combo6, page);
-    command21 =
+    portList = makeChoiceList(QStringLiteral("Combo5"), QRect(6, 17, 56, 22), page);
+    makeCaption(QStringLiteral("Com Port"), QRect(6, 2, 60, 14), portList, page);
+    speedList = makeChoiceList(QStringLiteral("Combo6"), QRect(68, 17, 72, 22), page);
+    makeCaption(QStringLiteral("Com Speed"), QRect(68, 2, 72, 14), speedList, page);
+    applyPortButton =
         makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24), page);
-    command21->setAccessibleName(QStringLiteral("Apply port settings"));
+    applyPortButton->setAccessibleName(QStringLiteral("Apply port settings"));
     portDevices = makeNote(QString(), QRect(6, 39, 244, 13), page, 9);
     portDevices->setObjectName(QStringLiteral("PortDevices"));
 
@@ -35,37 +35,41 @@ QWidget* MainWindow::createSetUpPage() {
         hint->setGeometry(204, top + 2, 46, 16);
         return field;
     };
-    text13 = addSetting(QStringLiteral("Text13"), QStringLiteral("Set Priority on Channel:"),
-                        QStringLiteral("1-1000"), 52);
-    text15 = addSetting(QStringLiteral("Text15"), QStringLiteral("On Bank No.:"), QStringLiteral("1-20"), 76);
-    command22 =
+    priorityChannelField = addSetting(QStringLiteral("Text13"), QStringLiteral("Set Priority on Channel:"),
+                                      QStringLiteral("1-1000"), 52);
+    priorityBankField =
+        addSetting(QStringLiteral("Text15"), QStringLiteral("On Bank No.:"), QStringLiteral("1-20"), 76);
+    applyPriorityButton =
         makeButton(QStringLiteral("Command22"), QStringLiteral("Apply"), QRect(154, 100, 64, 24), page);
-    command22->setAccessibleName(QStringLiteral("Apply priority channel"));
+    applyPriorityButton->setAccessibleName(QStringLiteral("Apply priority channel"));
 
-    label77 = makeNote(
+    trunkTypeNote = makeNote(
         QStringLiteral("It is important to set the trunk type or Scanwright will not know how to set "
                        "the banks when You upload the frequencies to the Radio."),
         QRect(6, 136, 244, 70), page, 11);
-    label77->setObjectName(QStringLiteral("Label77"));
+    trunkTypeNote->setObjectName(QStringLiteral("Label77"));
 
-    frame5 = makeFrame(QStringLiteral("Frame5"), QStringLiteral("Bank Data"), QRect(256, 0, 466, 210), page);
-    text22 = makeField(QStringLiteral("Text22"), QRect(8, 31, 40, 20), frame5);
-    makeCaption(QStringLiteral("Bank"), QRect(8, 16, 40, 14), text22, frame5);
-    text23 = makeField(QStringLiteral("Text23"), QRect(52, 31, 150, 20), frame5);
-    label40 = makeCaption(QStringLiteral("Bank Name"), QRect(52, 16, 150, 14), text23, frame5);
-    label40->setObjectName(QStringLiteral("Label40"));
-    combo4 = makeChoiceList(QStringLiteral("Combo4"), QRect(206, 31, 52, 20), frame5);
-    makeCaption(QStringLiteral("Type"), QRect(206, 16, 52, 14), combo4, frame5);
-    command36 =
-        makeButton(QStringLiteral("Command36"), QStringLiteral("Update"), QRect(266, 29, 76, 24), frame5);
-    grid3 = makeGrid(QStringLiteral("Grid3"), QStringLiteral("Bank list"), QRect(8, 58, 232, 146), frame5);
+    bankDataFrame =
+        makeFrame(QStringLiteral("Frame5"), QStringLiteral("Bank Data"), QRect(256, 0, 466, 210), page);
+    bankNumberField = makeField(QStringLiteral("Text22"), QRect(8, 31, 40, 20), bankDataFrame);
+    makeCaption(QStringLiteral("Bank"), QRect(8, 16, 40, 14), bankNumberField, bankDataFrame);
+    bankNameField = makeField(QStringLiteral("Text23"), QRect(52, 31, 150, 20), bankDataFrame);
+    bankNameHeading =
+        makeCaption(QStringLiteral("Bank Name"), QRect(52, 16, 150, 14), bankNameField, bankDataFrame);
+    bankNameHeading->setObjectName(QStringLiteral("Label40"));
+    bankTypeList = makeChoiceList(QStringLiteral("Combo4"), QRect(206, 31, 52, 20), bankDataFrame);
+    makeCaption(QStringLiteral("Type"), QRect(206, 16, 52, 14), bankTypeList, bankDataFrame);
+    updateBankButton = makeButton(QStringLiteral("Command36"), QStringLiteral("Update"),
+                                  QRect(266, 29, 76, 24), bankDataFrame);
+    bankGrid =
+        makeGrid(QStringLiteral("Grid3"), QStringLiteral("Bank list"), QRect(8, 58, 232, 146), bankDataFrame);
 
-    auto* legendTitle = new QLabel(QStringLiteral("Trunking Legend"), frame5);
+    auto* legendTitle = new QLabel(QStringLiteral("Trunking Legend"), bankDataFrame);
     legendTitle->setGeometry(254, 60, 150, 16);
     auto* legend =
         new QLabel(QStringLiteral("0 = Conv.\n1 = E1\n2 = E2-800\n3 = E2-900\n4 = E2-UHF\n5 - E2-HI\n"
                                   "6 = Edacs"),
-                   frame5);
+                   bankDataFrame);
     legend->setTextFormat(Qt::PlainText);
     legend->setFont(uiFont(11, false));
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/display_field.h"
+#include "app/front_panel.h"
 #include "app/main_controller.h"
 #include "support/fake_serial_port.h"
 
@@ -34,8 +35,8 @@ inline QByteArray noBanksOn(const QByteArray& command) {
 inline QStringList litIndicators(MainWindow& window) {
     QStringList lit;
     for (int bank = 1; bank <= 20; ++bank)
-        if (!window.bankIndicator(bank)->text().isEmpty())
-            lit << window.bankIndicator(bank)->text();
+        if (!window.frontPanel->bankIndicator(bank)->text().isEmpty())
+            lit << window.frontPanel->bankIndicator(bank)->text();
     return lit;
 }
 

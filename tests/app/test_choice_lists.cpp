@@ -18,16 +18,16 @@ QStringList entriesOf(const QComboBox* list) {
 TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
     MainWindow window;
     const std::pair<QComboBox*, QStringList> lists[] = {
-        {window.combo1, {"TN", "TF"}},
-        {window.combo2, {"A", "B", "C", "D", "E"}},
-        {window.combo3,
+        {window.channelTypeList, {"TN", "TF"}},
+        {window.radioTrunkList, {"A", "B", "C", "D", "E"}},
+        {window.serviceBandList,
          {"Cordless Ph. Lo", "Cordless Ph. 900 mhz", "FRS", "GMRS", "Maritime", "6 meter Amatuer",
           "2 meter Amatuer", "70 cm Amatuer", "35 cm Amatuer", "Government Lo", "Government VHF",
           "Government UHF", "Business", "Railroad", "Military Aero", "Taxi/Transport Lo",
           "Taxi/Transport UHF", "Police UHF", "Fire UHF"}},
-        {window.combo4, {"0", "1", "2", "3", "4", "5", "6"}},
-        {window.combo5, {"1", "2"}},
-        {window.combo6, {"9600", "19200"}},
+        {window.bankTypeList, {"0", "1", "2", "3", "4", "5", "6"}},
+        {window.portList, {"1", "2"}},
+        {window.speedList, {"9600", "19200"}},
     };
     for (const auto& [list, entries] : lists) {
         EXPECT_EQ(list->count(), 0);
@@ -36,7 +36,7 @@ TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
 
     // A second fill replaces the entries rather than adding to them.
     window.fillChoiceLists();
-    window.combo6->setEditText(QStringLiteral("4800"));
+    window.speedList->setEditText(QStringLiteral("4800"));
     window.fillChoiceLists();
     for (const auto& [list, entries] : lists) {
         SCOPED_TRACE(list->objectName().toStdString());
@@ -49,10 +49,10 @@ TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
 TEST(ChoiceLists, ATypedTextDoesNotBecomeAnEntry) {
     MainWindow window;
     window.fillChoiceLists();
-    window.combo5->setEditText(QStringLiteral("3"));
-    window.combo5->lineEdit()->returnPressed();
-    EXPECT_EQ(entriesOf(window.combo5), (QStringList{"1", "2"}));
-    EXPECT_EQ(window.combo5->currentText(), "3");
+    window.portList->setEditText(QStringLiteral("3"));
+    window.portList->lineEdit()->returnPressed();
+    EXPECT_EQ(entriesOf(window.portList), (QStringList{"1", "2"}));
+    EXPECT_EQ(window.portList->currentText(), "3");
 }
 
 } // namespace

@@ -112,13 +112,13 @@ struct Program {
     QString path(const QString& name) const { return folder.filePath(name); }
     MainWindow& window() { return controller->window(); }
     Database& data() { return controller->database(); }
-    std::string message() { return window().statusBar1->currentMessage().toStdString(); }
+    std::string message() { return window().clockStatusBar->currentMessage().toStdString(); }
 };
 
 void showPageOf(MainWindow& window, QWidget* control) {
-    for (int page = 0; page < window.ssTab1->count(); ++page)
-        if (window.ssTab1->widget(page)->isAncestorOf(control))
-            window.ssTab1->setCurrentIndex(page);
+    for (int page = 0; page < window.pageTabs->count(); ++page)
+        if (window.pageTabs->widget(page)->isAncestorOf(control))
+            window.pageTabs->setCurrentIndex(page);
 }
 
 // A click with the mouse on grid row 'row' (view row row - 1), column 0.
@@ -141,12 +141,13 @@ Texts texts(const QStringList& list) {
 }
 
 Texts channelFields(const MainWindow& w) {
-    return texts({w.text1->text(), w.text2->text(), w.text3->text(), w.text4->text(), w.combo1->currentText(),
-                  w.text5->text()});
+    return texts({w.channelNumberField->text(), w.channelBankField->text(), w.channelFrequencyField->text(),
+                  w.channelCallSignField->text(), w.channelTypeList->currentText(),
+                  w.channelDescriptionField->text()});
 }
 
 Texts trunkIdFields(const MainWindow& w) {
-    return texts({w.text18->text(), w.text14->text(), w.text16->text()});
+    return texts({w.trunkIdRecordField->text(), w.trunkIdServiceField->text(), w.trunkIdField->text()});
 }
 
 Texts gridRow(const GridModel& grid, int row) {
@@ -254,7 +255,7 @@ TEST(ChannelEditor, AClickOnRowNShowsSlotNWhateverChannelTheRowDisplays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        clickRow(w, w.grid1, c.row);
+        clickRow(w, w.channelGrid, c.row);
         EXPECT_EQ(channelFields(w), c.fields);
     }
 }
@@ -272,41 +273,41 @@ TEST(ChannelEditor, TheStepperShowsItsSlotAndKeepsItsRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        w.hScroll1->setRange(0, 5000);
-        w.hScroll1->setPageStep(3);
-        w.hScroll1->setValue(c.value);
+        w.channelStepper->setRange(0, 5000);
+        w.channelStepper->setPageStep(3);
+        w.channelStepper->setValue(c.value);
         EXPECT_EQ(channelFields(w), c.fields);
-        EXPECT_EQ(w.hScroll1->maximum(), 1000);
-        EXPECT_EQ(w.hScroll1->pageStep(), 10);
+        EXPECT_EQ(w.channelStepper->maximum(), 1000);
+        EXPECT_EQ(w.channelStepper->pageStep(), 10);
     }
 }
 
 TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
     Program program;
     MainWindow& w = program.window();
-    QAbstractItemModel& view = *w.grid1->model();
+    QAbstractItemModel& view = *w.channelGrid->model();
     EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Type");
     EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "DEL");
 
     // Shown and written back at once: channel and bank become texts, the extras empty, the
     // slot keeps its own delay flag.
-    clickRow(w, w.grid1, 12);
-    click(w.command5);
+    clickRow(w, w.channelGrid, 12);
+    click(w.updateChannelButton);
     EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Service");
     EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "Mode");
 
     // Channel 60 (bank 2) edited and typed in as 7: slot 7 and row 7 get it with bank 2 and
     // slot 7's own delay flag; slot 60 stays.
-    clickRow(w, w.grid1, 60);
-    w.text1->setText("7");
-    w.text5->setText("Edited");
-    w.combo1->setEditText("TF");
-    click(w.command5);
+    clickRow(w, w.channelGrid, 60);
+    w.channelNumberField->setText("7");
+    w.channelDescriptionField->setText("Edited");
+    w.channelTypeList->setEditText("TF");
+    click(w.updateChannelButton);
     EXPECT_EQ(gridRow(program.data().grid1, 7),
               Texts({"7", "7", "2", "04000060", "CALL60", "TF", "DF", "Edited"}));
     EXPECT_EQ(channelFields(w), Texts({"7", "2", "04000060", "CALL60", "TF", "Edited"}));
 
-    click(w.command2);
+    click(w.saveChannelFileButton);
     std::string expected =
         withLine(channelFile, 12, R"("12","1","04000012","CALL12","TN","DN","Desc 12",,,)");
     expected = withLine(expected, 7, R"("7","2","04000060","CALL60","TF","DF","Edited",,,)");
@@ -316,35 +317,35 @@ TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
 TEST(ChannelEditor, DeleteThenSaveFileEmptiesTheRecordButForChannelAndExtras) {
     Program program;
     MainWindow& w = program.window();
-    w.text1->setText("12");
-    click(w.command3);
+    w.channelNumberField->setText("12");
+    click(w.deleteChannelButton);
     EXPECT_EQ(gridRow(program.data().grid1, 12), Texts({"12", "12", "", "", "", "", "", ""}));
-    EXPECT_EQ(w.text1->text().toStdString(), "12");
+    EXPECT_EQ(w.channelNumberField->text().toStdString(), "12");
 
-    w.combo2->setEditText("C");
-    click(w.command2);
+    w.radioTrunkList->setEditText("C");
+    click(w.saveChannelFileButton);
     EXPECT_EQ(readFile(program.path("Pro2052.scb")),
               withLine(channelFile, 12, R"(12,"","","","","","",7,8,9)"));
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
-    EXPECT_EQ(w.combo2->currentText().toStdString(), "");
+    EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
     EXPECT_NE(program.message().find("Pro2052.scb"), std::string::npos) << program.message();
 }
 
 TEST(ChannelEditor, GotoShowsTheSlotAndMakesItsRowTheCurrentCell) {
     Program program;
     MainWindow& w = program.window();
-    w.text17->setText("250");
-    click(w.command7);
+    w.gotoRecordField->setText("250");
+    click(w.gotoRecordButton);
     EXPECT_EQ(channelFields(w), Texts({"250", "5", "04000250", "CALL250", "TN", "Desc 250"}));
-    EXPECT_EQ(w.grid1->currentIndex().row(), 249);
-    EXPECT_EQ(w.grid1->currentIndex().column(), 0);
+    EXPECT_EQ(w.channelGrid->currentIndex().row(), 249);
+    EXPECT_EQ(w.channelGrid->currentIndex().column(), 0);
 
     // An empty field does nothing at all.
-    w.text17->clear();
-    w.text1->setText("typed");
-    click(w.command7);
-    EXPECT_EQ(w.text1->text().toStdString(), "typed");
-    EXPECT_EQ(w.grid1->currentIndex().row(), 249);
+    w.gotoRecordField->clear();
+    w.channelNumberField->setText("typed");
+    click(w.gotoRecordButton);
+    EXPECT_EQ(w.channelNumberField->text().toStdString(), "typed");
+    EXPECT_EQ(w.channelGrid->currentIndex().row(), 249);
     EXPECT_EQ(program.message(), "");
 }
 
@@ -365,16 +366,16 @@ TEST(ChannelEditor, NewFileShowsTheFilesWindowAndSaveFileWritesTheBlankTable) {
     } counter;
     files->installEventFilter(&counter);
 
-    w.hScroll1->setValue(5);
-    w.combo2->setEditText("B");
-    click(w.command8);
+    w.channelStepper->setValue(5);
+    w.radioTrunkList->setEditText("B");
+    click(w.newChannelFileButton);
     EXPECT_EQ(counter.shown, 1);
     EXPECT_FALSE(files->isVisible());
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
-    EXPECT_EQ(w.combo2->currentText().toStdString(), "");
+    EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
     EXPECT_TRUE(readFile(program.path("Pro2052.scb")) == channelFile) << "New File writes no file";
 
-    click(w.command2);
+    click(w.saveChannelFileButton);
     const std::string blank =
         linesFile(1000, [](int n) { return QByteArray::number(n) + R"(,"","","","","","",0,0,0)"; });
     EXPECT_EQ(readFile(program.path("Pro2052.scb")), blank);
@@ -385,17 +386,17 @@ TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
         const char* file;
         CaptionButton* MainWindow::*button;
         std::string old;
-    } cases[] = {{"Pro2052.scb", &MainWindow::command2, channelFile},
-                 {"Pro2052.tkb", &MainWindow::command1, trunkIdFile}};
+    } cases[] = {{"Pro2052.scb", &MainWindow::saveChannelFileButton, channelFile},
+                 {"Pro2052.tkb", &MainWindow::saveTrunkIdFileButton, trunkIdFile}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Program program;
         MainWindow& w = program.window();
         QSignalSpy problems(program.controller.get(), &MainController::problem);
-        w.text1->setText("3");
-        click(w.command3);
-        w.text18->setText("3");
-        click(w.command23);
+        w.channelNumberField->setText("3");
+        click(w.deleteChannelButton);
+        w.trunkIdRecordField->setText("3");
+        click(w.deleteTrunkIdButton);
         {
             FileSizeLimit limit;
             click(w.*c.button);
@@ -408,7 +409,8 @@ TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
         EXPECT_TRUE(text.endsWith("The file on the disk is as it was before.")) << text.toStdString();
         EXPECT_EQ(readFile(program.path(c.file)), c.old);
         // The editor is emptied all the same; the change is still unsaved.
-        EXPECT_EQ(w.text1->text().toStdString(), c.button == &MainWindow::command2 ? "" : "3");
+        EXPECT_EQ(w.channelNumberField->text().toStdString(),
+                  c.button == &MainWindow::saveChannelFileButton ? "" : "3");
         program.answer = SaveChoice::Cancel;
         EXPECT_FALSE(w.close());
         EXPECT_EQ(program.questions.size(), 1);
@@ -418,8 +420,8 @@ TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
 TEST(BankEditor, ARowPickShowsTheBank) {
     Program program;
     MainWindow& w = program.window();
-    clickRow(w, w.grid3, 4);
-    EXPECT_EQ(texts({w.text22->text(), w.text23->text(), w.combo4->currentText()}),
+    clickRow(w, w.bankGrid, 4);
+    EXPECT_EQ(texts({w.bankNumberField->text(), w.bankNameField->text(), w.bankTypeList->currentText()}),
               Texts({"4", "Bank 4", "4"}));
 }
 
@@ -444,10 +446,10 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         MainWindow& w = program.window();
         const Texts gridBefore = gridCells(program.data().grid3);
         QFile::remove(program.path("Bank.dat"));
-        w.text22->setText(c.bank);
-        w.text23->setText(c.name);
-        w.combo4->setEditText(c.type);
-        click(w.command36);
+        w.bankNumberField->setText(c.bank);
+        w.bankNameField->setText(c.name);
+        w.bankTypeList->setEditText(c.type);
+        click(w.updateBankButton);
 
         const QByteArray record = QStringLiteral("\"%1\",\"%2\"").arg(c.name, c.type).toLatin1();
         EXPECT_EQ(readFile(program.path("Bank.dat")), c.line ? withLine(bankFile, c.line, record) : bankFile);
@@ -458,41 +460,41 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         }
         EXPECT_EQ(gridCells(program.data().grid3), gridAfter);
         EXPECT_EQ(program.message(), c.message);
-        EXPECT_EQ(w.text22->text().toStdString(), c.bank);
+        EXPECT_EQ(w.bankNumberField->text().toStdString(), c.bank);
     }
 }
 
 TEST(TrunkIdEditor, ClickUpdateDeleteAndSaveFile) {
     Program program;
     MainWindow& w = program.window();
-    clickRow(w, w.grid2, 37);
+    clickRow(w, w.trunkIdGrid, 37);
     EXPECT_EQ(trunkIdFields(w), Texts({"37", "Service 37", "ID 37"}));
 
-    w.hScroll2->setValue(5);
-    w.hScroll2->setValue(0);
+    w.trunkIdStepper->setValue(5);
+    w.trunkIdStepper->setValue(0);
     EXPECT_EQ(trunkIdFields(w), Texts({"0", "", ""}));
 
     // An empty record field changes nothing.
-    w.text14->setText("Nobody");
-    click(w.command24);
-    click(w.command23);
+    w.trunkIdServiceField->setText("Nobody");
+    click(w.updateTrunkIdButton);
+    click(w.deleteTrunkIdButton);
     EXPECT_EQ(program.questions, Texts());
-    click(w.command1);
+    click(w.saveTrunkIdFileButton);
     EXPECT_EQ(readFile(program.path("Pro2052.tkb")), trunkIdFile);
 
-    w.text18->setText("12");
-    w.text14->setText("Police");
-    w.text16->setText("1234");
-    click(w.command24);
+    w.trunkIdRecordField->setText("12");
+    w.trunkIdServiceField->setText("Police");
+    w.trunkIdField->setText("1234");
+    click(w.updateTrunkIdButton);
     EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"12", "Police", "1234"}));
     EXPECT_EQ(gridRow(program.data().grid2, 11), Texts({"11", "Service 11", "ID 11"}));
-    click(w.command1);
+    click(w.saveTrunkIdFileButton);
     EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("Police","1234")"));
     EXPECT_EQ(trunkIdFields(w), Texts({"12", "Police", "1234"}));
 
-    click(w.command23);
+    click(w.deleteTrunkIdButton);
     EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"", "", ""}));
-    click(w.command1);
+    click(w.saveTrunkIdFileButton);
     EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("","")"));
 }
 
@@ -503,36 +505,38 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
         CaptionButton* MainWindow::*button;
         const char* message;
     } cases[] = {
-        {"Update, letters in the channel field", [](MainWindow& w) { w.text1->setText("abc"); },
-         &MainWindow::command5, "\"abc\" is not a channel number. Type a whole number from 1 to 1000."},
-        {"Update, channel 1001", [](MainWindow& w) { w.text1->setText("1001"); }, &MainWindow::command5,
-         "There is no channel 1001. Type a whole number from 1 to 1000."},
+        {"Update, letters in the channel field", [](MainWindow& w) { w.channelNumberField->setText("abc"); },
+         &MainWindow::updateChannelButton,
+         "\"abc\" is not a channel number. Type a whole number from 1 to 1000."},
+        {"Update, channel 1001", [](MainWindow& w) { w.channelNumberField->setText("1001"); },
+         &MainWindow::updateChannelButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
         {"Update, a double quote in the description",
          [](MainWindow& w) {
-             w.text1->setText("5");
-             w.text5->setText("Say \"hi\"");
+             w.channelNumberField->setText("5");
+             w.channelDescriptionField->setText("Say \"hi\"");
          },
-         &MainWindow::command5,
+         &MainWindow::updateChannelButton,
          "The description holds a double quote (\"), which the data files cannot store. Use an apostrophe "
          "(') "
          "instead."},
-        {"Delete, channel 0", [](MainWindow& w) { w.text1->setText("0"); }, &MainWindow::command3,
-         "There is no channel 0. Type a whole number from 1 to 1000."},
-        {"Goto 1001", [](MainWindow& w) { w.text17->setText("1001"); }, &MainWindow::command7,
-         "There is no channel 1001. Type a whole number from 1 to 1000."},
+        {"Delete, channel 0", [](MainWindow& w) { w.channelNumberField->setText("0"); },
+         &MainWindow::deleteChannelButton, "There is no channel 0. Type a whole number from 1 to 1000."},
+        {"Goto 1001", [](MainWindow& w) { w.gotoRecordField->setText("1001"); },
+         &MainWindow::gotoRecordButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
         {"trunk ID Update, record 1001",
          [](MainWindow& w) {
-             w.text18->setText("1001");
-             w.text14->setText("Fire");
+             w.trunkIdRecordField->setText("1001");
+             w.trunkIdServiceField->setText("Fire");
          },
-         &MainWindow::command24, "There is no record 1001. Type a whole number from 1 to 1000."},
+         &MainWindow::updateTrunkIdButton, "There is no record 1001. Type a whole number from 1 to 1000."},
         {"trunk ID Update, a character beyond Latin-1",
          [](MainWindow& w) {
-             w.text18->setText("4");
-             w.text14->setText("Fire \u20ac");
+             w.trunkIdRecordField->setText("4");
+             w.trunkIdServiceField->setText("Fire \u20ac");
          },
-         &MainWindow::command24, nullptr},
-        {"trunk ID Delete, letters", [](MainWindow& w) { w.text18->setText("x1"); }, &MainWindow::command23,
+         &MainWindow::updateTrunkIdButton, nullptr},
+        {"trunk ID Delete, letters", [](MainWindow& w) { w.trunkIdRecordField->setText("x1"); },
+         &MainWindow::deleteTrunkIdButton,
          "\"x1\" is not a record number. Type a whole number from 1 to 1000."},
     };
     for (const auto& c : cases) {
@@ -551,7 +555,7 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
         EXPECT_EQ(channelFields(w), fields);
         EXPECT_EQ(gridCells(program.data().grid1), grid1);
         EXPECT_EQ(gridCells(program.data().grid2), grid2);
-        EXPECT_EQ(w.grid1->model()->headerData(5, Qt::Horizontal).toString(), "Type");
+        EXPECT_EQ(w.channelGrid->model()->headerData(5, Qt::Horizontal).toString(), "Type");
         // Nothing changed, so nothing is asked on closing.
         EXPECT_TRUE(w.close());
         EXPECT_EQ(program.questions, Texts());
@@ -569,20 +573,21 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
         {"nothing changed", [](Program&) {}, SaveChoice::Cancel, nullptr, true},
         {"channel Update, then Cancel",
          [](Program& p) {
-             p.window().text1->setText("3");
-             click(p.window().command5);
+             p.window().channelNumberField->setText("3");
+             click(p.window().updateChannelButton);
          },
          SaveChoice::Cancel,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          false},
         {"channel Update and Save File",
          [](Program& p) {
-             p.window().text1->setText("3");
-             click(p.window().command5);
-             click(p.window().command2);
+             p.window().channelNumberField->setText("3");
+             click(p.window().updateChannelButton);
+             click(p.window().saveChannelFileButton);
          },
          SaveChoice::Cancel, nullptr, true},
-        {"New File, then Discard", [](Program& p) { click(p.window().command8); }, SaveChoice::Discard,
+        {"New File, then Discard", [](Program& p) { click(p.window().newChannelFileButton); },
+         SaveChoice::Discard,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          true},
         {"a download", [](Program& p) { p.controller->markChannelsChanged(); }, SaveChoice::Cancel,
@@ -590,10 +595,10 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
          false},
         {"both tables, then Cancel",
          [](Program& p) {
-             p.window().text1->setText("3");
-             click(p.window().command3);
-             p.window().text18->setText("3");
-             click(p.window().command23);
+             p.window().channelNumberField->setText("3");
+             click(p.window().deleteChannelButton);
+             p.window().trunkIdRecordField->setText("3");
+             click(p.window().deleteTrunkIdButton);
          },
          SaveChoice::Cancel,
          "The changes to the channel list (Pro2052.scb) and the trunk ID list (Pro2052.tkb) have not been "
@@ -601,17 +606,17 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
          false},
         {"trunk ID Delete, then Save",
          [](Program& p) {
-             p.window().text18->setText("3");
-             click(p.window().command23);
+             p.window().trunkIdRecordField->setText("3");
+             click(p.window().deleteTrunkIdButton);
          },
          SaveChoice::Save,
          "The changes to the trunk ID list (Pro2052.tkb) have not been saved.\nSave them before closing?",
          true},
         {"trunk ID Update and Save File",
          [](Program& p) {
-             p.window().text18->setText("3");
-             click(p.window().command24);
-             click(p.window().command1);
+             p.window().trunkIdRecordField->setText("3");
+             click(p.window().updateTrunkIdButton);
+             click(p.window().saveTrunkIdFileButton);
          },
          SaveChoice::Cancel, nullptr, true},
     };
@@ -622,7 +627,7 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
             c.act(program);
             program.answer = c.answer;
             if (exitMenu)
-                program.window().mnuExt->trigger();
+                program.window().exitAction->trigger();
             else
                 program.window().close();
             EXPECT_EQ(program.questions, c.question ? Texts{c.question} : Texts());
@@ -634,8 +639,8 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
 TEST(UnsavedChanges, SaveWritesTheChangedTablesBeforeTheWindowCloses) {
     Program program;
     MainWindow& w = program.window();
-    w.text18->setText("3");
-    click(w.command23);
+    w.trunkIdRecordField->setText("3");
+    click(w.deleteTrunkIdButton);
     program.answer = SaveChoice::Save;
     EXPECT_TRUE(w.close());
     EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 3, R"("","")"));
@@ -682,8 +687,8 @@ TEST(ChannelReport, WithoutAPrinterPrintOffersAPdfWithTheGotoChannelAndTodaysDat
         reasons.push_back(reason.toStdString());
         return pdf;
     };
-    w.text6->setText("042");
-    click(w.command4);
+    w.gotoChannelField->setText("042");
+    click(w.printChannelsButton);
     EXPECT_EQ(reasons,
               Texts{"No printer is set up on this computer, so the channel list could not be printed."});
 

@@ -88,7 +88,7 @@ TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     // Start-up waits for the answer to "SB" before it decodes it, on a busy machine too.
     startProgram();
     EXPECT_EQ(litIndicators(window()), QStringList({"1", "3", "20"}));
-    EXPECT_EQ(window().ssPanel26->text(), "SCANNING");
+    EXPECT_EQ(window().modePanel->text(), "SCANNING");
     EXPECT_EQ(commandsReceived(4).mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
     EXPECT_EQ(simulator->mode(), RadioMode::Scan);
 }
@@ -99,12 +99,12 @@ TEST_F(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "352"; }, WaitLimitMs))
-        << "channel field: " << w.text7->text().toStdString();
-    EXPECT_EQ(w.text8->text(), "162.4250");
-    EXPECT_EQ(w.text10->text(), "Weather radio 2");
-    EXPECT_EQ(w.text20->text(), "NOAA Weather");
-    EXPECT_EQ(w.ssPanel25->text(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "352"; }, WaitLimitMs))
+        << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "162.4250");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Weather radio 2");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "NOAA Weather");
+    EXPECT_EQ(w.delayLockoutPanel->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
     // The report ended with the ready marker, so the poll asked for the channel.
     EXPECT_EQ(commandsReceived(5).mid(4, 1), QList<QByteArray>({"MA"}));
@@ -131,19 +131,19 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     };
     const auto gotoTyped = [&w](const QString& typed) {
         return [&w, typed] {
-            w.text6->setText(typed);
-            QTest::mouseClick(w.command26, Qt::LeftButton);
+            w.gotoChannelField->setText(typed);
+            QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
         };
     };
     const auto doubleClickRow = [&w](int channel) {
         return [&w, channel] {
             // The view leaves out the grid's title row.
-            const QModelIndex index = w.grid1->model()->index(channel - 1, 3);
-            w.grid1->scrollTo(index);
+            const QModelIndex index = w.channelGrid->model()->index(channel - 1, 3);
+            w.channelGrid->scrollTo(index);
             // A double click as the system delivers it: the first click, then the double-click event.
-            const QPoint cell = w.grid1->visualRect(index).center();
-            QTest::mouseClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(w.grid1->viewport(), Qt::LeftButton, {}, cell);
+            const QPoint cell = w.channelGrid->visualRect(index).center();
+            QTest::mouseClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
         };
     };
     const Case cases[] = {
@@ -162,12 +162,13 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.go();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.text7->text() == c.channelText; }, WaitLimitMs))
-            << "channel field: " << w.text7->text().toStdString();
-        EXPECT_EQ(w.text8->text(), c.frequency);
-        EXPECT_EQ(w.text10->text(), c.description);
-        EXPECT_EQ(w.text20->text(), c.bankName);
-        EXPECT_EQ(w.ssPanel25->text(), c.delayLockout);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frontPanel->channelDisplay->text() == c.channelText; },
+                                    WaitLimitMs))
+            << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
+        EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), c.frequency);
+        EXPECT_EQ(w.frontPanel->descriptionLine->text(), c.description);
+        EXPECT_EQ(w.frontPanel->bankNameLine->text(), c.bankName);
+        EXPECT_EQ(w.delayLockoutPanel->text(), c.delayLockout);
         EXPECT_EQ(simulator->currentChannel(), c.channel);
         EXPECT_EQ(simulator->mode(), RadioMode::Manual);
     }
@@ -178,13 +179,14 @@ TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    QTest::mouseClick(w.ssPanel3, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.text8->text() == "000032"; }, WaitLimitMs))
-        << "frequency field: " << w.text8->text().toStdString();
-    EXPECT_EQ(w.text7->text(), "");
-    EXPECT_EQ(w.text10->text(), "County Sheriff Tac");
-    EXPECT_EQ(w.text20->text(), "Trunk Mode");
-    EXPECT_EQ(w.ssPanel26->text(), "TRUNK MODE");
+    QTest::mouseClick(w.frontPanel->trunkKey, Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&w] { return w.frontPanel->frequencyDisplay->text() == "000032"; }, WaitLimitMs))
+        << "frequency field: " << w.frontPanel->frequencyDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "County Sheriff Tac");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Trunk Mode");
+    EXPECT_EQ(w.modePanel->text(), "TRUNK MODE");
     EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
 }
 
@@ -204,9 +206,9 @@ TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
                                            "Plug it in and press Apply on the SetUp page.")
                                 .arg(lostDevice);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
-    EXPECT_EQ(w.statusBar1->currentMessage(), message);
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
     EXPECT_FALSE(controller->scanner().polls().status.isActive());
-    QTest::mouseClick(w.ssPanel1, Qt::LeftButton);
+    QTest::mouseClick(w.frontPanel->scanKey, Qt::LeftButton);
     QTest::qWait(2 * ReportIntervalMs); // time for a second report, were there any
     EXPECT_EQ(problems.size(), 1) << "said once";
 
@@ -215,12 +217,12 @@ TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
         SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
     ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
     qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
-    QTest::mouseClick(w.command21, Qt::LeftButton);
-    EXPECT_EQ(w.statusBar1->currentMessage(), "");
-    w.text6->setText("54");
-    QTest::mouseClick(w.command26, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "054"; }, WaitLimitMs))
-        << "channel field: " << w.text7->text().toStdString();
-    EXPECT_EQ(w.text10->text(), "EMS to hospital");
+    QTest::mouseClick(w.applyPortButton, Qt::LeftButton);
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
+    w.gotoChannelField->setText("54");
+    QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "054"; }, WaitLimitMs))
+        << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "EMS to hospital");
     EXPECT_EQ(problems.size(), 1);
 }

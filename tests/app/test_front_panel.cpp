@@ -79,8 +79,8 @@ TEST(FrontPanel, DigitKeysAreTheNumericKeysOfTheKeypad) {
 TEST(FrontPanel, AClickOnAKeyIsAnOrdinaryButtonClick) {
     FrontPanel panel;
     panel.show();
-    QSignalSpy clicks(panel.ssPanel6, &QAbstractButton::clicked);
-    QTest::mouseClick(panel.ssPanel6, Qt::LeftButton);
+    QSignalSpy clicks(panel.searchKey, &QAbstractButton::clicked);
+    QTest::mouseClick(panel.searchKey, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -104,17 +104,19 @@ TEST(FrontPanel, BankIndicatorsSitInOneRowOnTheDisplay) {
     }
     EXPECT_EQ(panel.bankIndicator(0), nullptr);
     EXPECT_EQ(panel.bankIndicator(21), nullptr);
-    EXPECT_EQ(panel.label37, panel.bankIndicator(1));
-    EXPECT_EQ(panel.label47, panel.bankIndicator(2));
-    EXPECT_EQ(panel.label55, panel.bankIndicator(10));
-    EXPECT_EQ(panel.label65, panel.bankIndicator(20));
 }
 
 TEST(FrontPanel, DisplayFieldsGiveTheirTextToScreenReadersAndTakeNoFocus) {
     MainWindow window;
-    DisplayField* const fields[] = {
-        window.text7,     window.text8,  window.text10,           window.text20,           window.ssPanel25,
-        window.ssPanel26, window.text25, window.bankIndicator(1), window.bankIndicator(20)};
+    DisplayField* const fields[] = {window.frontPanel->channelDisplay,
+                                    window.frontPanel->frequencyDisplay,
+                                    window.frontPanel->descriptionLine,
+                                    window.frontPanel->bankNameLine,
+                                    window.delayLockoutPanel,
+                                    window.modePanel,
+                                    window.autoModeIndicator,
+                                    window.frontPanel->bankIndicator(1),
+                                    window.frontPanel->bankIndicator(20)};
     for (DisplayField* field : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setText(QStringLiteral("462.5925"));
@@ -130,9 +132,9 @@ TEST(FrontPanel, DisplayFieldsGiveTheirTextToScreenReadersAndTakeNoFocus) {
 
 TEST(FrontPanel, DisplayFieldBackgroundCanBeRecoloured) {
     MainWindow window;
-    window.text25->setBackground(QColor(255, 0, 0));
-    EXPECT_EQ(window.text25->background(), QColor(255, 0, 0));
-    EXPECT_EQ(window.text7->background(), QColor(255, 128, 0));
+    window.autoModeIndicator->setBackground(QColor(255, 0, 0));
+    EXPECT_EQ(window.autoModeIndicator->background(), QColor(255, 0, 0));
+    EXPECT_EQ(window.frontPanel->channelDisplay->background(), QColor(255, 128, 0));
 }
 
 } // namespace

@@ -1,20 +1,25 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/display_field.h"
+#include "app/front_panel.h"
 #include "app/radio_key.h"
 #include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace scanwright;
 
@@ -36,6 +41,20 @@ struct Panel : ProgramOnFakeLine {
         port->clearWritten();
     }
 };
+
+// Keys reach the window only while it is the active one.
+bool activate(MainWindow& window) {
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// True from a shortcut until its key's click: the key shows itself pressed for a moment first.
+bool aKeyIsDown(const FrontPanel& panel) {
+    for (int number = 1; number <= 24; ++number)
+        if (panel.key(number)->isDown())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -77,18 +96,17 @@ TEST(FrontPanelBinding, EveryKeyPressesItsRadioKey) {
 TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
     Panel panel;
     panel.controller->scanner().decodeBankReply("SB   ABCDEFGHIJKLMNOPQRST\r");
-    panel.window().ssPanel17->click();
+    panel.window().frontPanel->digitKey(5)->click();
     ASSERT_TRUE(panel.finishOperations());
     EXPECT_EQ(litIndicators(panel.window()), QStringList({"1", "3", "20"}));
     EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
 }
 
-TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
+TEST(FrontPanelBinding, ShortcutsPressTheirKeys) {
     Panel panel;
     MainWindow& w = panel.window();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.ssTab1->setFocus();
+    ASSERT_TRUE(activate(w));
+    w.pageTabs->setFocus();
     const std::pair<QKeyCombination, QByteArray> presses[] = {
         {Qt::Key_F2, "KEY07\r"},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_F7), "KEY00\r"},
         {Qt::Key_Period, "KEY03\r"},  {Qt::Key_E, "KEY04\r"},
@@ -98,18 +116,49 @@ TEST(FrontPanelBinding, ShortcutsPressKeysButTypingInAFieldDoesNot) {
         SCOPED_TRACE(QKeySequence(combination).toString().toStdString());
         panel.port->clearWritten();
         QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
-        QTest::qWait(150); // the on-screen key shows itself pressed before it clicks
+        EXPECT_TRUE(aKeyIsDown(*w.frontPanel));
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !aKeyIsDown(*w.frontPanel); }));
         ASSERT_TRUE(panel.finishOperations());
         EXPECT_EQ(panel.port->written(), bytes);
     }
-    EXPECT_EQ(w.ssPanel2->toolTip(), "HOLD (key: F2)");
+    EXPECT_EQ(w.frontPanel->holdKey->toolTip(), "HOLD (key: F2)");
+}
 
-    w.text6->setFocus();
-    panel.port->clearWritten();
-    QTest::keyClicks(w.text6, "7");
-    QTest::qWait(150);
-    EXPECT_EQ(w.text6->text(), "7");
-    EXPECT_EQ(panel.port->written(), "");
+TEST(FrontPanelBinding, KeysTypedWhereTheUserTypesStayThereAndPressNoRadioKey) {
+    Panel panel;
+    MainWindow& w = panel.window();
+    ASSERT_TRUE(activate(w));
+    w.portList->setEditText("");
+    struct Case {
+        const char* name;
+        QWidget* control;
+        Qt::Key key;
+        std::function<QString()> got; // what the control made of the key
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a digit in the channel list finds the channel", w.channelGrid, Qt::Key_5,
+         [&w] { return w.channelGrid->currentIndex().data().toString(); }, "5"},
+        {"a digit in Goto Channel", w.gotoChannelField, Qt::Key_7,
+         [&w] { return w.gotoChannelField->text(); }, "7"},
+        {"a function key in Goto Channel", w.gotoChannelField, Qt::Key_F2,
+         [&w] { return w.gotoChannelField->text(); }, "7"},
+        {"a digit in the Com Port list", w.portList, Qt::Key_2, [&w] { return w.portList->currentText(); },
+         "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int page = 0; page < w.pageTabs->count(); ++page)
+            if (w.pageTabs->widget(page)->isAncestorOf(c.control))
+                w.pageTabs->setCurrentIndex(page);
+        c.control->setFocus();
+        ASSERT_TRUE(c.control->hasFocus());
+        panel.port->clearWritten();
+        QTest::keyClick(c.control, c.key);
+        EXPECT_FALSE(aKeyIsDown(*w.frontPanel)) << "a shortcut took the key";
+        EXPECT_EQ(c.got().toStdString(), c.expected);
+        EXPECT_EQ(panel.port->written(), "");
+    }
 }
 
 TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
@@ -123,15 +172,19 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         bool message;
     };
     const Case cases[] = {
-        {"goto 7", &MainWindow::text6, &MainWindow::command26, "7", "MA007\r", "007", false},
-        {"goto 1000", &MainWindow::text6, &MainWindow::command26, "1000", "MA000\r", "000", false},
-        {"goto 1001", &MainWindow::text6, &MainWindow::command26, "1001", "", "1001", true},
-        {"goto letters", &MainWindow::text6, &MainWindow::command26, "ab", "", "ab", true},
-        {"goto empty asks for the current channel", &MainWindow::text6, &MainWindow::command26, "", "MA\r",
-         "", false},
-        {"tune 46.25", &MainWindow::text19, &MainWindow::command27, "46.25", "KEY01\rRF00462500\r", "46.25",
+        {"goto 7", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "7", "MA007\r", "007",
          false},
-        {"tune 462500", &MainWindow::text19, &MainWindow::command27, "462500", "", "462500", true},
+        {"goto 1000", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1000", "MA000\r", "000",
+         false},
+        {"goto 1001", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1001", "", "1001",
+         true},
+        {"goto letters", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "ab", "", "ab", true},
+        {"goto empty asks for the current channel", &MainWindow::gotoChannelField,
+         &MainWindow::gotoChannelButton, "", "MA\r", "", false},
+        {"tune 46.25", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "46.25",
+         "KEY01\rRF00462500\r", "46.25", false},
+        {"tune 462500", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "462500", "",
+         "462500", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,10 +194,10 @@ TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
         (w.*c.button)->click();
         EXPECT_EQ(panel.port->written(), c.bytes);
         EXPECT_EQ((w.*c.field)->text(), c.fieldAfter);
-        EXPECT_EQ(w.statusBar1->currentMessage().isEmpty(), !c.message)
-            << w.statusBar1->currentMessage().toStdString();
-        EXPECT_EQ(w.ssPanel26->isVisibleTo(&w), !c.message) << "the mode panel steps aside for a message";
-        EXPECT_EQ(w.statusBar1->datePanel()->isVisibleTo(&w), !c.message);
+        EXPECT_EQ(w.clockStatusBar->currentMessage().isEmpty(), !c.message)
+            << w.clockStatusBar->currentMessage().toStdString();
+        EXPECT_TRUE(w.modePanel->isVisibleTo(&w)) << "the mode panel stays for a message";
+        EXPECT_EQ(w.clockStatusBar->datePanel()->isVisibleTo(&w), !c.message);
     }
 }
 
@@ -152,11 +205,11 @@ TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
     Panel panel;
     MainWindow& w = panel.window();
     w.show();
-    const QModelIndex row12 = w.grid1->model()->index(11, 3);
-    emit w.grid1->doubleClicked(row12);
+    const QModelIndex row12 = w.channelGrid->model()->index(11, 3);
+    emit w.channelGrid->doubleClicked(row12);
     EXPECT_EQ(panel.port->written(), "MA012\r");
-    EXPECT_EQ(w.text6->text(), "012");
-    EXPECT_EQ(w.ssPanel26->text(), "MANUAL");
+    EXPECT_EQ(w.gotoChannelField->text(), "012");
+    EXPECT_EQ(w.modePanel->text(), "MANUAL");
 }
 
 TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
@@ -177,7 +230,7 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
     EXPECT_EQ(litIndicators(w), QStringList({"2", "5", "17"}));
 
     // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.
-    w.ssPanel17->click();
+    w.frontPanel->digitKey(5)->click();
     EXPECT_TRUE(QTest::qWaitFor(
         [&w] {
             return litIndicators(w) == QStringList({"2", "17"});
@@ -185,11 +238,11 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
         5000))
         << litIndicators(w).join(' ').toStdString();
 
-    w.text6->setText("7");
-    w.command26->click();
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.text7->text() == "007"; }, 5000))
-        << w.text7->text().toStdString();
-    EXPECT_EQ(w.text8->text(), "453.3500");
-    EXPECT_EQ(w.text10->text(), "Detectives");
-    EXPECT_EQ(w.text20->text(), "County Police");
+    w.gotoChannelField->setText("7");
+    w.gotoChannelButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "007"; }, 5000))
+        << w.frontPanel->channelDisplay->text().toStdString();
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "453.3500");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Detectives");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "County Police");
 }

@@ -29,7 +29,7 @@ TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromOneRead) {
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r");
     // The answer to IDN shares the read: "IDN\rSB   ACT\r" has the B of "SB" at character 6.
     EXPECT_EQ(litIndicators(program.window()), QStringList({"1", "2", "3", "20"}));
-    EXPECT_EQ(program.window().ssPanel26->text(), "SCANNING");
+    EXPECT_EQ(program.window().modePanel->text(), "SCANNING");
     EXPECT_TRUE(program.window().isVisible());
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
@@ -70,8 +70,8 @@ TEST(StartUp, ReadsThePortSettingsFile) {
         EXPECT_TRUE(program.controller->errorText().contains(QLatin1String(c.errorPart), Qt::CaseInsensitive))
             << program.controller->errorText().toStdString();
         if (c.starts) {
-            EXPECT_EQ(program.window().combo5->currentText(), "1");
-            EXPECT_EQ(program.window().combo6->currentText(), "9600");
+            EXPECT_EQ(program.window().portList->currentText(), "1");
+            EXPECT_EQ(program.window().speedList->currentText(), "9600");
         } else {
             EXPECT_TRUE(program.port->written().isEmpty());
         }
@@ -96,13 +96,13 @@ TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
     const QStringList headings = {"Record",    "Channel", "Bank", "Frequency",
                                   "Call Sign", "Type",    "DEL",  "Description"};
     for (int column = 0; column < 8; ++column)
-        EXPECT_EQ(program.window().grid1->model()->headerData(column, Qt::Horizontal).toString(),
+        EXPECT_EQ(program.window().channelGrid->model()->headerData(column, Qt::Horizontal).toString(),
                   headings[column]);
     EXPECT_EQ(data.grid1.rows(), 1001);
     EXPECT_EQ(data.grid1.cell(1, 0), "");
     EXPECT_EQ(data.grid3.cell(20, 0), "20");
-    EXPECT_EQ(program.window().grid2->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
-    EXPECT_EQ(program.window().grid1->columnWidth(7), 2600 / 15);
+    EXPECT_EQ(program.window().trunkIdGrid->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
+    EXPECT_EQ(program.window().channelGrid->columnWidth(7), 2600 / 15);
 }
 
 TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
@@ -125,11 +125,11 @@ TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
     program.port->inject("C007  04625925 TF DNDF 0000000000\r");
     program.controller->scanner().pollStatus();
     MainWindow& w = program.window();
-    EXPECT_EQ(w.text7->text(), "007");
-    EXPECT_EQ(w.text8->text(), "462.5925");
-    EXPECT_EQ(w.text10->text(), "Dispatch");
-    EXPECT_EQ(w.text20->text(), "Police");
-    EXPECT_EQ(w.ssPanel25->text(), "");
+    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "007");
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5925");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Dispatch");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Police");
+    EXPECT_EQ(w.delayLockoutPanel->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
 }
 
@@ -137,8 +137,8 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     EXPECT_EQ(program.window().portDevices->text(), "Port 1 is fake-port-1, port 2 is fake-port-2");
-    program.window().combo5->setCurrentText("2");
-    program.window().combo6->setCurrentText("19200");
+    program.window().portList->setCurrentText("2");
+    program.window().speedList->setCurrentText("19200");
     program.port->clearWritten();
     program.controller->applyPortSettings();
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
@@ -160,8 +160,8 @@ TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {
 TEST(PortSettings, ATextThatIsNoEntryChangesNothing) {
     Program program("19200,2\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
-    program.window().combo5->setCurrentText("3");
-    program.window().combo6->setCurrentText("fast");
+    program.window().portList->setCurrentText("3");
+    program.window().speedList->setCurrentText("fast");
     program.controller->applyPortSettings();
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_EQ(program.port->portName(), "fake-port-2");
@@ -172,7 +172,7 @@ TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     QSignalSpy problems(program.controller.get(), &MainController::problem);
-    program.window().combo5->setCurrentText("2");
+    program.window().portList->setCurrentText("2");
     program.port->failNextOpen("No such file or directory");
     program.controller->applyPortSettings();
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");

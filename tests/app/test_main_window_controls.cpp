@@ -51,99 +51,99 @@ struct Control {
 
 std::vector<Control> controlsOf(MainWindow& w) {
     return {
-        {w.command27, "Command27", "QPushButton", "Tune Frequency", "Tune Frequency"},
-        {w.text19, "Text19", "QLineEdit", "", "Tune Frequency MHz"},
-        {w.command17, "Command17", "QPushButton", "Auto Mode", "Auto Mode"},
-        {w.text25, "Text25", "QLineEdit", "", "Auto mode indicator"},
-        {w.command26, "Command26", "QPushButton", "Goto Channel", "Goto Channel"},
-        {w.text6, "Text6", "QLineEdit", "", "Goto Channel number"},
-        {w.command14, "Command14", "QPushButton", "Upload Channels", "Upload Channels"},
-        {w.command13, "Command13", "QPushButton", "Download Channels", "Download Channels"},
-        {w.command10, "Command10", "QPushButton", "Turn On All Banks", "Turn On All Banks"},
-        {w.command9, "Command9", "QPushButton", "Unlock All Channels", "Unlock All Channels"},
-        {w.frame3, "Frame3", "scanwright::FrontPanel", "", "Radio"},
-        {w.text7, "Text7", "QLineEdit", "", "CH."},
-        {w.text8, "Text8", "QLineEdit", "", "MHZ"},
-        {w.text10, "Text10", "QLineEdit", "", "Description line"},
-        {w.text20, "Text20", "QLineEdit", "", "Bank name line"},
-        {w.ssTab1, "SSTab1", "QTabWidget", "", ""},
+        {w.tuneFrequencyButton, "Command27", "QPushButton", "Tune Frequency", "Tune Frequency"},
+        {w.tuneFrequencyField, "Text19", "QLineEdit", "", "Tune Frequency MHz"},
+        {w.autoModeButton, "Command17", "QPushButton", "Auto Mode", "Auto Mode"},
+        {w.autoModeIndicator, "Text25", "QLineEdit", "", "Auto mode indicator"},
+        {w.gotoChannelButton, "Command26", "QPushButton", "Goto Channel", "Goto Channel"},
+        {w.gotoChannelField, "Text6", "QLineEdit", "", "Goto Channel number"},
+        {w.uploadChannelsButton, "Command14", "QPushButton", "Upload Channels", "Upload Channels"},
+        {w.downloadChannelsButton, "Command13", "QPushButton", "Download Channels", "Download Channels"},
+        {w.allBanksOnButton, "Command10", "QPushButton", "Turn On All Banks", "Turn On All Banks"},
+        {w.unlockAllChannelsButton, "Command9", "QPushButton", "Unlock All Channels", "Unlock All Channels"},
+        {w.frontPanel, "Frame3", "scanwright::FrontPanel", "", "Radio"},
+        {w.frontPanel->channelDisplay, "Text7", "QLineEdit", "", "CH."},
+        {w.frontPanel->frequencyDisplay, "Text8", "QLineEdit", "", "MHZ"},
+        {w.frontPanel->descriptionLine, "Text10", "QLineEdit", "", "Description line"},
+        {w.frontPanel->bankNameLine, "Text20", "QLineEdit", "", "Bank name line"},
+        {w.pageTabs, "SSTab1", "QTabWidget", "", ""},
         // Frequencies
-        {w.text1, "Text1", "QLineEdit", "", "Chan:"},
-        {w.text2, "Text2", "QLineEdit", "", "Bank:"},
-        {w.text3, "Text3", "QLineEdit", "", "Frequency:"},
-        {w.text4, "Text4", "QLineEdit", "", "Callsign:"},
-        {w.combo1, "Combo1", "QComboBox", "", "Type:"},
-        {w.text5, "Text5", "QLineEdit", "", "Description:"},
-        {w.hScroll1, "HScroll1", "QScrollBar", "", "Channel record"},
-        {w.command5, "Command5", "QPushButton", "Update", "Update"},
-        {w.command3, "Command3", "QPushButton", "Delete", "Delete"},
-        {w.command2, "Command2", "QPushButton", "Save File", "Save File"},
-        {w.command8, "Command8", "QPushButton", "New File", "New File"},
-        {w.command4, "Command4", "QPushButton", "Print", "Print"},
-        {w.command7, "Command7", "QPushButton", "Goto", "Goto"},
-        {w.text17, "Text17", "QLineEdit", "", "Goto record"},
-        {w.label76, "Label76", "QLabel", "", ""},
-        {w.grid1, "Grid1", "QTableView", "", "Channel list"},
+        {w.channelNumberField, "Text1", "QLineEdit", "", "Chan:"},
+        {w.channelBankField, "Text2", "QLineEdit", "", "Bank:"},
+        {w.channelFrequencyField, "Text3", "QLineEdit", "", "Frequency:"},
+        {w.channelCallSignField, "Text4", "QLineEdit", "", "Callsign:"},
+        {w.channelTypeList, "Combo1", "QComboBox", "", "Type:"},
+        {w.channelDescriptionField, "Text5", "QLineEdit", "", "Description:"},
+        {w.channelStepper, "HScroll1", "QScrollBar", "", "Channel record"},
+        {w.updateChannelButton, "Command5", "QPushButton", "Update", "Update"},
+        {w.deleteChannelButton, "Command3", "QPushButton", "Delete", "Delete"},
+        {w.saveChannelFileButton, "Command2", "QPushButton", "Save File", "Save File"},
+        {w.newChannelFileButton, "Command8", "QPushButton", "New File", "New File"},
+        {w.printChannelsButton, "Command4", "QPushButton", "Print", "Print"},
+        {w.gotoRecordButton, "Command7", "QPushButton", "Goto", "Goto"},
+        {w.gotoRecordField, "Text17", "QLineEdit", "", "Goto record"},
+        {w.channelListHint, "Label76", "QLabel", "", ""},
+        {w.channelGrid, "Grid1", "QTableView", "", "Channel list"},
         // Trunk ID's
-        {w.text18, "Text18", "QLineEdit", "", "Rec:"},
-        {w.text14, "Text14", "QLineEdit", "", "Service:"},
-        {w.text16, "Text16", "QLineEdit", "", "ID:"},
-        {w.hScroll2, "HScroll2", "QScrollBar", "", "Trunk ID record"},
-        {w.command24, "Command24", "QPushButton", "Update", "Update"},
-        {w.command23, "Command23", "QPushButton", "Delete", "Delete"},
-        {w.command1, "Command1", "QPushButton", "Save File", "Save File"},
-        {w.grid2, "Grid2", "QTableView", "", "Trunk ID list"},
-        {w.frame6, "Frame6", "QGroupBox", "Transfer ID's", ""},
-        {w.text24, "Text24", "QLineEdit", "", "Starting at Record No."},
-        {w.combo2, "Combo2", "QComboBox", "", "Select Trunk List"},
-        {w.command12, "Command12", "QPushButton", "Upload", "Upload"},
-        {w.command16, "Command16", "QPushButton", "Download", "Download"},
-        {w.label79, "Label79", "QLabel", "", ""},
+        {w.trunkIdRecordField, "Text18", "QLineEdit", "", "Rec:"},
+        {w.trunkIdServiceField, "Text14", "QLineEdit", "", "Service:"},
+        {w.trunkIdField, "Text16", "QLineEdit", "", "ID:"},
+        {w.trunkIdStepper, "HScroll2", "QScrollBar", "", "Trunk ID record"},
+        {w.updateTrunkIdButton, "Command24", "QPushButton", "Update", "Update"},
+        {w.deleteTrunkIdButton, "Command23", "QPushButton", "Delete", "Delete"},
+        {w.saveTrunkIdFileButton, "Command1", "QPushButton", "Save File", "Save File"},
+        {w.trunkIdGrid, "Grid2", "QTableView", "", "Trunk ID list"},
+        {w.transferIdsFrame, "Frame6", "QGroupBox", "Transfer ID's", ""},
+        {w.transferStartRecordField, "Text24", "QLineEdit", "", "Starting at Record No."},
+        {w.radioTrunkList, "Combo2", "QComboBox", "", "Select Trunk List"},
+        {w.uploadTrunkIdsButton, "Command12", "QPushButton", "Upload", "Upload"},
+        {w.downloadTrunkIdsButton, "Command16", "QPushButton", "Download", "Download"},
+        {w.transferHint, "Label79", "QLabel", "", ""},
         // Search
-        {w.frame1, "Frame1", "QGroupBox", "Manual Search", ""},
-        {w.text12, "Text12", "QLineEdit", "", "Upper Limit:"},
-        {w.text11, "Text11", "QLineEdit", "", "Lower Limit:"},
-        {w.command11, "Command11", "QPushButton", "Search", "Search"},
-        {w.frame4, "Frame4", "QGroupBox", "Service Search", ""},
-        {w.combo3, "Combo3", "QComboBox", "", "Service band"},
-        {w.command25, "Command25", "QPushButton", "Search", "Search"},
-        {w.frame7, "Frame7", "QGroupBox", "Frequency Search", ""},
-        {w.list1, "List1", "QListWidget", "", "Frequency hits"},
-        {w.command19, "Command19", "QPushButton", "Save List", "Save List"},
-        {w.command18, "Command18", "QPushButton", "Clear List", "Clear List"},
-        {w.ssCommand1, "SSCommand1", "QToolButton", "", "Step up"},
-        {w.ssCommand2, "SSCommand2", "QToolButton", "", "Step down"},
-        {w.command6, "Command6", "QPushButton", "Lock Out", "Lock Out"},
-        {w.command33, "Command33", "QPushButton", "Hold", "Hold"},
-        {w.frame2, "Frame2", "QGroupBox", "ID Search", ""},
-        {w.list2, "List2", "QListWidget", "", "ID hits"},
-        {w.command28, "Command28", "QPushButton", "Search", "Search"},
-        {w.command29, "Command29", "QPushButton", "Clear List", "Clear List"},
-        {w.command30, "Command30", "QPushButton", "Save List", "Save List"},
-        {w.command31, "Command31", "QPushButton", "Resume", "Resume"},
-        {w.command32, "Command32", "QPushButton", "Hold", "Hold"},
-        {w.command15, "Command15", "QPushButton", "TRUNK", "TRUNK"},
-        {w.text21, "Text21", "QLineEdit", "", "Search working text"},
+        {w.manualSearchFrame, "Frame1", "QGroupBox", "Manual Search", ""},
+        {w.upperLimitField, "Text12", "QLineEdit", "", "Upper Limit:"},
+        {w.lowerLimitField, "Text11", "QLineEdit", "", "Lower Limit:"},
+        {w.manualSearchButton, "Command11", "QPushButton", "Search", "Search"},
+        {w.serviceSearchFrame, "Frame4", "QGroupBox", "Service Search", ""},
+        {w.serviceBandList, "Combo3", "QComboBox", "", "Service band"},
+        {w.serviceSearchButton, "Command25", "QPushButton", "Search", "Search"},
+        {w.frequencySearchFrame, "Frame7", "QGroupBox", "Frequency Search", ""},
+        {w.frequencyHitList, "List1", "QListWidget", "", "Frequency hits"},
+        {w.saveFrequencyHitsButton, "Command19", "QPushButton", "Save List", "Save List"},
+        {w.clearFrequencyHitsButton, "Command18", "QPushButton", "Clear List", "Clear List"},
+        {w.stepUpButton, "SSCommand1", "QToolButton", "", "Step up"},
+        {w.stepDownButton, "SSCommand2", "QToolButton", "", "Step down"},
+        {w.frequencyLockOutButton, "Command6", "QPushButton", "Lock Out", "Lock Out"},
+        {w.frequencyHoldButton, "Command33", "QPushButton", "Hold", "Hold"},
+        {w.idSearchFrame, "Frame2", "QGroupBox", "ID Search", ""},
+        {w.idHitList, "List2", "QListWidget", "", "ID hits"},
+        {w.idSearchButton, "Command28", "QPushButton", "Search", "Search"},
+        {w.clearIdHitsButton, "Command29", "QPushButton", "Clear List", "Clear List"},
+        {w.saveIdHitsButton, "Command30", "QPushButton", "Save List", "Save List"},
+        {w.idResumeButton, "Command31", "QPushButton", "Resume", "Resume"},
+        {w.idHoldButton, "Command32", "QPushButton", "Hold", "Hold"},
+        {w.idTrunkButton, "Command15", "QPushButton", "TRUNK", "TRUNK"},
+        {w.searchWorkingField, "Text21", "QLineEdit", "", "Search working text"},
         // SetUp
-        {w.combo5, "Combo5", "QComboBox", "", "Com Port"},
-        {w.combo6, "Combo6", "QComboBox", "", "Com Speed"},
-        {w.command21, "Command21", "QPushButton", "Apply", "Apply port settings"},
-        {w.text13, "Text13", "QLineEdit", "", "Set Priority on Channel:"},
-        {w.text15, "Text15", "QLineEdit", "", "On Bank No.:"},
-        {w.command22, "Command22", "QPushButton", "Apply", "Apply priority channel"},
-        {w.label77, "Label77", "QLabel", "", ""},
-        {w.frame5, "Frame5", "QGroupBox", "Bank Data", ""},
-        {w.text22, "Text22", "QLineEdit", "", "Bank"},
-        {w.text23, "Text23", "QLineEdit", "", "Bank Name"},
-        {w.label40, "Label40", "QLabel", "", ""},
-        {w.combo4, "Combo4", "QComboBox", "", "Type"},
-        {w.command36, "Command36", "QPushButton", "Update", "Update"},
-        {w.grid3, "Grid3", "QTableView", "", "Bank list"},
+        {w.portList, "Combo5", "QComboBox", "", "Com Port"},
+        {w.speedList, "Combo6", "QComboBox", "", "Com Speed"},
+        {w.applyPortButton, "Command21", "QPushButton", "Apply", "Apply port settings"},
+        {w.priorityChannelField, "Text13", "QLineEdit", "", "Set Priority on Channel:"},
+        {w.priorityBankField, "Text15", "QLineEdit", "", "On Bank No.:"},
+        {w.applyPriorityButton, "Command22", "QPushButton", "Apply", "Apply priority channel"},
+        {w.trunkTypeNote, "Label77", "QLabel", "", ""},
+        {w.bankDataFrame, "Frame5", "QGroupBox", "Bank Data", ""},
+        {w.bankNumberField, "Text22", "QLineEdit", "", "Bank"},
+        {w.bankNameField, "Text23", "QLineEdit", "", "Bank Name"},
+        {w.bankNameHeading, "Label40", "QLabel", "", ""},
+        {w.bankTypeList, "Combo4", "QComboBox", "", "Type"},
+        {w.updateBankButton, "Command36", "QPushButton", "Update", "Update"},
+        {w.bankGrid, "Grid3", "QTableView", "", "Bank list"},
         // Bottom line
-        {w.statusBar1, "StatusBar1", "QStatusBar", "", ""},
-        {w.ssPanel25, "SSPanel25", "QLineEdit", "", "Delay and lockout"},
-        {w.ssPanel26, "SSPanel26", "QLineEdit", "", "Mode"},
-        {w.text9, "Text9", "QLineEdit", "", "Last search read"},
+        {w.clockStatusBar, "StatusBar1", "QStatusBar", "", ""},
+        {w.delayLockoutPanel, "SSPanel25", "QLineEdit", "", "Delay and lockout"},
+        {w.modePanel, "SSPanel26", "QLineEdit", "", "Mode"},
+        {w.lastSearchReadField, "Text9", "QLineEdit", "", "Last search read"},
     };
 }
 
@@ -168,26 +168,26 @@ TEST_F(MainWindowControls, EveryControlHasItsProgramNameClassCaptionAndSpokenNam
 
 TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
     const std::pair<QWidget*, QString> tied[] = {
-        {window.text1, "Chan:"},
-        {window.text2, "Bank:"},
-        {window.text3, "Frequency:"},
-        {window.text4, "Callsign:"},
-        {window.combo1, "Type:"},
-        {window.text5, "Description:"},
-        {window.text18, "Rec:"},
-        {window.text14, "Service:"},
-        {window.text16, "ID:"},
-        {window.text24, "Starting at Record No."},
-        {window.combo2, "Select Trunk List"},
-        {window.text12, "Upper Limit:"},
-        {window.text11, "Lower Limit:"},
-        {window.combo5, "Com Port"},
-        {window.combo6, "Com Speed"},
-        {window.text13, "Set Priority on Channel:"},
-        {window.text15, "On Bank No.:"},
-        {window.text22, "Bank"},
-        {window.text23, "Bank Name"},
-        {window.combo4, "Type"},
+        {window.channelNumberField, "Chan:"},
+        {window.channelBankField, "Bank:"},
+        {window.channelFrequencyField, "Frequency:"},
+        {window.channelCallSignField, "Callsign:"},
+        {window.channelTypeList, "Type:"},
+        {window.channelDescriptionField, "Description:"},
+        {window.trunkIdRecordField, "Rec:"},
+        {window.trunkIdServiceField, "Service:"},
+        {window.trunkIdField, "ID:"},
+        {window.transferStartRecordField, "Starting at Record No."},
+        {window.radioTrunkList, "Select Trunk List"},
+        {window.upperLimitField, "Upper Limit:"},
+        {window.lowerLimitField, "Lower Limit:"},
+        {window.portList, "Com Port"},
+        {window.speedList, "Com Speed"},
+        {window.priorityChannelField, "Set Priority on Channel:"},
+        {window.priorityBankField, "On Bank No.:"},
+        {window.bankNumberField, "Bank"},
+        {window.bankNameField, "Bank Name"},
+        {window.bankTypeList, "Type"},
     };
     for (const auto& [field, caption] : tied) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -200,7 +200,7 @@ TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
         }
         EXPECT_EQ(buddies, 1);
     }
-    EXPECT_EQ(window.label40->buddy(), window.text23);
+    EXPECT_EQ(window.bankNameHeading->buddy(), window.bankNameField);
 }
 
 // Inner parts of compound widgets (a combo box's line edit, a table's scroll bars and header,
@@ -238,29 +238,36 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
     const QStringList titles{"Frequencies", "Trunk ID's", "Search", "SetUp"};
-    ASSERT_EQ(window.ssTab1->count(), titles.size());
+    ASSERT_EQ(window.pageTabs->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
-        EXPECT_EQ(window.ssTab1->tabText(i), titles[i]);
-        EXPECT_EQ(window.ssTab1->widget(i)->accessibleName(), titles[i]);
+        EXPECT_EQ(window.pageTabs->tabText(i), titles[i]);
+        EXPECT_EQ(window.pageTabs->widget(i)->accessibleName(), titles[i]);
     }
-    EXPECT_TRUE(window.ssTab1->widget(0)->isAncestorOf(window.grid1));
-    EXPECT_TRUE(window.ssTab1->widget(1)->isAncestorOf(window.grid2));
-    EXPECT_TRUE(window.ssTab1->widget(1)->isAncestorOf(window.frame6));
-    EXPECT_TRUE(window.ssTab1->widget(2)->isAncestorOf(window.list1));
-    EXPECT_TRUE(window.ssTab1->widget(2)->isAncestorOf(window.text21));
-    EXPECT_TRUE(window.ssTab1->widget(3)->isAncestorOf(window.grid3));
-    EXPECT_TRUE(window.frame5->isAncestorOf(window.label40));
+    EXPECT_TRUE(window.pageTabs->widget(0)->isAncestorOf(window.channelGrid));
+    EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.trunkIdGrid));
+    EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.transferIdsFrame));
+    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.frequencyHitList));
+    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.searchWorkingField));
+    EXPECT_TRUE(window.pageTabs->widget(3)->isAncestorOf(window.bankGrid));
+    EXPECT_TRUE(window.bankDataFrame->isAncestorOf(window.bankNameHeading));
 }
 
 TEST_F(MainWindowControls, ControlsSitWhereTheLayoutPutsThem) {
     const std::pair<QWidget*, QRect> places[] = {
-        {window.command27, twips(120, 120, 1095, 495)},   {window.text19, twips(120, 720, 1095, 285)},
-        {window.command17, twips(120, 1200, 975, 735)},   {window.text25, twips(1200, 1200, 180, 735)},
-        {window.command26, twips(120, 2160, 1095, 495)},  {window.text6, twips(120, 2760, 1095, 285)},
-        {window.command14, twips(9840, 120, 1095, 495)},  {window.command13, twips(9840, 720, 1095, 495)},
-        {window.command10, twips(9840, 1920, 1095, 495)}, {window.command9, twips(9840, 2520, 1095, 495)},
-        {window.frame3, twips(1440, 0, 8175, 3015)},      {window.ssTab1, twips(120, 3240, 10935, 3615)},
-        {window.ssPanel25, twips(2955, 6975, 1095, 240)}, {window.ssPanel26, twips(4095, 6975, 6615, 240)},
+        {window.tuneFrequencyButton, twips(120, 120, 1095, 495)},
+        {window.tuneFrequencyField, twips(120, 720, 1095, 285)},
+        {window.autoModeButton, twips(120, 1200, 975, 735)},
+        {window.autoModeIndicator, twips(1200, 1200, 180, 735)},
+        {window.gotoChannelButton, twips(120, 2160, 1095, 495)},
+        {window.gotoChannelField, twips(120, 2760, 1095, 285)},
+        {window.uploadChannelsButton, twips(9840, 120, 1095, 495)},
+        {window.downloadChannelsButton, twips(9840, 720, 1095, 495)},
+        {window.allBanksOnButton, twips(9840, 1920, 1095, 495)},
+        {window.unlockAllChannelsButton, twips(9840, 2520, 1095, 495)},
+        {window.frontPanel, twips(1440, 0, 8175, 3015)},
+        {window.pageTabs, twips(120, 3240, 10935, 3615)},
+        {window.delayLockoutPanel, twips(2955, 6975, 1095, 240)},
+        {window.modePanel, twips(4095, 6975, 6615, 240)},
     };
     for (const auto& [control, place] : places) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -275,35 +282,60 @@ TEST_F(MainWindowControls, WindowHasItsCaptionAndAFixedSizeWithoutMaximizeButton
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.centralWidget()->size(), QSize(746, 465));
-    EXPECT_EQ(window.statusBar1->height(), 16);
+    EXPECT_EQ(window.clockStatusBar->height(), 16);
+}
+
+TEST_F(MainWindowControls, TheStatusPanelsStayWhileAMessageShowsAndTheClockStepsAside) {
+    window.modePanel->setText("SCANNING");
+    window.delayLockoutPanel->setText("LO");
+    ClockStatusBar& bar = *window.clockStatusBar;
+    const QString message = "There is no channel 1001. Type a whole number from 1 to 1000.";
+    for (const QString& shown : {message, QString()}) {
+        SCOPED_TRACE(shown.toStdString());
+        if (shown.isEmpty())
+            bar.clearMessage();
+        else
+            bar.showMessage(shown);
+        EXPECT_EQ(bar.currentMessage(), shown);
+        EXPECT_TRUE(window.modePanel->isVisible());
+        EXPECT_EQ(window.modePanel->text(), "SCANNING");
+        EXPECT_TRUE(window.delayLockoutPanel->isVisible());
+        EXPECT_EQ(window.delayLockoutPanel->text(), "LO");
+        EXPECT_EQ(bar.datePanel()->isVisible(), shown.isEmpty());
+        EXPECT_EQ(bar.timePanel()->isVisible(), shown.isEmpty());
+        EXPECT_EQ(bar.toolTip(), shown);
+        EXPECT_EQ(bar.messageRoom(), QRect(0, 0, window.delayLockoutPanel->x(), bar.height()));
+    }
 }
 
 TEST_F(MainWindowControls, StartsWithEmptyDisplaysAndPresetPriorityFields) {
     for (const QLineEdit* field :
-         {static_cast<QLineEdit*>(window.text7), static_cast<QLineEdit*>(window.text8),
-          static_cast<QLineEdit*>(window.text10), static_cast<QLineEdit*>(window.text20),
-          static_cast<QLineEdit*>(window.ssPanel25), static_cast<QLineEdit*>(window.ssPanel26), window.text1,
-          window.text6, window.text19}) {
+         {static_cast<QLineEdit*>(window.frontPanel->channelDisplay),
+          static_cast<QLineEdit*>(window.frontPanel->frequencyDisplay),
+          static_cast<QLineEdit*>(window.frontPanel->descriptionLine),
+          static_cast<QLineEdit*>(window.frontPanel->bankNameLine),
+          static_cast<QLineEdit*>(window.delayLockoutPanel), static_cast<QLineEdit*>(window.modePanel),
+          window.channelNumberField, window.gotoChannelField, window.tuneFrequencyField}) {
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     }
-    EXPECT_EQ(window.text13->text(), "1");
-    EXPECT_EQ(window.text15->text(), "1");
-    EXPECT_TRUE(window.text2->isReadOnly());
-    EXPECT_FALSE(window.text1->isReadOnly());
-    EXPECT_TRUE(window.text9->isHidden());
-    EXPECT_TRUE(window.text21->isHidden());
-    EXPECT_EQ(window.list1->count(), 0);
-    EXPECT_EQ(window.list2->count(), 0);
-    EXPECT_EQ(window.label40->text(), "Bank Name");
-    EXPECT_EQ(window.label76->text(),
+    EXPECT_EQ(window.priorityChannelField->text(), "1");
+    EXPECT_EQ(window.priorityBankField->text(), "1");
+    EXPECT_TRUE(window.channelBankField->isReadOnly());
+    EXPECT_FALSE(window.channelNumberField->isReadOnly());
+    EXPECT_TRUE(window.lastSearchReadField->isHidden());
+    EXPECT_TRUE(window.searchWorkingField->isHidden());
+    EXPECT_EQ(window.frequencyHitList->count(), 0);
+    EXPECT_EQ(window.idHitList->count(), 0);
+    EXPECT_EQ(window.bankNameHeading->text(), "Bank Name");
+    EXPECT_EQ(window.channelListHint->text(),
               "Single Click to load a channel in editor.      Double click to set scanner on channel.");
 }
 
 TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
-    EXPECT_EQ(window.mnuExt->objectName(), "mnuExt");
-    EXPECT_EQ(window.mnuExt->text(), "&Exit");
-    EXPECT_EQ(window.readhelpmnu->objectName(), "Readhelpmnu");
-    EXPECT_EQ(window.readhelpmnu->text(), "&Read Help");
+    EXPECT_EQ(window.exitAction->objectName(), "mnuExt");
+    EXPECT_EQ(window.exitAction->text(), "&Exit");
+    EXPECT_EQ(window.readHelpAction->objectName(), "Readhelpmnu");
+    EXPECT_EQ(window.readHelpAction->text(), "&Read Help");
     EXPECT_EQ(window.legendMenu->title(), "&Legend");
 
     QStringList topLevel;

@@ -66,18 +66,18 @@ TEST(RadioLine, ALongOperationRestsTheControlsThatSendToTheRadio) {
     Operation* transfer = program.controller->session().submit(std::make_unique<ScriptedOperation>(
         [](ScriptedOperation& op) { op.pause(60000, [&op] { op.finish(); }); }, true));
 
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{w.frame3, w.command27, w.command26, w.command14, w.command13,
-                                         w.command10, w.command9, w.command21})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             w.frontPanel, w.tuneFrequencyButton, w.gotoChannelButton, w.uploadChannelsButton,
+             w.downloadChannelsButton, w.allBanksOnButton, w.unlockAllChannelsButton, w.applyPortButton})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(w.grid1->isEnabled()) << "the lists stay readable";
-    w.grid1->doubleClicked(w.grid1->model()->index(6, 0));
+    EXPECT_TRUE(w.channelGrid->isEnabled()) << "the lists stay readable";
+    w.channelGrid->doubleClicked(w.channelGrid->model()->index(6, 0));
     QTest::keyClick(&w, Qt::Key_F2);
     EXPECT_EQ(program.port->written(), "") << "nothing reaches the radio";
 
     transfer->cancel();
-    EXPECT_TRUE(w.frame3->isEnabled());
-    EXPECT_TRUE(w.command21->isEnabled());
+    EXPECT_TRUE(w.frontPanel->isEnabled());
+    EXPECT_TRUE(w.applyPortButton->isEnabled());
 }
 
 TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
@@ -85,17 +85,17 @@ TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& w = program.window();
     program.port->clearWritten();
-    w.ssPanel17->click();
-    w.ssPanel1->click(); // SCAN waits for the bank key
+    w.frontPanel->digitKey(5)->click();
+    w.frontPanel->scanKey->click(); // SCAN waits for the bank key
     ASSERT_TRUE(program.controller->session().isBusy());
 
-    w.command21->click();
+    w.applyPortButton->click();
 
     EXPECT_FALSE(program.controller->session().isBusy());
     EXPECT_EQ(program.port->written(), "KEY02 5\rSB\r") << "the waiting SCAN never went out";
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-1", "baud 9600", "open"}));
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    w.ssPanel2->click();
+    w.frontPanel->holdKey->click();
     EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rKEY07\r") << "the reopened line takes keys again";
 }
 
@@ -108,8 +108,8 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
     program.port->clearWritten();
 
     program.port->breakLine("the device was removed");
-    w.ssPanel2->click();
-    w.ssPanel17->click();
+    w.frontPanel->holdKey->click();
+    w.frontPanel->digitKey(5)->click();
     program.controller->scanner().pollStatus();
 
     const QString message =
@@ -117,14 +117,14 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
         "and press Apply on the SetUp page.";
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
-    EXPECT_EQ(w.statusBar1->currentMessage(), message);
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
     EXPECT_TRUE(pollsOff(*program.controller));
     EXPECT_EQ(program.port->written(), "");
 
-    w.command21->click();
+    w.applyPortButton->click();
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    EXPECT_EQ(w.statusBar1->currentMessage(), "");
-    w.ssPanel2->click();
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
+    w.frontPanel->holdKey->click();
     EXPECT_EQ(program.port->written(), "KEY07\r");
     EXPECT_EQ(problems.size(), 1);
 }

@@ -27,16 +27,16 @@ TEST(ConnectPrompt, ShowsTheTitlesAndTheInstruction) {
     EXPECT_EQ(texts,
               (QStringList{"Scanwright  2052 For Windows V.1", "Radio and  Data Control for the RS Pro-2052",
                            "Press and hold the Remote Button on The Radio for 2 seconds to connect."}));
-    EXPECT_EQ(prompt.command1->objectName(), "Command1");
-    EXPECT_EQ(prompt.command1->text(), "Continue");
-    EXPECT_EQ(prompt.command1->accessibleName(), "Continue");
+    EXPECT_EQ(prompt.continueButton->objectName(), "Command1");
+    EXPECT_EQ(prompt.continueButton->text(), "Continue");
+    EXPECT_EQ(prompt.continueButton->accessibleName(), "Continue");
 }
 
 TEST(ConnectPrompt, ContinueAcceptsAndClosingRejects) {
     {
         ConnectPrompt prompt;
-        QTimer::singleShot(0, prompt.command1,
-                           [&prompt] { QTest::mouseClick(prompt.command1, Qt::LeftButton); });
+        QTimer::singleShot(0, prompt.continueButton,
+                           [&prompt] { QTest::mouseClick(prompt.continueButton, Qt::LeftButton); });
         EXPECT_EQ(prompt.exec(), QDialog::Accepted);
         EXPECT_FALSE(prompt.isVisible());
     }

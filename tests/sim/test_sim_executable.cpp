@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -30,16 +29,16 @@ protected:
 TEST_F(SimExecutable, ServesTheDevicePathItPrintsAndEndsCleanlyOnSigterm) {
     const QString path = start({"--report-ms", "0"});
     ASSERT_TRUE(path.startsWith("/dev/pts/")) << path.toStdString();
-    {
-        DeviceSide device(path);
-        device.write("MA001\r");
-        EXPECT_EQ(device.readCount(34), "C001  00000000 TF DFDF PF A MANU \r");
-    }
+    // The device side stays open across the end: the line must be hung up on it. (Whether the
+    // path still exists says nothing, as another pseudo-terminal may take its number.)
+    DeviceSide device(path);
+    device.write("MA001\r");
+    EXPECT_EQ(device.readCount(34), "C001  00000000 TF DFDF PF A MANU \r");
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(device.hungUp());
 }
 
 TEST_F(SimExecutable, InjectsTheFaultItIsGiven) {
