@@ -57,6 +57,7 @@ int QtSerialPort::baudRate() const {
 }
 
 bool QtSerialPort::open() {
+    ++openings;
     if (serial.open(QIODevice::ReadWrite)) {
         openError.clear();
         return true;
@@ -98,11 +99,24 @@ void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
     if (!serial.isOpen()) {
         return;
     }
+    QString reason;
     if (code == QSerialPort::ResourceError) {
-        fail(QStringLiteral("the device was removed"));
+        reason = QStringLiteral("the device was removed");
     } else if (code == QSerialPort::WriteError) {
-        fail(QStringLiteral("writing to it failed (%1)").arg(serial.errorString()));
+        reason = QStringLiteral("writing to it failed (%1)").arg(serial.errorString());
+    } else {
+        return;
     }
+    // The error comes from inside QSerialPort's own reading or writing: the port is closed once that
+    // has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason, opening = openings] {
+            if (opening == openings) {
+                fail(reason);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSerialPort::fail(const QString& reason) {

@@ -44,6 +44,8 @@ private:
     QString name;
     QString openError;
     bool pulling = false;
+    // Counts opens, so that an error reported for the line before it was opened again closes nothing.
+    quint64 openings = 0;
     bool pulledDuringPull = false;
 };
 

@@ -3,6 +3,7 @@
 #include "env_guard.h"
 #include "link/scanner_link.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -31,8 +32,15 @@ public:
         }
     }
     ~PseudoTerminal() {
-        ::close(master);
+        hangUp();
         ::close(slave);
+    }
+    // The far end goes away, as a radio's USB adapter pulled out.
+    void hangUp() {
+        if (master >= 0) {
+            ::close(master);
+        }
+        master = -1;
     }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
@@ -123,6 +131,18 @@ TEST_F(QtSerialPortTest, ClearInputDiscardsWhatTheSystemHolds) {
     pty.send("+\r");
     ASSERT_TRUE(pty.waitUntilSlaveHolds(2));
     EXPECT_EQ(port.readAll(), "+\r");
+}
+
+TEST_F(QtSerialPortTest, AFarEndThatGoesAwayClosesThePortAndIsReportedOnce) {
+    QSignalSpy failed(&port, &SerialPort::failed);
+    pty.hangUp();
+    port.write("KEY00\r");
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_FALSE(port.isOpen()) << "the dead device is let go";
+    port.write("KEY00\r");
+    QTest::qWait(50); // room for a second report, were there one
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
 }
 
 TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
