@@ -116,7 +116,9 @@ void MainController::finishStart() {
     });
     filesWindow->close();
     mainWindow->show();
-    radio.polls().status.start();
+    // A line lost during the start stays quiet until Apply opens it again.
+    if (radioSession.isOpen())
+        radio.polls().status.start();
     startedUp = true;
     emit started();
 }

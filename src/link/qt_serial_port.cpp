@@ -6,6 +6,7 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <sys/ioctl.h>
 #endif
 
@@ -18,6 +19,14 @@ namespace {
 constexpr int MaxPullRounds = 64;
 
 #ifdef Q_OS_UNIX
+// The device's far end is gone (a pseudo-terminal's master closed, an adapter pulled out). Not every
+// event dispatcher reports a hang-up on a descriptor that is only watched for reading, so the program
+// asks whenever it reads.
+bool hungUp(const QSerialPort& serial) {
+    pollfd watch{static_cast<int>(serial.handle()), POLLIN, 0};
+    return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 qint64 systemBytesWaiting(const QSerialPort& serial) {
     int waiting = 0;
     if (::ioctl(serial.handle(), FIONREAD, &waiting) != 0) {
@@ -129,7 +138,7 @@ void QtSerialPort::fail(const QString& reason) {
 
 QByteArray QtSerialPort::readAll() {
     pullFromSystem();
-    return serial.readAll();
+    return serial.isOpen() ? serial.readAll() : QByteArray();
 }
 
 qint64 QtSerialPort::bytesWaiting() {
@@ -159,6 +168,10 @@ void QtSerialPort::pullFromSystem() {
         if (!serial.waitForReadyRead(0)) {
             break;
         }
+    }
+    // What came before the hang-up has been taken; the line itself is gone.
+    if (hungUp(serial)) {
+        reportError(QSerialPort::ResourceError);
     }
 #else
     for (int round = 0; round < MaxPullRounds && serial.waitForReadyRead(0); ++round) {

@@ -43,7 +43,11 @@ void sendOpeningCommands(Scanner& scanner) {
 
 void readOpeningBanks(Scanner& scanner, std::function<void()> then) {
     auto read = std::make_unique<OpeningBanks>(scanner);
-    QObject::connect(read.get(), &Operation::finished, &scanner, [then = std::move(then)] { then(); });
+    QObject::connect(read.get(), &Operation::finished, &scanner,
+                     [then = std::move(then)](const Outcome& outcome) {
+                         if (outcome.kind != Outcome::Kind::Cancelled)
+                             then();
+                     });
     scanner.session().submit(std::move(read));
 }
 

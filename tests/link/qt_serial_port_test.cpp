@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -134,15 +136,27 @@ TEST_F(QtSerialPortTest, ClearInputDiscardsWhatTheSystemHolds) {
 }
 
 TEST_F(QtSerialPortTest, AFarEndThatGoesAwayClosesThePortAndIsReportedOnce) {
-    QSignalSpy failed(&port, &SerialPort::failed);
-    pty.hangUp();
-    port.write("KEY00\r");
-    ASSERT_TRUE(failed.wait(5000));
-    EXPECT_FALSE(port.isOpen()) << "the dead device is let go";
-    port.write("KEY00\r");
-    QTest::qWait(50); // room for a second report, were there one
-    ASSERT_EQ(failed.size(), 1);
-    EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
+    const std::pair<const char*, std::function<void(QtSerialPort&)>> noticedBy[] = {
+        {"a write", [](QtSerialPort& p) { p.write("KEY00\r"); }},
+        {"a read", [](QtSerialPort& p) { EXPECT_EQ(p.readAll(), ""); }},
+    };
+    for (const auto& [name, notice] : noticedBy) {
+        SCOPED_TRACE(name);
+        PseudoTerminal far;
+        QtSerialPort line;
+        line.setPortName(far.path());
+        ASSERT_TRUE(line.open());
+        QSignalSpy failed(&line, &SerialPort::failed);
+        far.hangUp();
+        notice(line);
+        ASSERT_TRUE(failed.wait(5000));
+        EXPECT_FALSE(line.isOpen()) << "the dead device is let go";
+        line.write("KEY00\r");
+        EXPECT_EQ(line.readAll(), "");
+        QTest::qWait(50); // room for a second report, were there one
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
+    }
 }
 
 TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
