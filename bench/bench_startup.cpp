@@ -8,6 +8,7 @@
 // the status poll costs five times a second once the window is up.
 #include "app/display_field.h"
 #include "app/fonts.h"
+#include "app/front_panel.h"
 #include "app/main_controller.h"
 #include "support/fake_serial_port.h"
 
@@ -150,8 +151,9 @@ void StatusPollTick(benchmark::State& state) {
         controller.scanner().pollStatus();
     }
     if (state.range(0) == 1 &&
-        controller.window().text10->text() != QLatin1String("Channel 352 county dispatch") &&
-        controller.window().text10->text() != QLatin1String("Channel 7 county dispatch"))
+        controller.window().frontPanel->descriptionLine->text() !=
+            QLatin1String("Channel 352 county dispatch") &&
+        controller.window().frontPanel->descriptionLine->text() != QLatin1String("Channel 7 county dispatch"))
         state.SkipWithError("the poll did not show the channel's description");
 }
 

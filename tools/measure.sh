@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Builds a Release tree under build-measure and measures, with full data files (1000 channels,
-# 20 banks, 1000 trunk IDs, every record set):
+# Builds a Release tree under build-measure (or $MEASURE_BUILD) and measures, with full data files
+# (1000 channels, 20 banks, 1000 trunk IDs, every record set):
 #   1. start-up time: MainController construction plus loadMainWindow (bench_startup), goal < 300 ms;
 #   2. peak memory of the scanwright program from its start to its main window on the screen,
 #      on the simulated radio under Xvfb, goal < 80 MB;
-#   3. CPU the program uses over a minute of status polling against scanwright-sim running as
-#      a separate process, goal < 1 % of one core.
-#   bash tools/measure.sh                 everything, a 60 s CPU window
+#   3. CPU the program uses over windows of status polling against scanwright-sim running as
+#      a separate process, goal < 0.3 % of one core in every window.
+#   bash tools/measure.sh                 everything, one 60 s CPU window
 #   MEASURE_SECONDS=20 bash tools/measure.sh
+#   MEASURE_WINDOWS=15 MEASURE_SECONDS=60 bash tools/measure.sh
+#                                         15 consecutive 60 s windows: each one's figure, the max
+#                                         and the mean
+#   MEASURE_CPU_ONLY=1 ...                only the CPU windows (skips 1. and 2.)
+#   MEASURE_BUILD=build-other ...         builds and measures in another tree than build-measure
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${MEASURE_SECONDS:-60}
+windows=${MEASURE_WINDOWS:-1}
+cpu_only=${MEASURE_CPU_ONLY:-0}
 
 bash tools/deps.sh
-build=build-measure
+build=${MEASURE_BUILD:-build-measure}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCANWRIGHT_BENCH=ON -DSCANWRIGHT_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target scanwright scanwright-sim bench_startup
 program=$root/$build/src/app/scanwright
@@ -73,43 +80,45 @@ cpu_ticks() {
 
 now() { date +%s.%N; }
 
-echo
-echo "== 1. Start-up time (bench_startup, offscreen, in-memory line) =="
-QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_filter='^StartUp|^StatusPollTick' 2>/dev/null | tee "$work/bench.txt"
-# The first start of a process, three processes.
-cold_ms=$(for _ in 1 2 3; do
-    QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter='^ColdStartUp' 2>/dev/null |
-        awk '/^ColdStartUp/ { printf "%s ", $2 }'
-done)
-warm_ms=$(awk '/^StartUp_median/ { print $2 }' "$work/bench.txt")
-idle_tick_us=$(awk '/^StatusPollTick\/0_median/ { print $2 }' "$work/bench.txt")
-reply_tick_us=$(awk '/^StatusPollTick\/1_median/ { print $2 }' "$work/bench.txt")
+if [ "$cpu_only" != 1 ]; then
+    echo
+    echo "== 1. Start-up time (bench_startup, offscreen, in-memory line) =="
+    QT_QPA_PLATFORM=offscreen "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_filter='^StartUp|^StatusPollTick' 2>/dev/null | tee "$work/bench.txt"
+    # The first start of a process, three processes.
+    cold_ms=$(for _ in 1 2 3; do
+        QT_QPA_PLATFORM=offscreen "$bench" --benchmark_filter='^ColdStartUp' 2>/dev/null |
+            awk '/^ColdStartUp/ { printf "%s ", $2 }'
+    done)
+    warm_ms=$(awk '/^StartUp_median/ { print $2 }' "$work/bench.txt")
+    idle_tick_us=$(awk '/^StatusPollTick\/0_median/ { print $2 }' "$work/bench.txt")
+    reply_tick_us=$(awk '/^StatusPollTick\/1_median/ { print $2 }' "$work/bench.txt")
 
-echo
-echo "== 2. Peak memory: scanwright --simulate, start to screenshot, under Xvfb =="
-peak_kb=
-if [ -x /usr/bin/time ]; then # GNU time, Debian package "time"
-    (cd "$folder" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
-        /usr/bin/time -f '%M' -o "$work/peak.txt" \
-        "$program" --simulate --skip-prompt --screenshot "$work/shot.png" --quit-after-screenshot >/dev/null)
-    peak_kb=$(tail -n 1 "$work/peak.txt")
-else
-    # Without GNU time: the kernel's high-water mark, read until the program ends.
-    xvfb_background "$work/peak.pid" "$program" --simulate --skip-prompt --screenshot "$work/shot.png" \
-        --quit-after-screenshot
-    pid=$(<"$work/peak.pid")
-    while [ -r "/proc/$pid/status" ]; do
-        hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-        [ -n "$hwm" ] && peak_kb=$hwm
-        sleep 0.05
-    done
+    echo
+    echo "== 2. Peak memory: scanwright --simulate, start to screenshot, under Xvfb =="
+    peak_kb=
+    if [ -x /usr/bin/time ]; then # GNU time, Debian package "time"
+        (cd "$folder" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+            /usr/bin/time -f '%M' -o "$work/peak.txt" \
+            "$program" --simulate --skip-prompt --screenshot "$work/shot.png" --quit-after-screenshot >/dev/null)
+        peak_kb=$(tail -n 1 "$work/peak.txt")
+    else
+        # Without GNU time: the kernel's high-water mark, read until the program ends.
+        xvfb_background "$work/peak.pid" "$program" --simulate --skip-prompt --screenshot "$work/shot.png" \
+            --quit-after-screenshot
+        pid=$(<"$work/peak.pid")
+        while [ -r "/proc/$pid/status" ]; do
+            hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+            [ -n "$hwm" ] && peak_kb=$hwm
+            sleep 0.05
+        done
+    fi
+    [ -s "$work/shot.png" ] || echo "warning: the program saved no screenshot" >&2
+    echo "max RSS ${peak_kb} kB"
 fi
-[ -s "$work/shot.png" ] || echo "warning: the program saved no screenshot" >&2
-echo "max RSS ${peak_kb} kB"
 
 echo
-echo "== 3. CPU of the status poll: scanwright on scanwright-sim for ${seconds} s, under Xvfb =="
+echo "== 3. CPU of the status poll: scanwright on scanwright-sim, $windows window(s) of ${seconds} s, under Xvfb =="
 # The line paced at the program's 9600 baud, the radio reporting after a second of quiet.
 "$simulator" --baud 9600 --data "$folder" >"$work/sim.out" &
 sim_pid=$!
@@ -127,25 +136,42 @@ pid=$(<"$work/poll.pid")
 sleep 5 # start-up done, the window painted, the radio scanning and reporting
 [ -s "$work/poll.png" ] || { echo "The program did not come up on scanwright-sim." >&2; exit 1; }
 ticks=$(getconf CLK_TCK)
-start_wall=$(now)
-start_cpu=$(cpu_ticks "$pid")
-start_sim=$(cpu_ticks "$sim_pid")
-sleep "$seconds"
-[ -r "/proc/$pid/stat" ] || { echo "The program ended during the measurement." >&2; exit 1; }
-end_cpu=$(cpu_ticks "$pid")
-end_sim=$(cpu_ticks "$sim_pid")
-end_wall=$(now)
-read -r program_pct sim_pct < <(awk -v a="$start_cpu" -v b="$end_cpu" -v c="$start_sim" -v d="$end_sim" \
-    -v t="$ticks" -v w0="$start_wall" -v w1="$end_wall" \
-    'BEGIN { w = w1 - w0; printf "%.3f %.3f\n", (b - a) / t / w * 100, (d - c) / t / w * 100 }')
-echo "program: $((end_cpu - start_cpu)) ticks of $ticks/s; simulator: $((end_sim - start_sim)) ticks"
+# Consecutive windows, each one ending where the next begins; one line per window in $work/windows.txt:
+# the program's %, the simulator's %.
+: >"$work/windows.txt"
+wall=$(now)
+cpu=$(cpu_ticks "$pid")
+sim=$(cpu_ticks "$sim_pid")
+for window in $(seq "$windows"); do
+    sleep "$seconds"
+    [ -r "/proc/$pid/stat" ] || { echo "The program ended during the measurement." >&2; exit 1; }
+    end_cpu=$(cpu_ticks "$pid")
+    end_sim=$(cpu_ticks "$sim_pid")
+    end_wall=$(now)
+    awk -v a="$cpu" -v b="$end_cpu" -v c="$sim" -v d="$end_sim" -v t="$ticks" -v w0="$wall" -v w1="$end_wall" \
+        'BEGIN { w = w1 - w0; printf "%.3f %.3f\n", (b - a) / t / w * 100, (d - c) / t / w * 100 }' \
+        >>"$work/windows.txt"
+    read -r program_pct sim_pct < <(tail -n 1 "$work/windows.txt")
+    printf 'window %d: program %s %% (%d ticks of %d/s), simulator %s %%\n' \
+        "$window" "$program_pct" $((end_cpu - cpu)) "$ticks" "$sim_pct"
+    wall=$end_wall
+    cpu=$end_cpu
+    sim=$end_sim
+done
+read -r max_pct mean_pct sim_mean_pct < <(awk '
+    { if (NR == 1 || $1 > max) max = $1; sum += $1; sim += $2 }
+    END { printf "%.3f %.3f %.3f\n", max, sum / NR, sim / NR }' "$work/windows.txt")
 
 echo
 echo "== Figures =="
-printf 'start-up (construction + loadMainWindow), cold: %sms, warm median: %s ms   (goal < 300 ms)\n' \
-    "$cold_ms" "$warm_ms"
-awk -v k="$peak_kb" 'BEGIN { printf "peak memory at start-up: %.1f MB (max RSS %d kB)   (goal < 80 MB)\n", k / 1024, k }'
-printf 'one status poll tick: %s us with nothing waiting, %s us with a channel reply (five a second)\n' \
-    "$idle_tick_us" "$reply_tick_us"
-printf 'CPU over %s s of status polling: program %s %% of one core   (goal < 1 %%), simulator %s %%\n' \
-    "$seconds" "$program_pct" "$sim_pct"
+if [ "$cpu_only" != 1 ]; then
+    printf 'start-up (construction + loadMainWindow), cold: %sms, warm median: %s ms   (goal < 300 ms)\n' \
+        "$cold_ms" "$warm_ms"
+    awk -v k="$peak_kb" 'BEGIN { printf "peak memory at start-up: %.1f MB (max RSS %d kB)   (goal < 80 MB)\n", k / 1024, k }'
+    printf 'one status poll tick: %s us with nothing waiting, %s us with a channel reply (five a second)\n' \
+        "$idle_tick_us" "$reply_tick_us"
+fi
+printf 'CPU of status polling, program, %% of one core in each %s s window: %s\n' "$seconds" \
+    "$(awk '{ printf "%s%s", sep, $1; sep = " " }' "$work/windows.txt")"
+printf 'CPU over %d window(s) of %s s: program max %s %%, mean %s %%   (goal < 0.3 %% in every window), simulator mean %s %%\n' \
+    "$windows" "$seconds" "$max_pct" "$mean_pct" "$sim_mean_pct"

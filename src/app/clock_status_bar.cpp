@@ -23,6 +23,12 @@ QLabel* createPanel(const QString& accessibleName, int left, int width, QWidget*
     return panel;
 }
 
+// A label repaints on every setText, even with the text it already shows.
+void showText(QLabel& panel, const QString& text) {
+    if (panel.text() != text)
+        panel.setText(text);
+}
+
 } // namespace
 
 ClockStatusBar::ClockStatusBar(QWidget* parent)
@@ -40,15 +46,20 @@ ClockStatusBar::ClockStatusBar(QWidget* parent)
         time->setVisible(message.isEmpty());
         setToolTip(message);
     });
+    // Precise: a coarse timer may wake a few seconds off the minute's turn.
+    clock.setSingleShot(true);
+    clock.setTimerType(Qt::PreciseTimer);
     connect(&clock, &QTimer::timeout, this, [this] { showMoment(QDateTime::currentDateTime()); });
-    clock.start(1000);
     showMoment(QDateTime::currentDateTime());
 }
 
 void ClockStatusBar::showMoment(const QDateTime& moment) {
     const QLocale locale;
-    date->setText(locale.toString(moment.date(), QLocale::ShortFormat));
-    time->setText(locale.toString(moment.time(), QLocale::ShortFormat));
+    showText(*date, locale.toString(moment.date(), QLocale::ShortFormat));
+    showText(*time, locale.toString(moment.time(), QLocale::ShortFormat));
+    // Woken a little early, it shows the same minute again and waits for the rest of it.
+    const QTime shown = moment.time();
+    clock.start(60 * 1000 - (shown.second() * 1000 + shown.msec()));
 }
 
 QRect ClockStatusBar::messageRoom() const {

@@ -1,5 +1,6 @@
 #include "app/display_field.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace scanwright {
@@ -12,6 +13,7 @@ DisplayField::DisplayField(const QString& accessibleName, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_OpaquePaintEvent, background().alpha() == 255);
 }
 
 void DisplayField::setEdge(Edge edge) {
@@ -33,6 +35,13 @@ void DisplayField::setForeground(const QColor& colour) {
     QPalette p = palette();
     p.setColor(QPalette::Text, colour);
     setPalette(p);
+}
+
+// A see-through background lets what lies beneath show, which then has to be painted first.
+void DisplayField::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        setAttribute(Qt::WA_OpaquePaintEvent, background().alpha() == 255);
+    QLineEdit::changeEvent(event);
 }
 
 void DisplayField::paintEvent(QPaintEvent*) {

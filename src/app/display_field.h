@@ -8,7 +8,8 @@ namespace scanwright {
 // indicators, the status panels. It stays a QLineEdit so that screen readers get its text
 // through the accessible text interface, but it paints itself like a printed readout: no
 // frame or margins (the bank indicators are only 9 pixels wide), never takes the focus and
-// lets clicks fall through to what lies beneath.
+// lets clicks fall through to what lies beneath. Its background fills it whole, so a change of
+// its text repaints the field alone and not the faceplate or the bar under it.
 class DisplayField : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Edge edge_ = Edge::None;

@@ -44,6 +44,13 @@ QColor indicatorColour(AutoIndicator indicator) {
     return {};
 }
 
+// Writing a text repaints the field (and the faceplate under it) even when the text stays the
+// same; a display change mostly touches one or two of the fields, so only those are written.
+template <typename Field> void showText(Field& field, const QString& text) {
+    if (field.text() != text)
+        field.setText(text);
+}
+
 } // namespace
 
 MainController::MainController(const QString& directory, std::unique_ptr<SerialPort> port,
@@ -203,18 +210,20 @@ void MainController::renderDisplay() {
     const DisplayState& shown = radio.display();
     MainWindow& w = *mainWindow;
     FrontPanel& panel = *w.frontPanel;
-    panel.channelDisplay->setText(shown.channel);
-    panel.frequencyDisplay->setText(shown.frequency);
-    panel.descriptionLine->setText(shown.description);
-    panel.bankNameLine->setText(shown.bankName);
-    w.delayLockoutPanel->setText(shown.delayLockout);
-    w.modePanel->setText(shown.mode);
-    w.bankNameHeading->setText(shown.bankNameHeading);
-    w.setWindowTitle(shown.caption);
-    if (const QColor colour = indicatorColour(shown.autoIndicator); colour.isValid())
+    showText(*panel.channelDisplay, shown.channel);
+    showText(*panel.frequencyDisplay, shown.frequency);
+    showText(*panel.descriptionLine, shown.description);
+    showText(*panel.bankNameLine, shown.bankName);
+    showText(*w.delayLockoutPanel, shown.delayLockout);
+    showText(*w.modePanel, shown.mode);
+    showText(*w.bankNameHeading, shown.bankNameHeading);
+    if (w.windowTitle() != shown.caption)
+        w.setWindowTitle(shown.caption);
+    if (const QColor colour = indicatorColour(shown.autoIndicator);
+        colour.isValid() && w.autoModeIndicator->background() != colour)
         w.autoModeIndicator->setBackground(colour);
     for (int bank = 1; bank <= DisplayState::Banks; ++bank)
-        panel.bankIndicator(bank)->setText(shown.bankIndicators[bank]);
+        showText(*panel.bankIndicator(bank), shown.bankIndicators[bank]);
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

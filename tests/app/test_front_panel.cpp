@@ -130,6 +130,19 @@ TEST(FrontPanel, DisplayFieldsGiveTheirTextToScreenReadersAndTakeNoFocus) {
     }
 }
 
+TEST(FrontPanel, DisplayFieldsRepaintWithoutWhatLiesBeneathUnlessTheirBackgroundIsSeeThrough) {
+    MainWindow window;
+    EXPECT_TRUE(window.frontPanel->channelDisplay->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(window.modePanel->testAttribute(Qt::WA_OpaquePaintEvent));
+    const std::pair<QColor, bool> backgrounds[] = {
+        {QColor(255, 0, 0, 128), false}, {QColor(255, 255, 255), true}, {Qt::transparent, false}};
+    for (const auto& [background, opaque] : backgrounds) {
+        SCOPED_TRACE(background.name(QColor::HexArgb).toStdString());
+        window.autoModeIndicator->setBackground(background);
+        EXPECT_EQ(window.autoModeIndicator->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+    }
+}
+
 TEST(FrontPanel, DisplayFieldBackgroundCanBeRecoloured) {
     MainWindow window;
     window.autoModeIndicator->setBackground(QColor(255, 0, 0));

@@ -1,5 +1,7 @@
 #include "program_fixture.h"
+#include "support/printers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,24 @@ using namespace scanwright;
 namespace {
 
 using Program = ProgramOnFakeLine;
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QList<QWidget*>& widgets) {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    // The object names of the widgets painted so far, in the order of their first paint.
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted.contains(watched->objectName()))
+            painted << watched->objectName();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -131,6 +151,51 @@ TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
     EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Police");
     EXPECT_EQ(w.delayLockoutPanel->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
+}
+
+TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
+    Program program;
+    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    program.controller->scanner().polls().status.stop();
+    MainWindow& w = program.window();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    program.port->inject("C007  04625925 TF DFDF 0000000000\r");
+    program.controller->scanner().pollStatus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.frontPanel->descriptionLine->text(), "Dispatch");
+
+    QList<DisplayField*> fields = {w.frontPanel->channelDisplay,
+                                   w.frontPanel->frequencyDisplay,
+                                   w.frontPanel->descriptionLine,
+                                   w.frontPanel->bankNameLine,
+                                   w.delayLockoutPanel,
+                                   w.modePanel,
+                                   w.autoModeIndicator};
+    for (int bank = 1; bank <= 20; ++bank)
+        fields << w.frontPanel->bankIndicator(bank);
+    // Writing a text puts the cursor at its end: a field whose cursor stays at 0 was left alone.
+    QList<QWidget*> watched = {w.frontPanel};
+    for (DisplayField* field : fields) {
+        field->setCursorPosition(0);
+        watched << field;
+    }
+    QCoreApplication::processEvents();
+    PaintCounter counter(watched);
+    // The same channel again on a new frequency: only the "MHZ" field changes, and it repaints
+    // without the faceplate under it.
+    program.port->inject("C007  04625930 TF DFDF 0000000000\r");
+    program.controller->scanner().pollStatus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5930");
+    QStringList written;
+    for (const DisplayField* field : fields)
+        if (field->cursorPosition() != 0)
+            written << field->objectName();
+    EXPECT_EQ(written, QStringList{"Text8"});
+    EXPECT_EQ(counter.painted, QStringList{"Text8"});
 }
 
 TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {

@@ -66,5 +66,36 @@ TEST(ClockStatusBar, ShowsTheDateAndTheTimeOfDayInTheLocalForm) {
     QLocale::setDefault(QLocale::system());
 }
 
+TEST(ClockStatusBar, WakesAtTheTurnOfTheMinuteAndThenShowsTheNewOne) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ClockStatusBar bar;
+    struct Case {
+        const char* name;
+        QDateTime moment; // what showMoment is given, as the timer would give it
+        const char* date;
+        const char* time;
+        int wakeInMs;
+    };
+    const Case cases[] = {
+        {"within a minute", QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9, 250)), "3/5/24", "2:05 PM", 50750},
+        {"at its turn", QDateTime(QDate(2024, 3, 5), QTime(14, 6, 0)), "3/5/24", "2:06 PM", 60000},
+        {"woken a little early", QDateTime(QDate(2024, 3, 5), QTime(14, 6, 59, 998)), "3/5/24", "2:06 PM", 2},
+        {"before midnight", QDateTime(QDate(2024, 3, 5), QTime(23, 59, 30)), "3/5/24", "11:59 PM", 30000},
+        {"past midnight", QDateTime(QDate(2024, 3, 6), QTime(0, 0, 0, 1)), "3/6/24", "12:00 AM", 59999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar.showMoment(c.moment);
+        EXPECT_EQ(bar.datePanel()->text(), c.date);
+        EXPECT_EQ(bar.timePanel()->text(), c.time);
+        const QTimer& timer = bar.minuteTimer();
+        EXPECT_TRUE(timer.isActive());
+        EXPECT_TRUE(timer.isSingleShot());
+        EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
+        EXPECT_EQ(timer.interval(), c.wakeInMs);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 } // namespace
 } // namespace scanwright
