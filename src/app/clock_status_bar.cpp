@@ -57,9 +57,14 @@ void ClockStatusBar::showMoment(const QDateTime& moment) {
     const QLocale locale;
     showText(*date, locale.toString(moment.date(), QLocale::ShortFormat));
     showText(*time, locale.toString(moment.time(), QLocale::ShortFormat));
-    // Woken a little early, it shows the same minute again and waits for the rest of it.
+    // The clock wakes when what it shows changes: at the turn of the minute, or of the second where
+    // the local form of the time shows seconds. Woken a little early, it shows the same time again
+    // and waits for the rest.
     const QTime shown = moment.time();
-    clock.start(60 * 1000 - (shown.second() * 1000 + shown.msec()));
+    if (locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('s')))
+        clock.start(1000 - shown.msec());
+    else
+        clock.start(60 * 1000 - (shown.second() * 1000 + shown.msec()));
 }
 
 QRect ClockStatusBar::messageRoom() const {

@@ -8,9 +8,9 @@ class QLabel;
 namespace scanwright {
 
 // The window's bottom bar with two panels showing the date and the time of day. It keeps them
-// current by itself: the time shows hours and minutes, so its timer wakes once a minute, at the
-// turn of the minute; nothing else needs to touch it. Other panels may be laid over the bar; they
-// show live state and stay while a message shows.
+// current by itself: its timer wakes when the shown time changes, once a minute (once a second
+// where the local form of the time shows seconds); nothing else needs to touch it. Other panels may be laid
+// over the bar; they show live state and stay while a message shows.
 class ClockStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -19,10 +19,10 @@ public:
     QLabel* datePanel() const { return date; }
     QLabel* timePanel() const { return time; }
 
-    // Shows the given moment and sets the timer to the turn of its minute; the timer calls it
+    // Shows the given moment and sets the timer to the next change of what it shows; the timer calls it
     // with the current one.
     void showMoment(const QDateTime& moment);
-    const QTimer& minuteTimer() const { return clock; }
+    const QTimer& clockTimer() const { return clock; }
 
     // Where a message is written: from the bar's left edge, over the date and the time, which
     // step aside for it, up to the first of the other panels.

@@ -88,12 +88,21 @@ TEST(ClockStatusBar, WakesAtTheTurnOfTheMinuteAndThenShowsTheNewOne) {
         bar.showMoment(c.moment);
         EXPECT_EQ(bar.datePanel()->text(), c.date);
         EXPECT_EQ(bar.timePanel()->text(), c.time);
-        const QTimer& timer = bar.minuteTimer();
+        const QTimer& timer = bar.clockTimer();
         EXPECT_TRUE(timer.isActive());
         EXPECT_TRUE(timer.isSingleShot());
         EXPECT_EQ(timer.timerType(), Qt::PreciseTimer);
         EXPECT_EQ(timer.interval(), c.wakeInMs);
     }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(ClockStatusBar, WakesEverySecondWhereTheLocalTimeShowsSeconds) {
+    QLocale::setDefault(QLocale::c()); // short time "HH:mm:ss"
+    ClockStatusBar bar;
+    bar.showMoment(QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9, 250)));
+    EXPECT_EQ(bar.timePanel()->text(), "14:05:09");
+    EXPECT_EQ(bar.clockTimer().interval(), 750);
     QLocale::setDefault(QLocale::system());
 }
 
