@@ -175,7 +175,12 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
 }
 
 TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
-    simulator->withRadio([](SimulatedRadio& radio) { radio.setTalkGroups({"000032"}); });
+    // Nothing is heard while scanning, so no channel report (and no answer to the "MA" it asks
+    // for) can still be on its way when the TRUNK key is pressed.
+    simulator->withRadio([](SimulatedRadio& radio) {
+        radio.setActiveFrequencies({});
+        radio.setTalkGroups({"000032"});
+    });
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
