@@ -97,12 +97,13 @@ bool MainController::loadMainWindow() {
         return false;
     }
 
-    // From here on nothing stops the start: a file that cannot be read leaves its table empty.
+    // From here on nothing stops the start: a file that cannot be read leaves its table empty and
+    // is named once the window shows.
     sendOpeningCommands(radio);
     data.layoutChannelGrid();
     data.layoutTrunkIdGrid();
     data.layoutBankGrid();
-    data.loadBankFile();
+    noteLoad(data.loadBankFile());
     mainWindow->fillChoiceLists();
     // Whatever came in until the bank answer (the answers to "IDN" and "QUN" too) is decoded as
     // one read.
@@ -115,8 +116,8 @@ void MainController::finishStart() {
     filesWindow->show();
     filesWindow->repaint();
     data.setChannelGridHeadings();
-    data.loadChannelFile();
-    data.loadTrunkIdFile();
+    noteLoad(data.loadChannelFile());
+    noteLoad(data.loadTrunkIdFile());
     radio.runOnLine([this](ScannerLink& line) {
         radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
         line.sendCommand(keyCommand(Key::Scan));
@@ -127,7 +128,19 @@ void MainController::finishStart() {
     if (radioSession.isOpen())
         radio.polls().status.start();
     startedUp = true;
+    if (!loadProblems.isEmpty())
+        emit problem(loadProblems.join(QStringLiteral("\n\n")));
+    loadProblems.clear();
     emit started();
+}
+
+void MainController::noteLoad(const LoadResult& result) {
+    if (result.problem.isEmpty())
+        return;
+    QString text = result.problem;
+    if (result.state == LoadResult::State::Unreadable)
+        text += QStringLiteral(" Its list starts empty; saving it will ask before the file is replaced.");
+    loadProblems << text;
 }
 
 void MainController::applyPortSettings() {
