@@ -5,6 +5,7 @@
 #include "db/data_store.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
+#include "search/searches.h"
 
 #include <QObject>
 
@@ -47,6 +48,7 @@ public:
     Database& database() { return data; }
     RadioSession& session() { return radioSession; }
     Scanner& scanner() { return radio; }
+    Searches& searches() { return searchState; }
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
 
@@ -61,6 +63,9 @@ public:
     // Says why the report was not printed and asks for a PDF file to save it in instead; ""
     // when the user wants none. A message box and a file dialog unless replaced.
     std::function<QString(const QString& reason)> askReportPdf;
+    // Asks where to export the hit log, starting from `suggested`; "" when the user wants none. A file
+    // dialog unless replaced.
+    std::function<QString(const QString& suggested)> askHitLogExportPath;
 
 signals:
     // Something failed that the user should hear about, in plain words.
@@ -85,6 +90,12 @@ private:
     void bindEditors();
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
+    // The Search page and the Auto Mode button (search_binding.cpp).
+    void bindSearches();
+    // Reads the hit log at start; says so when it cannot (search_binding.cpp).
+    void loadHitLog();
+    void saveHitList(const HitList& list, QListView& view);
+    void exportHitLog();
     // The two Save File buttons; false, with the reason told, when the file was not written.
     bool saveChannels();
     bool saveTrunkIds();
@@ -96,6 +107,7 @@ private:
     Database data;
     RadioSession radioSession;
     Scanner radio;
+    Searches searchState;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
     PortSettings settings;
