@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <optional>
+#include <utility>
+
 namespace scanwright {
 
 namespace {

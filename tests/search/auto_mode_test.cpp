@@ -1,4 +1,5 @@
 #include "radio/front_panel_keys.h"
+#include "radio/tuning.h"
 #include "search_fixture.h"
 
 #include <QTest>
@@ -91,9 +92,13 @@ TEST(AutoMode, EachStoppingControlTurnsTheIndicatorBrightWhite) {
     }
 }
 
-TEST(AutoMode, TheOtherSearchButtonsLeaveItRunning) {
+TEST(AutoMode, TheOtherControlsLeaveItRunning) {
     SearchFixture f;
     f.searches.autoMode().toggle();
+    pressFunctionKey(f.scanner, FunctionKey::Trunk);
+    pressFunctionKey(f.scanner, FunctionKey::Scan);
+    tuneFrequency(f.scanner, QStringLiteral("462.5925"));
+    gotoChannel(f.scanner, QStringLiteral("12"));
     f.searches.frequency().hold();
     f.searches.frequency().stepUp();
     f.searches.frequency().stepDown();
