@@ -58,12 +58,14 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     : data(directory)
     , radioSession(std::move(port), timings)
     , radio(radioSession, data)
+    , searchState(radio, data)
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>()) {
     bindGrids();
     bindDisplay();
     bindFrontPanel();
     bindEditors();
+    bindSearches();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,
@@ -118,6 +120,7 @@ void MainController::finishStart() {
     data.setChannelGridHeadings();
     noteLoad(data.loadChannelFile());
     noteLoad(data.loadTrunkIdFile());
+    loadHitLog();
     radio.runOnLine([this](ScannerLink& line) {
         radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
         line.sendCommand(keyCommand(Key::Scan));
@@ -145,6 +148,9 @@ void MainController::noteLoad(const LoadResult& result) {
 
 void MainController::applyPortSettings() {
     PollMode& polls = radio.polls();
+    // The search poll would take the channel replies of ordinary scanning for search hits: it comes
+    // back only when a search was running.
+    const bool searching = polls.search.isActive();
     polls.status.stop();
     polls.search.stop();
     // Whatever held the line or waited for it ends here (cancelled), before the port closes.
@@ -174,7 +180,7 @@ void MainController::applyPortSettings() {
     }
     mainWindow->clockStatusBar->clearMessage();
     polls.status.start();
-    polls.search.start();
+    PollMode::setOn(polls.search, searching);
     settings = chosen;
     if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
         emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")

@@ -253,7 +253,7 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().search.isActive()) << "no search ran";
     EXPECT_TRUE(program.port->written().isEmpty()) << "nothing is sent to the radio";
 }
 
