@@ -10,6 +10,8 @@
 #include "link/port_names.h"
 #include "link/scanner_link.h"
 #include "radio/start_up.h"
+#include "rigctl/rig_control_server.h"
+#include "rigctl/scanner_rig.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -64,6 +66,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindDisplay();
     bindFrontPanel();
     bindEditors();
+    bindCsv();
+    bindRigControl();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -208,7 +209,8 @@ TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
 bool isPartOfAnotherControl(const QWidget* widget) {
     for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-            qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w)) {
+            qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w)) {
             return true;
         }
     }
@@ -221,7 +223,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const bool operable = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                               qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
-                              qobject_cast<QAbstractSlider*>(widget);
+                              qobject_cast<QAbstractSlider*>(widget) ||
+                              qobject_cast<QAbstractSpinBox*>(widget);
         if (!operable || isPartOfAnotherControl(widget)) {
             continue;
         }
@@ -232,8 +235,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 68 controls around them.
-    EXPECT_EQ(checked, 119);
+    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 72 controls around them.
+    EXPECT_EQ(checked, 123);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
