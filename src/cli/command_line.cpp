@@ -9,6 +9,7 @@ namespace scanwright {
 namespace {
 
 constexpr int HelpColumn = 32;
+constexpr int HelpWidth = 100;
 
 bool asksForHelp(const QString& argument) {
     return argument == QLatin1String("-h") || argument == QLatin1String("--help");
@@ -24,8 +25,22 @@ QString optionNames(const QCommandLineOption& option) {
     return text;
 }
 
+// The text wrapped at word boundaries to the help's width, continued under its first line.
 void helpEntry(QTextStream& out, const QString& left, const QString& text) {
-    out << "  " << left.leftJustified(HelpColumn - 3) << ' ' << text << '\n';
+    out << "  " << left.leftJustified(HelpColumn - 3) << ' ';
+    qsizetype used = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (used > 0 && used + 1 + word.size() > HelpWidth - HelpColumn) {
+            out << '\n' << QString(HelpColumn, u' ');
+            used = 0;
+        } else if (used > 0) {
+            out << ' ';
+            ++used;
+        }
+        out << word;
+        used += word.size();
+    }
+    out << '\n';
 }
 
 void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions) {
