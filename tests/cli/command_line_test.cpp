@@ -180,6 +180,13 @@ TEST_F(CommandLine, TheProgramRunsCommandsWithoutADisplay) {
     EXPECT_EQ(exported, QStringLiteral("Wrote 1 channel to %1.\n").arg(path("out.csv")).toUtf8());
     const auto [missingStatus, missing] = runProgram({"export-csv", path("none.scb"), path("out.csv")});
     EXPECT_EQ(missingStatus, 1) << missing.toStdString();
+
+    // A window option that does not fit stops the program before any window opens.
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto [portStatus, port] = runProgram({"--skip-prompt", "--rig-control", "70000"});
+    EXPECT_EQ(portStatus, 2);
+    EXPECT_TRUE(port.endsWith("scanwright: --rig-control takes a port number from 1 to 65535.\n"))
+        << port.toStdString();
 }
 
 } // namespace
