@@ -130,6 +130,7 @@ void MainController::finishStart() {
     // A line lost during the start stays quiet until Apply opens it again.
     if (radioSession.isOpen())
         radio.polls().status.start();
+    startRigControl();
     startedUp = true;
     emit started();
 }

@@ -104,6 +104,8 @@ private:
     void importCsv();
     // The rig-control server and its setting on the SetUp page (rig_control_binding.cpp).
     void bindRigControl();
+    // Listens as the SetUp page says, unless something already made it listen.
+    void startRigControl();
     void applyRigControl(bool enabled, quint16 port);
     // The two Save File buttons; false, with the reason told, when the file was not written.
     bool saveChannels();

@@ -16,8 +16,11 @@ void MainController::bindRigControl() {
     rigServer = std::make_unique<RigControlServer>(*rigRadio);
     MainWindow& w = *mainWindow;
     const QString path = QDir(data.directory()).filePath(RigControlSettings::FileName);
+    // The page shows the stored setting at once; the server starts with the program (startRigControl).
     const RigControlSettings stored = readRigControlSettings(path);
-    applyRigControl(stored.enabled, stored.port);
+    w.rigControlBox->setChecked(stored.enabled);
+    w.rigControlPortBox->setValue(stored.port);
+    w.rigControlState->setText(stored.enabled ? QString() : QStringLiteral("Rig control is off."));
 
     // A change on the page takes effect at once and is kept for the next start.
     const auto changed = [this, &w, path] {
@@ -29,6 +32,12 @@ void MainController::bindRigControl() {
     };
     connect(w.rigControlBox, &QCheckBox::toggled, this, changed);
     connect(w.rigControlPortBox, &QSpinBox::valueChanged, this, changed);
+}
+
+void MainController::startRigControl() {
+    const MainWindow& w = *mainWindow;
+    if (w.rigControlBox->isChecked() && !rigServer->isListening())
+        applyRigControl(true, static_cast<quint16>(w.rigControlPortBox->value()));
 }
 
 void MainController::allowRigControlForThisRun(quint16 port) {

@@ -159,6 +159,39 @@ TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
     EXPECT_EQ(next.window().rigControlPortBox->value(), chosen);
 }
 
+TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    const quint16 taken = holder.serverPort();
+    ProgramOnFakeLine program;
+    writeFile(program.path("RigControl.ini"),
+              QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
+    auto* port = new FakeSerialPort;
+    port->setDelivery(FakeSerialPort::Delivery::Immediate);
+    port->setResponder(noBanksOn);
+    program.controller.reset();
+    program.controller =
+        std::make_unique<MainController>(program.folder.path(), std::unique_ptr<SerialPort>(port));
+    MainController& controller = *program.controller;
+    QStringList problems;
+    QObject::connect(&controller, &MainController::problem, [&](const QString& text) { problems << text; });
+    EXPECT_TRUE(controller.window().rigControlBox->isChecked());
+    EXPECT_EQ(controller.window().rigControlPortBox->value(), taken);
+
+    ASSERT_TRUE(controller.loadMainWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.hasStarted(); }, WaitLimitMs));
+    EXPECT_FALSE(controller.rigControl().isListening());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(
+        QStringLiteral("Rig control could not listen on 127.0.0.1 port %1: ").arg(taken)))
+        << problems[0].toStdString();
+    EXPECT_TRUE(problems[0].endsWith(QStringLiteral(". Choose another port on the SetUp page.")));
+    EXPECT_EQ(controller.window().rigControlState->text(),
+              QStringLiteral("Not listening: port %1 cannot be had.").arg(taken));
+    EXPECT_EQ(readFile(program.path("RigControl.ini")),
+              QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
+}
+
 // The program on the simulated radio, tuned by the rig library's own client (Debian's
 // libhamlib-utils, which tools/deps.sh installs) through the network rig model.
 TEST(Interop, TheRigControlClientTunesTheRadioThroughTheProgram) {
