@@ -1,6 +1,7 @@
 #include "rigctl/scanner_rig.h"
 
 #include "radio/panel_fixture.h"
+#include "support/scripted_operation.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,20 @@ TEST(ScannerRig, RefusedWhileTheLineIsClosed) {
     f.session.close();
     EXPECT_EQ(ScannerRig(f.scanner).tune(462'562'500), RigIoError);
     EXPECT_EQ(f.port->written(), QByteArray());
+}
+
+TEST(ScannerRig, RefusedWhileATransferHoldsTheLine) {
+    PanelFixture f;
+    // A long operation that waits until it is cancelled.
+    Operation* transfer =
+        f.session.submit(std::make_unique<ScriptedOperation>([](ScriptedOperation&) {}, true));
+    ASSERT_TRUE(f.session.isLongBusy());
+    ScannerRig rig(f.scanner);
+    EXPECT_EQ(rig.tune(462'562'500), RigRejected);
+    transfer->cancel();
+    ASSERT_TRUE(f.finishOperations());
+    EXPECT_EQ(rig.tune(462'562'500), RigOk);
+    EXPECT_EQ(f.port->written(), QByteArray("KEY01\rRF04625625\r"));
 }
 
 } // namespace
