@@ -1,6 +1,7 @@
 #include "app/connect_prompt.h"
 #include "app/fonts.h"
 #include "app/main_controller.h"
+#include "cli/command_line.h"
 #include "link/qt_serial_port.h"
 #include "sim/radio_simulator.h"
 
@@ -14,7 +15,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,28 +26,57 @@ struct Options {
     bool simulate = false;
     QString screenshotPath;
     bool quitAfterScreenshot = false;
+    std::optional<quint16> rigControlPort;
 };
+
+const QCommandLineOption skipPromptOption(QStringLiteral("skip-prompt"),
+                                          QStringLiteral("Open the main window without the connect prompt."));
+const QCommandLineOption simulateOption(
+    QStringLiteral("simulate"),
+    QStringLiteral(
+        "Talk to a simulated radio instead of a real one, on both port numbers. It starts with the "
+        "channels and banks of the working folder."));
+const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                          QStringLiteral("Save a picture of the main window to FILE (PNG)."),
+                                          QStringLiteral("FILE"));
+const QCommandLineOption quitAfterOption(QStringLiteral("quit-after-screenshot"),
+                                         QStringLiteral("End the program once the screenshot is saved."));
+const QCommandLineOption rigControlOption(
+    QStringLiteral("rig-control"),
+    QStringLiteral("Let rig-control programs tune the radio through 127.0.0.1 port PORT for this run, "
+                   "whatever the SetUp page says."),
+    QStringLiteral("PORT"));
+
+QList<QCommandLineOption> windowOptions() {
+    return {skipPromptOption, simulateOption, screenshotOption, quitAfterOption, rigControlOption};
+}
 
 Options parseOptions(const QApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Remote control and channel database for the PRO-2052 scanner."));
-    parser.addHelpOption();
-    const QCommandLineOption skipPrompt(QStringLiteral("skip-prompt"),
-                                        QStringLiteral("Open the main window without the connect prompt."));
-    const QCommandLineOption simulate(
-        QStringLiteral("simulate"),
-        QStringLiteral("Talk to a simulated radio instead of a real one, on both port numbers. It starts "
-                       "with the channels and banks of the working folder."));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Save a picture of the main window to <file> (PNG)."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption quitAfter(QStringLiteral("quit-after-screenshot"),
-                                       QStringLiteral("End the program once the screenshot is saved."));
-    parser.addOptions({skipPrompt, simulate, screenshot, quitAfter});
+    parser.addOptions(windowOptions());
     parser.process(app);
-    return {parser.isSet(skipPrompt), parser.isSet(simulate), parser.value(screenshot),
-            parser.isSet(quitAfter)};
+    Options options{parser.isSet(skipPromptOption), parser.isSet(simulateOption),
+                    parser.value(screenshotOption), parser.isSet(quitAfterOption), std::nullopt};
+    if (parser.isSet(rigControlOption)) {
+        bool ok = false;
+        const uint port = parser.value(rigControlOption).toUInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            QTextStream(stderr) << "scanwright: --rig-control takes a port number from 1 to 65535."
+                                << Qt::endl;
+            std::exit(scanwright::ExitUsage);
+        }
+        options.rigControlPort = static_cast<quint16>(port);
+    }
+    return options;
+}
+
+// The command line's jobs run without a window, so they need no display.
+int runWithoutWindow(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    scanwright::CommandIo io{out, err};
+    return scanwright::runCommandLine(QCoreApplication::arguments(), windowOptions(), io);
 }
 
 // Saves a picture of the window once it has settled on the screen.
@@ -84,6 +116,12 @@ int main(int argc, char** argv) {
     // ignored, the write fails and the save says so.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (scanwright::wantsCommandLine(arguments))
+        return runWithoutWindow(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scanwright"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -111,6 +149,8 @@ int main(int argc, char** argv) {
                          box->setAttribute(Qt::WA_DeleteOnClose);
                          box->open();
                      });
+    if (options.rigControlPort)
+        controller.allowRigControlForThisRun(*options.rigControlPort);
     if (!controller.loadMainWindow()) {
         QTextStream(stderr) << controller.errorText() << Qt::endl;
         QMessageBox::critical(nullptr, QStringLiteral("Scanwright"), controller.errorText());

@@ -10,6 +10,8 @@
 #include "link/port_names.h"
 #include "link/scanner_link.h"
 #include "radio/start_up.h"
+#include "rigctl/rig_control_server.h"
+#include "rigctl/scanner_rig.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -66,6 +68,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindFrontPanel();
     bindEditors();
     bindSearches();
+    bindCsv();
+    bindRigControl();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,
@@ -130,6 +134,7 @@ void MainController::finishStart() {
     // A line lost during the start stays quiet until Apply opens it again.
     if (radioSession.isOpen())
         radio.polls().status.start();
+    startRigControl();
     startedUp = true;
     if (!loadProblems.isEmpty())
         emit problem(loadProblems.join(QStringLiteral("\n\n")));

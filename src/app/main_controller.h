@@ -15,6 +15,8 @@
 namespace scanwright {
 
 class FilesWindow;
+class RigControlServer;
+class ScannerRig;
 
 // Owns the program's state for its whole life (the database, the link, the scanner with its
 // polls) and the main window that shows it, and runs the operations the window's controls
@@ -52,6 +54,12 @@ public:
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
 
+    // The rig-control server; whether it listens follows the SetUp page's setting.
+    RigControlServer& rigControl() { return *rigServer; }
+    // Lets rig-control programs tune the radio through 127.0.0.1:port (0: a free port) until the
+    // program ends, whatever the stored setting; the setting itself is not changed.
+    void allowRigControlForThisRun(quint16 port);
+
     // The channel table now differs from Pro2052.scb (a download filled it): closing the window
     // asks before the change is lost, as after an edit.
     void markChannelsChanged() { channelsChanged = true; }
@@ -69,6 +77,11 @@ public:
     // Asks where to export the hit log, starting from `suggested`; "" when the user wants none. A file
     // dialog unless replaced.
     std::function<QString(const QString& suggested)> askHitLogExportPath;
+    // Asks where to write the channel list as CSV, suggesting a file; "" when the user wants none.
+    // A file dialog unless replaced.
+    std::function<QString(const QString& suggested)> askCsvExportPath;
+    // Asks which CSV channel list to import; "" when the user wants none. A file dialog unless replaced.
+    std::function<QString()> askCsvImportPath;
 
 signals:
     // Something failed that the user should hear about, in plain words.
@@ -105,6 +118,15 @@ private:
     void loadHitLog();
     void saveHitList(const HitList& list, QListView& view);
     void exportHitLog();
+    // Export CSV… and Import CSV… on the "Frequencies" page (csv_binding.cpp).
+    void bindCsv();
+    void exportCsv();
+    void importCsv();
+    // The rig-control server and its setting on the SetUp page (rig_control_binding.cpp).
+    void bindRigControl();
+    // Listens as the SetUp page says, unless something already made it listen.
+    void startRigControl();
+    void applyRigControl(bool enabled, quint16 port);
     // The two Save File buttons; false, with the reason told, when the file was not written.
     bool saveChannels();
     bool saveTrunkIds();
@@ -119,6 +141,8 @@ private:
     Searches searchState;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
+    std::unique_ptr<ScannerRig> rigRadio;
+    std::unique_ptr<RigControlServer> rigServer;
     PortSettings settings;
     QString error;
     QStringList loadProblems;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -10,6 +11,7 @@ class QLineEdit;
 class QListView;
 class QMenu;
 class QScrollBar;
+class QSpinBox;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -75,6 +77,8 @@ public:
     QLineEdit* gotoRecordField;
     QLabel* channelListHint;
     QTableView* channelGrid;
+    CaptionButton* exportCsvButton; // "Export CSV…"
+    CaptionButton* importCsvButton; // "Import CSV…"
 
     // "Trunk ID's" page: the trunk ID editor, the list and the transfer frame.
     QLineEdit* trunkIdRecordField;  // "Rec:"
@@ -126,6 +130,9 @@ public:
     QLineEdit* priorityChannelField; // "Set Priority on Channel:"
     QLineEdit* priorityBankField;    // "On Bank No.:"
     CaptionButton* applyPriorityButton;
+    QCheckBox* rigControlBox;    // "Allow rig control on port"
+    QSpinBox* rigControlPortBox; // the port, 4532 unless changed
+    QLabel* rigControlState;     // whether the program listens, and where
     QLabel* trunkTypeNote;
     QGroupBox* bankDataFrame;
     QLineEdit* bankNumberField; // "Bank"
@@ -149,6 +156,9 @@ private:
     QWidget* createTrunkIdsPage();
     QWidget* createSearchPage();
     QWidget* createSetUpPage();
+    // The controls for working with other radio software (main_window_interop.cpp).
+    void addCsvButtons(QWidget* frequenciesPage);
+    void addRigControlSetting(QWidget* setUpPage);
     void showHelp();
 };
 

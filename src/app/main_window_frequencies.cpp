@@ -57,6 +57,7 @@ QWidget* MainWindow::createFrequenciesPage() {
             "Single Click to load a channel in editor.      Double click to set scanner on channel."),
         QRect(514, 106, 206, 60), page, 11);
     channelListHint->setObjectName(QStringLiteral("Label76"));
+    addCsvButtons(page);
     return page;
 }
 

@@ -46,8 +46,9 @@ QWidget* MainWindow::createSetUpPage() {
     trunkTypeNote = makeNote(
         QStringLiteral("It is important to set the trunk type or Scanwright will not know how to set "
                        "the banks when You upload the frequencies to the Radio."),
-        QRect(6, 136, 244, 70), page, 11);
+        QRect(6, 126, 244, 46), page, 11);
     trunkTypeNote->setObjectName(QStringLiteral("Label77"));
+    addRigControlSetting(page);
 
     bankDataFrame =
         makeFrame(QStringLiteral("Frame5"), QStringLiteral("Bank Data"), QRect(256, 0, 466, 210), page);

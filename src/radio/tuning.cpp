@@ -85,6 +85,13 @@ TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency) {
     const QString frequency = toRadioFrequency(typed);
     if (!isRadioForm(typed, frequency))
         return {false, std::nullopt, QStringLiteral("Type the frequency in MHz, like 462.5625")};
+    return tuneRadioFrequency(scanner, frequency);
+}
+
+TuningResult tuneRadioFrequency(Scanner& scanner, const QString& frequency) {
+    if (!isRadioForm(frequency, frequency))
+        return {false, std::nullopt,
+                QStringLiteral("\"%1\" is no frequency in the radio's form").arg(frequency)};
     scanner.runOnLine([&scanner, frequency](ScannerLink& line) {
         pollForTuning(scanner);
         line.sendCommand(keyCommand(Key::Manual));

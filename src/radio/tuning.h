@@ -30,6 +30,10 @@ struct TuningResult {
 // mode panel reads "MANUAL". Refused when the text has no radio form of digits ("462500", "abc", "").
 TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency);
 
+// Tune Frequency with the frequency already in the radio's form ("04625625"), as the rig-control
+// server has it: the same commands and the same display. Refused when the form is not digits.
+TuningResult tuneRadioFrequency(Scanner& scanner, const QString& radioFrequency);
+
 // Goto Channel: the typed channel, 1 to 1000, goes out as "MA" and its three-digit form ("7" -> "MA007",
 // channel 1000 -> "MA000"), the field shows that form and the mode panel reads "MANUAL". An empty field
 // sends the bare "MA", which asks the radio for its current channel. Refused for anything that is not a

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -207,7 +208,8 @@ TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
 bool isPartOfAnotherControl(const QWidget* widget) {
     for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-            qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w)) {
+            qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w)) {
             return true;
         }
     }
@@ -220,7 +222,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const bool operable = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
                               qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
-                              qobject_cast<QAbstractSlider*>(widget);
+                              qobject_cast<QAbstractSlider*>(widget) ||
+                              qobject_cast<QAbstractSpinBox*>(widget);
         if (!operable || isPartOfAnotherControl(widget)) {
             continue;
         }
@@ -231,8 +234,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 67 controls around them.
-    EXPECT_EQ(checked, 118);
+    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 71 controls around them.
+    EXPECT_EQ(checked, 122);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {

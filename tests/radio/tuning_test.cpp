@@ -72,6 +72,30 @@ TEST(TuneFrequency, SendsTheRadioFormOrRefusesWithoutTouchingAnything) {
     }
 }
 
+TEST(TuneRadioFrequency, SendsTheRadioFormAsTuneFrequencyDoes) {
+    const struct {
+        QString radioForm;
+        QByteArray wire; // "" when refused
+    } cases[] = {
+        {"04625625", "KEY01\rRF04625625\r"},
+        {"12400000", "KEY01\rRF12400000\r"},
+        {"0462562\r", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radioForm.toStdString());
+        PanelFixture f;
+        f.setPolls(Searching);
+        const TuningResult result = tuneRadioFrequency(f.scanner, c.radioForm);
+        EXPECT_EQ(f.port->written(), c.wire);
+        EXPECT_EQ(result.sent, !c.wire.isEmpty());
+        EXPECT_EQ(f.polls(), c.wire.isEmpty() ? Searching : Tuned);
+        if (result.sent) {
+            EXPECT_EQ(f.scanner.display().frequency, c.radioForm);
+        }
+    }
+}
+
 namespace {
 
 struct GotoCase {

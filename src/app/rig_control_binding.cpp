@@ -1,0 +1,69 @@
+#include "app/main_controller.h"
+#include "rigctl/rig_control_server.h"
+#include "rigctl/rig_control_settings.h"
+#include "rigctl/scanner_rig.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace scanwright {
+
+void MainController::bindRigControl() {
+    rigRadio = std::make_unique<ScannerRig>(radio);
+    rigServer = std::make_unique<RigControlServer>(*rigRadio);
+    MainWindow& w = *mainWindow;
+    const QString path = QDir(data.directory()).filePath(RigControlSettings::FileName);
+    // The page shows the stored setting at once; the server starts with the program (startRigControl).
+    const RigControlSettings stored = readRigControlSettings(path);
+    w.rigControlBox->setChecked(stored.enabled);
+    w.rigControlPortBox->setValue(stored.port);
+    w.rigControlState->setText(stored.enabled ? QString() : QStringLiteral("Rig control is off."));
+
+    // A change on the page takes effect at once and is kept for the next start.
+    const auto changed = [this, &w, path] {
+        const RigControlSettings chosen{w.rigControlBox->isChecked(),
+                                        static_cast<quint16>(w.rigControlPortBox->value())};
+        applyRigControl(chosen.enabled, chosen.port);
+        if (const QString failure = writeRigControlSettings(path, chosen); !failure.isEmpty())
+            emit problem(failure);
+    };
+    connect(w.rigControlBox, &QCheckBox::toggled, this, changed);
+    connect(w.rigControlPortBox, &QSpinBox::valueChanged, this, changed);
+}
+
+void MainController::startRigControl() {
+    const MainWindow& w = *mainWindow;
+    if (w.rigControlBox->isChecked() && !rigServer->isListening())
+        applyRigControl(true, static_cast<quint16>(w.rigControlPortBox->value()));
+}
+
+void MainController::allowRigControlForThisRun(quint16 port) {
+    applyRigControl(true, port);
+}
+
+void MainController::applyRigControl(bool enabled, quint16 port) {
+    MainWindow& w = *mainWindow;
+    if (!enabled)
+        rigServer->close();
+    const bool listening = enabled && rigServer->listen(port);
+    {
+        const QSignalBlocker boxQuiet(w.rigControlBox);
+        const QSignalBlocker portQuiet(w.rigControlPortBox);
+        w.rigControlBox->setChecked(enabled);
+        // Port 0 asks for any free port: the page shows the one the system gave.
+        w.rigControlPortBox->setValue(listening ? rigServer->port() : port);
+    }
+    if (!enabled) {
+        w.rigControlState->setText(QStringLiteral("Rig control is off."));
+    } else if (listening) {
+        w.rigControlState->setText(QStringLiteral("Listening on 127.0.0.1 port %1.").arg(rigServer->port()));
+    } else {
+        w.rigControlState->setText(QStringLiteral("Not listening: port %1 cannot be had.").arg(port));
+        emit problem(rigServer->errorText() + QStringLiteral(" Choose another port on the SetUp page."));
+    }
+}
+
+} // namespace scanwright

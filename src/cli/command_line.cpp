@@ -1,0 +1,132 @@
+#include "cli/command_line.h"
+
+#include "cli/csv_commands.h"
+
+#include <algorithm>
+
+namespace scanwright {
+
+namespace {
+
+constexpr int HelpColumn = 32;
+constexpr int HelpWidth = 100;
+
+bool asksForHelp(const QString& argument) {
+    return argument == QLatin1String("-h") || argument == QLatin1String("--help");
+}
+
+QString optionNames(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += u' ' + option.valueName();
+    return text;
+}
+
+// The text wrapped at word boundaries to the help's width, continued under its first line.
+void helpEntry(QTextStream& out, const QString& left, const QString& text) {
+    out << "  " << left.leftJustified(HelpColumn - 3) << ' ';
+    qsizetype used = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (used > 0 && used + 1 + word.size() > HelpWidth - HelpColumn) {
+            out << '\n' << QString(HelpColumn, u' ');
+            used = 0;
+        } else if (used > 0) {
+            out << ' ';
+            ++used;
+        }
+        out << word;
+        used += word.size();
+    }
+    out << '\n';
+}
+
+void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions) {
+    out << "Usage: scanwright [OPTIONS]\n"
+           "       scanwright COMMAND ARGUMENTS\n"
+           "\n"
+           "Remote control and channel database for the PRO-2052 scanner.\n"
+           "\n"
+           "Without a command the program opens its window, with these options:\n";
+    for (const QCommandLineOption& option : windowOptions)
+        helpEntry(out, optionNames(option), option.description());
+    helpEntry(out, QStringLiteral("-h, --help"), QStringLiteral("Show this help."));
+    out << "\n"
+           "Commands (no window; messages on stderr; exit status 0 on success, 1 when the job\n"
+           "failed, 2 for arguments that do not fit):\n";
+    for (const Command& command : commands())
+        helpEntry(out, command.usage(), command.summary);
+    out.flush();
+}
+
+} // namespace
+
+QString Command::usage() const {
+    QStringList parts{name};
+    for (const QCommandLineOption& option : options)
+        parts << optionNames(option);
+    return (parts + arguments).join(u' ');
+}
+
+QList<Command> commands() {
+    return {
+        {QStringLiteral("export-csv"),
+         {QStringLiteral("FILE.scb"), QStringLiteral("OUT.csv")},
+         {},
+         QStringLiteral(
+             "Write the channels of FILE.scb to OUT.csv in the CSV memory format of the common radio "
+             "programming tools."),
+         exportCsvCommand},
+        {QStringLiteral("import-csv"),
+         {QStringLiteral("IN.csv"), QStringLiteral("FILE.scb")},
+         {},
+         QStringLiteral(
+             "Merge the channels of IN.csv (CSV memory format) into FILE.scb: channels the list does "
+             "not name stay as they were; rows that cannot be used are listed and the rest imported. "
+             "Nothing usable leaves FILE.scb unchanged and fails."),
+         importCsvCommand},
+    };
+}
+
+bool wantsCommandLine(const QStringList& arguments) {
+    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp))
+        return true;
+    return arguments.size() > 1 && !arguments.at(1).startsWith(u'-');
+}
+
+int runCommandLine(const QStringList& arguments, const QList<QCommandLineOption>& windowOptions,
+                   CommandIo& io) {
+    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp)) {
+        printHelp(io.out, windowOptions);
+        return ExitSuccess;
+    }
+    const QString name = arguments.value(1);
+    const QList<Command> known = commands();
+    const auto command =
+        std::find_if(known.begin(), known.end(), [&name](const Command& each) { return each.name == name; });
+    if (command == known.end()) {
+        io.err << QStringLiteral("scanwright: there is no command \"%1\". Run scanwright --help to see the "
+                                 "commands.")
+                      .arg(name)
+               << Qt::endl;
+        return ExitUsage;
+    }
+    QCommandLineParser parser;
+    parser.addOptions(command->options);
+    const bool parsed = parser.parse(arguments);
+    // The parser's first positional argument is the command's name.
+    const QStringList given = parser.positionalArguments().mid(1);
+    if (!parsed || given.size() != command->arguments.size()) {
+        const QString problem =
+            parsed ? QStringLiteral("%1 takes %2 arguments").arg(command->name).arg(command->arguments.size())
+                   : parser.errorText();
+        io.err << QStringLiteral("scanwright: %1.\nUsage: scanwright %2").arg(problem, command->usage())
+               << Qt::endl;
+        return ExitUsage;
+    }
+    return command->run(given, parser, io);
+}
+
+} // namespace scanwright

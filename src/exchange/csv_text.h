@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace scanwright {
+
+// Comma-separated text as spreadsheets and radio programming tools write it: fields separated by
+// commas, a field holding a comma, a double quote or a line break written between double quotes with
+// each double quote inside doubled, records ending in CR LF (a bare LF or CR is read as well).
+
+struct CsvRecord {
+    int line = 0; // where the record starts, counting from 1
+    QStringList fields;
+};
+
+// Every record of the text. A line with nothing on it is no record; a quote left open runs to the end
+// of the text.
+QList<CsvRecord> parseCsv(QStringView text);
+
+// One field as it is written: quoted only when it has to be.
+QString csvField(const QString& value);
+
+// One record with its CR LF.
+QString csvLine(const QStringList& fields);
+
+} // namespace scanwright

@@ -1,0 +1,90 @@
+#include "exchange/radio_frequency.h"
+
+#include <algorithm>
+
+namespace scanwright {
+
+namespace {
+
+constexpr qint64 HzPerMegahertz = 1'000'000;
+constexpr int HzDecimals = 6;
+constexpr int RadioFormDigits = 8;
+constexpr qint64 AircraftBandLowHz = 108'000'000;
+constexpr qint64 AircraftBandHighHz = 137'000'000;
+// More megahertz digits than this cannot be a frequency of any radio, and keep the sum in range.
+constexpr qsizetype MaxMegahertzDigits = 6;
+
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+qint64 digitsValue(QStringView digits) {
+    qint64 value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
+QString megahertzText(qint64 hz, int decimals) {
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    return QStringLiteral("%1.%2")
+        .arg(hz / HzPerMegahertz)
+        .arg(hz % HzPerMegahertz / (HzPerMegahertz / scale), decimals, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::optional<qint64> megahertzToHz(QStringView text) {
+    const QStringView number = text.trimmed();
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? number : number.left(point);
+    QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    if (!allDigits(whole) || !allDigits(fraction) || whole.size() > MaxMegahertzDigits)
+        return std::nullopt;
+    while (fraction.size() > HzDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (fraction.size() > HzDecimals)
+        return std::nullopt;
+    qint64 fractionHz = digitsValue(fraction);
+    for (qsizetype i = fraction.size(); i < HzDecimals; ++i)
+        fractionHz *= 10;
+    return digitsValue(whole) * HzPerMegahertz + fractionHz;
+}
+
+QString hzToMegahertz(qint64 hz) {
+    return megahertzText(hz, HzDecimals);
+}
+
+std::optional<qint64> radioFormToHz(QStringView radioForm) {
+    if (radioForm.size() != RadioFormDigits || !allDigits(radioForm))
+        return std::nullopt;
+    return digitsValue(radioForm) * RadioStepHz;
+}
+
+QString radioFrequencyProblem(qint64 hz) {
+    if (hz < LowestRadioHz || hz > HighestRadioHz)
+        return QStringLiteral("%1 MHz is outside what the radio receives (25 to 1300 MHz)")
+            .arg(megahertzText(hz, HzDecimals));
+    if (hz % RadioStepHz != 0)
+        return QStringLiteral("%1 MHz is finer than the radio can hold (steps of 100 Hz)")
+            .arg(megahertzText(hz, HzDecimals));
+    return {};
+}
+
+QString radioForm(qint64 hz) {
+    return QStringLiteral("%1").arg(hz / RadioStepHz, RadioFormDigits, 10, QLatin1Char('0'));
+}
+
+QString bandMode(qint64 hz) {
+    return hz >= AircraftBandLowHz && hz <= AircraftBandHighHz ? QStringLiteral("AM") : QStringLiteral("FM");
+}
+
+} // namespace scanwright

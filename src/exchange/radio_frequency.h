@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace scanwright {
+
+// Frequencies as other radio software writes them (hertz, megahertz with a decimal point) and as the
+// radio keeps them (8 digits in units of 100 Hz: "04625625" is 462.5625 MHz).
+
+// What the radio receives: 25 to 1300 MHz.
+constexpr qint64 LowestRadioHz = 25'000'000;
+constexpr qint64 HighestRadioHz = 1'300'000'000;
+// The radio's form counts in steps of 100 Hz.
+constexpr qint64 RadioStepHz = 100;
+
+// "462.5625", "462.562500", "146.52", " 25 " in hertz, exactly (no floating point on the way); nothing
+// for anything that is not a plain decimal number of megahertz or has a part of a hertz.
+std::optional<qint64> megahertzToHz(QStringView text);
+
+// 462562500 -> "462.562500": six decimals, as channel lists in CSV write them.
+QString hzToMegahertz(qint64 hz);
+
+// The radio's 8-digit form in hertz ("04625625" -> 462562500); nothing unless it is 8 digits.
+std::optional<qint64> radioFormToHz(QStringView radioForm);
+
+// Why the radio cannot hold `hz` in a channel or tune to it, in plain words; empty when it can.
+QString radioFrequencyProblem(qint64 hz);
+
+// The radio's 8-digit form of `hz`, which must be a frequency the radio can hold.
+QString radioForm(qint64 hz);
+
+// The mode the radio receives on `hz`: "AM" in the aircraft band (108 to 137 MHz), "FM" elsewhere.
+QString bandMode(qint64 hz);
+
+} // namespace scanwright

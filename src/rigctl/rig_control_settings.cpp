@@ -1,0 +1,48 @@
+#include "rigctl/rig_control_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace scanwright {
+
+namespace {
+
+// Far longer than the two lines the file holds.
+constexpr qint64 ReadLimit = 4096;
+
+} // namespace
+
+RigControlSettings readRigControlSettings(const QString& path) {
+    RigControlSettings settings;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return settings;
+    for (const QByteArray& line : file.read(ReadLimit).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        bool ok = false;
+        const uint value = line.mid(equals + 1).trimmed().toUInt(&ok);
+        if (!ok)
+            continue;
+        if (key == "Enabled" && value <= 1)
+            settings.enabled = value == 1;
+        else if (key == "Port" && value >= 1 && value <= 65535)
+            settings.port = static_cast<quint16>(value);
+    }
+    return settings;
+}
+
+QString writeRigControlSettings(const QString& path, const RigControlSettings& settings) {
+    QSaveFile file(path);
+    const QByteArray bytes = "Enabled=" + QByteArray::number(settings.enabled ? 1 : 0) +
+                             "\r\nPort=" + QByteArray::number(settings.port) + "\r\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("The rig control settings could not be stored in %1: %2.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+} // namespace scanwright

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace scanwright {
+
+// The text protocol of the rig-control daemon that logging, satellite-tracking and panadapter programs
+// use to tune radios over TCP (the network rig model of the common open-source rig-control library).
+// A client sends commands on lines ending in "\n" ("\r\n" works too); one line may carry several
+// commands with their arguments ("F 462562500 f"). A get command answers its values one a line; a set
+// command answers "RPRT 0"; a failure answers "RPRT" and a negative error code instead.
+//
+//     > \chk_vfo               < 0
+//     > F 462562500            < RPRT 0          (the radio tunes to 462.5625 MHz)
+//     > f                      < 462562500
+//     > m                      < FM
+//                              < 15000
+//     > v                      < VFOA
+//     > t                      < 0
+//     > L AF 0.5               < RPRT -4         (a command the radio cannot do)
+//     > F abc                  < RPRT -1
+//     > F 2000000000           < RPRT -1         (outside 25 to 1300 MHz)
+//     > q                      (the connection closes)
+//
+// \dump_state answers the capabilities block the network client reads when it connects: receive range
+// 25 to 1300 MHz in AM and FM, no transmitter, no functions, levels or parameters.
+
+// The library's error codes, as the protocol sends them.
+enum RigError {
+    RigOk = 0,
+    RigInvalidParameter = -1, // a malformed command or an argument out of range
+    RigNotImplemented = -4,   // a command the radio cannot do
+    RigIoError = -6,          // the radio's serial line is not open
+    RigRejected = -9,         // the radio is busy with a transfer or a search
+    RigNotAvailable = -11,    // nothing to answer with (the display shows no frequency), another VFO
+};
+
+// What the protocol needs of the radio.
+class RigRadio {
+public:
+    virtual ~RigRadio() = default;
+    // The frequency the radio's display shows, in hertz; nothing when it shows none.
+    virtual std::optional<qint64> frequencyHz() const = 0;
+    // Tunes to `hz`, a frequency the radio can hold; RigOk once the radio has been asked, else the error.
+    virtual RigError tune(qint64 hz) = 0;
+};
+
+// The answers to one client's lines.
+class RigProtocol {
+public:
+    explicit RigProtocol(RigRadio& radio)
+        : radio(radio) {}
+
+    struct Answer {
+        QByteArray bytes;
+        bool quit = false; // the client asked to end the connection
+    };
+    // One line, without its line end.
+    Answer answerLine(QByteArrayView line);
+
+    // "RPRT -1\n"
+    static QByteArray report(RigError error);
+
+private:
+    RigRadio& radio;
+};
+
+} // namespace scanwright

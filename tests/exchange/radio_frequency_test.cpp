@@ -1,0 +1,93 @@
+#include "exchange/channel_number.h"
+#include "exchange/radio_frequency.h"
+
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+TEST(RadioFrequency, MegahertzTextIsReadExactly) {
+    const struct {
+        const char* text;
+        std::optional<qint64> hz;
+    } cases[] = {
+        {"462.5625", 462'562'500},
+        {"462.562500", 462'562'500},
+        {" 146.52 ", 146'520'000},
+        {"25", 25'000'000},
+        {"0.1", 100'000},
+        {"151.0062500", 151'006'250},
+        {"1300.000000", 1'300'000'000},
+        {"462.5625001", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"46x.5", std::nullopt},
+        {"-146.52", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(megahertzToHz(QString::fromLatin1(c.text)), c.hz) << c.text;
+}
+
+TEST(RadioFrequency, RadioFormBothWays) {
+    EXPECT_EQ(radioFormToHz(u"04625625"), 462'562'500);
+    EXPECT_EQ(radioFormToHz(u"12400000"), 1'240'000'000);
+    EXPECT_EQ(radioFormToHz(u"0462562"), std::nullopt);
+    EXPECT_EQ(radioFormToHz(u"462.5625"), std::nullopt);
+    EXPECT_EQ(radioForm(462'562'500), QStringLiteral("04625625"));
+    EXPECT_EQ(radioForm(25'000'000), QStringLiteral("00250000"));
+    EXPECT_EQ(radioForm(1'240'000'000), QStringLiteral("12400000"));
+    EXPECT_EQ(hzToMegahertz(462'562'500), QStringLiteral("462.562500"));
+    EXPECT_EQ(hzToMegahertz(25'000'100), QStringLiteral("25.000100"));
+}
+
+TEST(RadioFrequency, WhatTheRadioCannotHoldIsSaid) {
+    EXPECT_EQ(radioFrequencyProblem(25'000'000), QString());
+    EXPECT_EQ(radioFrequencyProblem(1'300'000'000), QString());
+    EXPECT_EQ(radioFrequencyProblem(24'999'900),
+              QStringLiteral("24.999900 MHz is outside what the radio receives (25 to 1300 MHz)"));
+    EXPECT_EQ(radioFrequencyProblem(1'300'000'100),
+              QStringLiteral("1300.000100 MHz is outside what the radio receives (25 to 1300 MHz)"));
+    EXPECT_EQ(radioFrequencyProblem(151'006'250),
+              QStringLiteral("151.006250 MHz is finer than the radio can hold (steps of 100 Hz)"));
+}
+
+TEST(RadioFrequency, AircraftBandIsAm) {
+    EXPECT_EQ(bandMode(107'999'900), QStringLiteral("FM"));
+    EXPECT_EQ(bandMode(108'000'000), QStringLiteral("AM"));
+    EXPECT_EQ(bandMode(121'500'000), QStringLiteral("AM"));
+    EXPECT_EQ(bandMode(137'000'000), QStringLiteral("AM"));
+    EXPECT_EQ(bandMode(137'000'100), QStringLiteral("FM"));
+    EXPECT_EQ(bandMode(462'562'500), QStringLiteral("FM"));
+}
+
+TEST(ChannelNumber, ReadFromTheFieldText) {
+    const struct {
+        FieldValue field;
+        std::optional<int> channel;
+    } cases[] = {
+        {FieldValue::text("001"), 1},
+        {FieldValue::text("7"), 7},
+        {FieldValue::text("1000"), 1000},
+        {FieldValue::text("000"), 1000},
+        {FieldValue::number(12), 12},
+        {FieldValue::text(" 42 "), 42},
+        {FieldValue(), std::nullopt},
+        {FieldValue::text(""), std::nullopt},
+        {FieldValue::text("0"), std::nullopt},
+        {FieldValue::text("1001"), std::nullopt},
+        {FieldValue::text("12a"), std::nullopt},
+        {FieldValue::number(1.5), std::nullopt},
+        {FieldValue::text("00001"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(channelOf(c.field), c.channel) << c.field.toText().toStdString();
+    EXPECT_EQ(channelText(1), QStringLiteral("001"));
+    EXPECT_EQ(channelText(999), QStringLiteral("999"));
+    EXPECT_EQ(channelText(1000), QStringLiteral("1000"));
+}
+
+} // namespace
+} // namespace scanwright

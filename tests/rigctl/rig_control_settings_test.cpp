@@ -1,0 +1,49 @@
+#include "rigctl/rig_control_settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace scanwright {
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(RigControlSettings, ReadWithDefaultsForWhatIsMissingOrWrong) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(RigControlSettings::FileName);
+    EXPECT_EQ(readRigControlSettings(path), (RigControlSettings{false, 4532}));
+    const struct {
+        const char* bytes;
+        RigControlSettings settings;
+    } cases[] = {
+        {"Enabled=1\r\nPort=4533\r\n", {true, 4533}}, {"Port=7000\n", {false, 7000}},
+        {"Enabled=2\nPort=0\n", {false, 4532}},       {"Enabled=yes\nPort=65536\n", {false, 4532}},
+        {" Enabled = 1 \nPort=65535", {true, 65535}}, {"garbage", {false, 4532}},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readRigControlSettings(path), c.settings) << c.bytes;
+    }
+}
+
+TEST(RigControlSettings, WrittenWholeOrNotAtAll) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(RigControlSettings::FileName);
+    ASSERT_EQ(writeRigControlSettings(path, {true, 4533}), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Enabled=1\r\nPort=4533\r\n"));
+    const QString missing = folder.filePath("missing/" + RigControlSettings::FileName);
+    EXPECT_TRUE(
+        writeRigControlSettings(missing, {})
+            .startsWith(QStringLiteral("The rig control settings could not be stored in %1: ").arg(missing)));
+}
+
+} // namespace
+} // namespace scanwright
