@@ -64,6 +64,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindDisplay();
     bindFrontPanel();
     bindEditors();
+    bindTransfers();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,

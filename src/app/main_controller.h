@@ -83,6 +83,10 @@ private:
     void bindFrontPanel();
     // The channel, bank and trunk ID editors, Save File, New File and Print (editor_binding.cpp).
     void bindEditors();
+    // Upload and download of channels and trunk IDs, the priority channel (transfer_binding.cpp).
+    void bindTransfers();
+    // While a transfer runs, the tables cannot be changed or saved (transfer_binding.cpp).
+    void enableTableEditing(bool enabled);
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
     // The two Save File buttons; false, with the reason told, when the file was not written.
