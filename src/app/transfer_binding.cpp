@@ -46,7 +46,7 @@ public:
         dialog->setWindowModality(Qt::NonModal);
         clock.start();
         connect(dialog, &QProgressDialog::canceled, &operation, &TransferOperation::stopAfterCurrent);
-        connect(&operation, &Operation::finished, dialog, &QWidget::close);
+        connect(&operation, &Operation::finished, dialog, &QWidget::hide);
         connect(&operation, &Operation::progress, this, [this](int done, int total, const QString& text) {
             if (dialog->wasCanceled())
                 return;
@@ -84,7 +84,8 @@ void MainController::bindTransfers() {
             new TransferProgress(w, operation, title);
             enableTableEditing(false);
         }
-        connect(&operation, &Operation::finished, this, [this, &w](const Outcome& outcome) {
+        // Tied to the window: an operation that ends as the program closes has nothing left to show.
+        connect(&operation, &Operation::finished, &w, [this, &w](const Outcome& outcome) {
             enableTableEditing(true);
             if (outcome.kind == Outcome::Kind::LineLost)
                 return; // the session says that once

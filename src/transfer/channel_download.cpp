@@ -164,6 +164,8 @@ void ChannelDownload::store(const QByteArray& reply) {
     grid.setCell(channel, 6, delay);
 
     emit progress(channel, Channels, QStringLiteral("Reading channel %1 of %2").arg(channel).arg(Channels));
+    if (hasFinished())
+        return; // the line went while the progress was shown
     if (channel == Channels) {
         finish({Outcome::Kind::Done, QStringLiteral("Read all %1 channels from the radio. Save File keeps "
                                                     "them in the channel file.")

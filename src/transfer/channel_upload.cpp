@@ -83,6 +83,8 @@ private:
         const int done = static_cast<int>(index + 1);
         const int total = static_cast<int>(plan.channels.size());
         emit progress(done, total, QStringLiteral("Writing channel %1 of %2").arg(done).arg(total));
+        if (hasFinished())
+            return; // the line went while the progress was shown
         pause(scanner().session().timings().uploadSettleMs, [this, index] { writeChannel(index + 1); });
     }
 

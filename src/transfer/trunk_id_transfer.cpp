@@ -140,6 +140,8 @@ void TrunkIdDownload::answered(const QByteArray& reply) {
     emit progress(
         position, Positions,
         QStringLiteral("Reading ID %1 of %2 into record %3").arg(position).arg(Positions).arg(record));
+    if (hasFinished())
+        return; // the line went while the progress was shown
     ++position;
     questions = 0;
     if (position > Positions) {

@@ -131,6 +131,14 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     EXPECT_TRUE(controller->scanner().polls().status.isActive());
     EXPECT_TRUE(w.updateChannelButton->isEnabled());
     EXPECT_TRUE(w.downloadChannelsButton->isEnabled());
+    // The channels read so far are a change the user is asked about before the window closes.
+    QString asked;
+    controller->askToSave = [&asked](const QString& question) {
+        asked = question;
+        return MainController::SaveChoice::Cancel;
+    };
+    w.close();
+    EXPECT_FALSE(asked.isEmpty());
 }
 
 TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {

@@ -204,6 +204,20 @@ TEST(ChannelDownloadOperation, CancelStopsAfterTheChannelInHand) {
     EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
 }
 
+TEST(ChannelDownloadOperation, LineLostKeepsTheChannelsSoFarAndSendsNothingMore) {
+    Download f;
+    const Outcome outcome = f.download([&f](TransferOperation&, int done) {
+        if (done == 3)
+            f.port->breakLine(QStringLiteral("the device was removed"));
+    });
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::LineLost) << outcome.text.toStdString();
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"QUF", "MA001", "MA002", "MA003"}));
+    EXPECT_EQ(textOf(f.database.channels[3].frequency), "01000003");
+    EXPECT_EQ(f.database.channels[4].frequency, FieldValue());
+    EXPECT_EQ(f.polls(), PollsOn());
+}
+
 TEST(TakeAnswer, SplitsWhatArrivedIntoAnswers) {
     QByteArray pending = "+\rNG\r" + Reply1 + "C002  0100";
     QList<QByteArray> taken;
