@@ -131,7 +131,7 @@ void ChannelDownload::askAgainOrStop() {
     const QString device = scanner().session().devicePath();
     finish(
         {Outcome::Kind::TimedOut,
-         QStringLiteral("The radio gave no answer for channel %1 (asked %2 times). Check that the radio "
+         QStringLiteral("The radio did not answer with channel %1 (asked %2 times). Check that the radio "
                         "is in remote mode (hold its Remote button for 2 seconds), that the cable is "
                         "plugged in, and that the port (%3) and speed on the SetUp page are the radio's. %4")
              .arg(channel)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,7 +119,11 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     QProgressDialog* dialog = progressDialog();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->value() >= 20; }, WaitLimitMs));
-    EXPECT_TRUE(dialog->labelText().startsWith("Reading channel ")) << dialog->labelText().toStdString();
+    const QString label = dialog->labelText();
+    EXPECT_TRUE(QRegularExpression("^Reading channel \\d+ of 1000\nabout \\d+ (min \\d+ )?s left$")
+                    .match(label)
+                    .hasMatch())
+        << label.toStdString();
     dialog->findChild<QPushButton*>()->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
 

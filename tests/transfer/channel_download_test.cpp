@@ -177,7 +177,7 @@ TEST(ChannelDownloadOperation, SilentRadioEndsWithTheChannelsSoFarKept) {
     EXPECT_EQ(
         outcome,
         (Outcome{Outcome::Kind::TimedOut,
-                 "The radio gave no answer for channel 4 (asked 3 times). Check that the radio is in remote "
+                 "The radio did not answer with channel 4 (asked 3 times). Check that the radio is in remote "
                  "mode (hold its Remote button for 2 seconds), that the cable is plugged in, and that the "
                  "port (/dev/fake1) and speed on the SetUp page are the radio's. Channels 1 to 3 were read "
                  "and are kept in the channel list."}));
