@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,8 +35,11 @@ protected:
         for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
                 << name;
-        // An empty radio that reports nothing by itself, so that every answer belongs to a question.
-        simulator = std::make_unique<RadioSimulator>(SimOptions{.reportIntervalMs = 0});
+    }
+    // An empty radio that reports nothing by itself, so that every answer belongs to a question, at
+    // the speed given (0: as fast as it can).
+    void start(int baud = 0) {
+        simulator = std::make_unique<RadioSimulator>(SimOptions{.baud = baud, .reportIntervalMs = 0});
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
         qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
         controller = std::make_unique<MainController>(
@@ -72,6 +76,7 @@ protected:
 };
 
 TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
+    start();
     // The radio keeps the delay flags: the upload has no command for them.
     const ChannelTable sample = controller->database().channels;
     simulator->withRadio([&sample](SimulatedRadio& radio) {
@@ -108,6 +113,8 @@ TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
 }
 
 TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
+    // At the pace of a real line, so that the download is still running when Cancel is pressed.
+    start(9600);
     MainWindow& w = window();
     w.downloadChannelsButton->click();
     // While the download runs, nothing sends to the radio or changes the tables.
@@ -116,9 +123,10 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     EXPECT_FALSE(w.updateChannelButton->isEnabled());
     EXPECT_FALSE(w.newChannelFileButton->isEnabled());
     EXPECT_FALSE(w.updateBankButton->isEnabled());
-    QProgressDialog* dialog = progressDialog();
+    const QPointer<QProgressDialog> dialog = progressDialog();
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->value() >= 20; }, WaitLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || dialog->value() >= 20; }, WaitLimitMs));
+    ASSERT_TRUE(dialog) << "the download ended before Cancel";
     const QString label = dialog->labelText();
     EXPECT_TRUE(QRegularExpression("^Reading channel \\d+ of 1000\nabout \\d+ (min \\d+ )?s left$")
                     .match(label)
@@ -147,6 +155,7 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
 }
 
 TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
+    start();
     MainWindow& w = window();
     const TrunkIdTable& ids = controller->database().trunkIds;
     const QString first = ids[1].id.toText();
