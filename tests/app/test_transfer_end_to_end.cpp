@@ -86,12 +86,12 @@ TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
     MainWindow& w = window();
 
     transfer(w.uploadChannelsButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "Wrote 999 channels into the radio.");
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(), "Wrote 999 channels into the radio.");
     w.newChannelFileButton->click();
     ASSERT_EQ(controller->database().channels[601].frequency, FieldValue::text(""));
     transfer(w.downloadChannelsButton);
 
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
               "Read all 1000 channels from the radio. Save File keeps them in the channel file.");
     const ChannelTable& read = controller->database().channels;
     for (int channel = 1; channel <= 999; ++channel) {
@@ -170,13 +170,14 @@ TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
 
     w.transferStartRecordField->setText("991");
     transfer(w.downloadTrunkIdsButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "Read list C of the radio into records 991 to 999.");
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+              "Read list C of the radio into records 991 to 999.");
     for (int position = 1; position <= 9; ++position)
         EXPECT_EQ(ids[990 + position].id.toText(), ids[position].id.toText().leftJustified(6)) << position;
 
     w.radioTrunkList->setEditText("");
     w.uploadTrunkIdsButton->click();
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
               "Pick the radio's trunk list, A to E, in \"Select Trunk List\".");
 
     w.priorityChannelField->setText("1000");
