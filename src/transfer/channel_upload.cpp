@@ -64,7 +64,7 @@ private:
     void writeChannel(qsizetype index) {
         if (index == plan.channels.size()) {
             finish({Outcome::Kind::Done,
-                    summary(QStringLiteral("Wrote %1 channels into the radio.").arg(plan.channels.size()))});
+                    summary(QStringLiteral("Sent %1 channels to the radio.").arg(plan.channels.size()))});
             return;
         }
         if (stopAsked()) {

@@ -47,11 +47,12 @@ TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, con
         return {nullptr,
                 QStringLiteral("Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".")};
     const QString digits = QStringLiteral("%1").arg(*number % LastChannel, 3, 10, QLatin1Char('0'));
-    return {
-        std::make_unique<PriorityChannel>(
-            scanner, priorityChannelCommand(bankLetter(bankNo), digits),
-            QStringLiteral("Channel %1 is now the priority channel of bank %2.").arg(*number).arg(bankNo)),
-        QString()};
+    return {std::make_unique<PriorityChannel>(
+                scanner, priorityChannelCommand(bankLetter(bankNo), digits),
+                QStringLiteral("Sent channel %1 to the radio as the priority channel of bank %2.")
+                    .arg(*number)
+                    .arg(bankNo)),
+            QString()};
 }
 
 } // namespace scanwright

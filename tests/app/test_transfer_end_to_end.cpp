@@ -86,7 +86,7 @@ TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
     MainWindow& w = window();
 
     transfer(w.uploadChannelsButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(), "Wrote 999 channels into the radio.");
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(), "Sent 999 channels to the radio.");
     w.newChannelFileButton->click();
     ASSERT_EQ(controller->database().channels[601].frequency, FieldValue::text(""));
     transfer(w.downloadChannelsButton);

@@ -251,7 +251,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
     const Outcome outcome = f.run(uploadChannels(f.scanner, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
-                                "Wrote 3 channels into the radio. Slots left out, holding no channel number "
+                                "Sent 3 channels to the radio. Slots left out, holding no channel number "
                                 "from 1 to 999: 996."}));
     EXPECT_EQ(f.port->written(),
               "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\rPM999 \r");
@@ -291,10 +291,9 @@ TEST(ChannelUploadOperation, TellsOfTrunkedChannelsSentWithoutTheirSetup) {
     SmallTable f;
     f.database.banks[13].type = text("0");
     const Outcome outcome = f.run(uploadChannels(f.scanner, f.database));
-    EXPECT_EQ(outcome.text,
-              "Wrote 3 channels into the radio. Slots left out, holding no channel number from 1 "
-              "to 999: 996. Trunked channels sent without their bank's trunk setup, their bank "
-              "not 1 to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): 1.");
+    EXPECT_EQ(outcome.text, "Sent 3 channels to the radio. Slots left out, holding no channel number from 1 "
+                            "to 999: 996. Trunked channels sent without their bank's trunk setup, their bank "
+                            "not 1 to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): 1.");
     EXPECT_EQ(f.port->written(), "PM001 01554750\rPM601 04655500\rPM999 \r");
 }
 

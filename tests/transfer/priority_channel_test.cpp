@@ -17,12 +17,12 @@ const char* const BankRefused = "Type a bank number from 1 to 20 into \"On Bank 
 const char* const ChannelRefused = "Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".";
 
 const PriorityCase priorityCases[] = {
-    {"1", "1", "PC A001\r", "Channel 1 is now the priority channel of bank 1."},
-    {"7", "12", "PC L007\r", "Channel 7 is now the priority channel of bank 12."},
-    {"25", "3", "PC C025\r", "Channel 25 is now the priority channel of bank 3."},
-    {"250", "20", "PC T250\r", "Channel 250 is now the priority channel of bank 20."},
-    {"1000", "3", "PC C000\r", "Channel 1000 is now the priority channel of bank 3."},
-    {"007", "1", "PC A007\r", "Channel 7 is now the priority channel of bank 1."},
+    {"1", "1", "PC A001\r", "Sent channel 1 to the radio as the priority channel of bank 1."},
+    {"7", "12", "PC L007\r", "Sent channel 7 to the radio as the priority channel of bank 12."},
+    {"25", "3", "PC C025\r", "Sent channel 25 to the radio as the priority channel of bank 3."},
+    {"250", "20", "PC T250\r", "Sent channel 250 to the radio as the priority channel of bank 20."},
+    {"1000", "3", "PC C000\r", "Sent channel 1000 to the radio as the priority channel of bank 3."},
+    {"007", "1", "PC A007\r", "Sent channel 7 to the radio as the priority channel of bank 1."},
     {"1", "01", "", BankRefused},
     {"1", " 1", "", BankRefused},
     {"1", "0", "", BankRefused},
