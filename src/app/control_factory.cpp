@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -85,9 +85,10 @@ QTableView* makeGrid(const QString& objectName, const QString& accessibleName, c
     return grid;
 }
 
-QListWidget* makeHitList(const QString& objectName, const QString& accessibleName, const QRect& place,
-                         QWidget* parent) {
-    auto* list = new QListWidget(parent);
+QListView* makeHitList(const QString& objectName, const QString& accessibleName, const QRect& place,
+                       QWidget* parent) {
+    auto* list = new QListView(parent);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setObjectName(objectName);
     list->setAccessibleName(accessibleName);
     list->setGeometry(place);

@@ -7,7 +7,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QScrollBar;
 class QTableView;
 class QWidget;
@@ -39,8 +39,8 @@ QGroupBox* makeFrame(const QString& objectName, const QString& title, const QRec
 QTableView* makeGrid(const QString& objectName, const QString& accessibleName, const QRect& place,
                      QWidget* parent);
 
-QListWidget* makeHitList(const QString& objectName, const QString& accessibleName, const QRect& place,
-                         QWidget* parent);
+QListView* makeHitList(const QString& objectName, const QString& accessibleName, const QRect& place,
+                       QWidget* parent);
 
 // A horizontal record stepper over slots 0..1000.
 QScrollBar* makeStepper(const QString& objectName, const QString& accessibleName, const QRect& place,

@@ -64,6 +64,10 @@ QString todayInShortForm() {
 void MainController::bindEditors() {
     MainWindow& w = *mainWindow;
     askToSave = [&w](const QString& question) { return askInBox(&w, question); };
+    askToReplace = [&w](const QString& question) {
+        return QMessageBox::question(&w, boxTitle, question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
     askReportPdf = [this](const QString& reason) {
         return askPdfInDialogs(mainWindow.get(), data.directory(), reason);
     };
@@ -132,6 +136,8 @@ void MainController::bindEditors() {
             showBankEditorFields(w, *fields);
     });
     connect(w.updateBankButton, &QAbstractButton::clicked, this, [this, &w, say] {
+        if (!mayReplace(data.bankFilePath()))
+            return;
         const BankUpdateResult result = updateBankRecord(data, bankEditorFields(w));
         say(result.edit.refusal);
         if (!result.save.ok)
@@ -166,8 +172,24 @@ void MainController::bindEditors() {
     connect(w.exitAction, &QAction::triggered, &w, &QWidget::close);
 }
 
+bool MainController::mayReplace(const QString& path) {
+    if (!data.couldNotRead(path))
+        return true;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (askToReplace(
+            QStringLiteral("%1 could not be read when the program started, so the list shown does "
+                           "not hold what that file holds.\nReplace the file with the list as it is now?")
+                .arg(shownPath)))
+        return true;
+    mainWindow->clockStatusBar->showMessage(QStringLiteral("%1 was left as it is.").arg(shownPath),
+                                            StatusMessageMs);
+    return false;
+}
+
 bool MainController::saveChannels() {
     clearChannelEditor(*mainWindow);
+    if (!mayReplace(data.channelFilePath()))
+        return false;
     const SaveResult save = data.saveChannelFile();
     if (!save.ok) {
         emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));
@@ -181,6 +203,8 @@ bool MainController::saveChannels() {
 }
 
 bool MainController::saveTrunkIds() {
+    if (!mayReplace(data.trunkIdFilePath()))
+        return false;
     const SaveResult save = data.saveTrunkIdFile();
     if (!save.ok) {
         emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));

@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -78,6 +79,11 @@ std::unique_ptr<scanwright::RadioSimulator> startSimulator() {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // A save past the file-size limit would otherwise end the program with every unsaved edit;
+    // ignored, the write fails and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scanwright"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -58,12 +58,14 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     : data(directory)
     , radioSession(std::move(port), timings)
     , radio(radioSession, data)
+    , searchState(radio, data)
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>()) {
     bindGrids();
     bindDisplay();
     bindFrontPanel();
     bindEditors();
+    bindSearches();
     bindTransfers();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
@@ -98,12 +100,13 @@ bool MainController::loadMainWindow() {
         return false;
     }
 
-    // From here on nothing stops the start: a file that cannot be read leaves its table empty.
+    // From here on nothing stops the start: a file that cannot be read leaves its table empty and
+    // is named once the window shows.
     sendOpeningCommands(radio);
     data.layoutChannelGrid();
     data.layoutTrunkIdGrid();
     data.layoutBankGrid();
-    data.loadBankFile();
+    noteLoad(data.loadBankFile());
     mainWindow->fillChoiceLists();
     // Whatever came in until the bank answer (the answers to "IDN" and "QUN" too) is decoded as
     // one read.
@@ -116,8 +119,9 @@ void MainController::finishStart() {
     filesWindow->show();
     filesWindow->repaint();
     data.setChannelGridHeadings();
-    data.loadChannelFile();
-    data.loadTrunkIdFile();
+    noteLoad(data.loadChannelFile());
+    noteLoad(data.loadTrunkIdFile());
+    loadHitLog();
     radio.runOnLine([this](ScannerLink& line) {
         radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
         line.sendCommand(keyCommand(Key::Scan));
@@ -128,11 +132,26 @@ void MainController::finishStart() {
     if (radioSession.isOpen())
         radio.polls().status.start();
     startedUp = true;
+    if (!loadProblems.isEmpty())
+        emit problem(loadProblems.join(QStringLiteral("\n\n")));
+    loadProblems.clear();
     emit started();
+}
+
+void MainController::noteLoad(const LoadResult& result) {
+    if (result.problem.isEmpty())
+        return;
+    QString text = result.problem;
+    if (result.state == LoadResult::State::Unreadable)
+        text += QStringLiteral(" Its list starts empty; saving it will ask before the file is replaced.");
+    loadProblems << text;
 }
 
 void MainController::applyPortSettings() {
     PollMode& polls = radio.polls();
+    // The search poll would take the channel replies of ordinary scanning for search hits: it comes
+    // back only when a search was running.
+    const bool searching = polls.search.isActive();
     polls.status.stop();
     polls.search.stop();
     // Whatever held the line or waited for it ends here (cancelled), before the port closes.
@@ -162,7 +181,7 @@ void MainController::applyPortSettings() {
     }
     mainWindow->clockStatusBar->clearMessage();
     polls.status.start();
-    polls.search.start();
+    PollMode::setOn(polls.search, searching);
     settings = chosen;
     if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
         emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")

@@ -5,6 +5,7 @@
 #include "db/data_store.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
+#include "search/searches.h"
 
 #include <QObject>
 
@@ -47,6 +48,7 @@ public:
     Database& database() { return data; }
     RadioSession& session() { return radioSession; }
     Scanner& scanner() { return radio; }
+    Searches& searches() { return searchState; }
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
 
@@ -61,6 +63,12 @@ public:
     // Says why the report was not printed and asks for a PDF file to save it in instead; ""
     // when the user wants none. A message box and a file dialog unless replaced.
     std::function<QString(const QString& reason)> askReportPdf;
+    // Asks whether a data file that could not be read at start-up may be replaced by the list as
+    // it is now; a message box unless replaced.
+    std::function<bool(const QString& question)> askToReplace;
+    // Asks where to export the hit log, starting from `suggested`; "" when the user wants none. A file
+    // dialog unless replaced.
+    std::function<QString(const QString& suggested)> askHitLogExportPath;
 
 signals:
     // Something failed that the user should hear about, in plain words.
@@ -71,6 +79,9 @@ signals:
 private:
     // The start-up steps after the radio's bank answer.
     void finishStart();
+    // A data file that could not be read, or lines of it that were not kept, are told once the
+    // window shows.
+    void noteLoad(const LoadResult& result);
     // The line failed: said once in the status bar and in a message.
     void reportLineLost(const QString& message);
     // While a transfer or a search holds the line, the controls that would send to the radio rest.
@@ -89,6 +100,15 @@ private:
     void enableTableEditing(bool enabled);
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
+    // True when the data file may be written: it was read at start-up, or the user agrees to
+    // replace the one that could not be read.
+    bool mayReplace(const QString& path);
+    // The Search page and the Auto Mode button (search_binding.cpp).
+    void bindSearches();
+    // Reads the hit log at start; says so when it cannot (search_binding.cpp).
+    void loadHitLog();
+    void saveHitList(const HitList& list, QListView& view);
+    void exportHitLog();
     // The two Save File buttons; false, with the reason told, when the file was not written.
     bool saveChannels();
     bool saveTrunkIds();
@@ -100,10 +120,12 @@ private:
     Database data;
     RadioSession radioSession;
     Scanner radio;
+    Searches searchState;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
     PortSettings settings;
     QString error;
+    QStringList loadProblems;
     bool channelsChanged = false;
     bool trunkIdsChanged = false;
     bool startedUp = false;

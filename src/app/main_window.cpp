@@ -54,10 +54,6 @@ MainWindow::MainWindow(QWidget* parent)
         pageTabs->addTab(page, title);
     }
 
-    lastSearchReadField = makeField(QStringLiteral("Text9"), QRect(0, 0, 10, 10), area);
-    lastSearchReadField->setAccessibleName(QStringLiteral("Last search read"));
-    lastSearchReadField->hide();
-
     createStatusLine();
 }
 

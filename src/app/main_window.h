@@ -7,7 +7,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QScrollBar;
 class QTabWidget;
@@ -101,7 +101,7 @@ public:
     QComboBox* serviceBandList;
     CaptionButton* serviceSearchButton;
     QGroupBox* frequencySearchFrame;
-    QListWidget* frequencyHitList;
+    QListView* frequencyHitList;
     CaptionButton* saveFrequencyHitsButton;
     CaptionButton* clearFrequencyHitsButton;
     QToolButton* stepUpButton;
@@ -109,14 +109,14 @@ public:
     CaptionButton* frequencyLockOutButton;
     CaptionButton* frequencyHoldButton;
     QGroupBox* idSearchFrame;
-    QListWidget* idHitList;
+    QListView* idHitList;
     CaptionButton* idSearchButton;
     CaptionButton* clearIdHitsButton;
     CaptionButton* saveIdHitsButton;
     CaptionButton* idResumeButton;
     CaptionButton* idHoldButton;
-    CaptionButton* idTrunkButton;  // "TRUNK"
-    QLineEdit* searchWorkingField; // the search poll's working text, never shown
+    CaptionButton* idTrunkButton;      // "TRUNK"
+    CaptionButton* exportHitLogButton; // "Export Hit Log...": the log of every hit as CSV
 
     // "SetUp" page.
     QComboBox* portList;  // "Com Port"
@@ -139,7 +139,6 @@ public:
     ClockStatusBar* clockStatusBar;
     DisplayField* delayLockoutPanel;
     DisplayField* modePanel;
-    QLineEdit* lastSearchReadField; // the search poll's last raw read, never shown
 
 private:
     void createMenus();

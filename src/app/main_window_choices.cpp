@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "search/service_bands.h"
 
 #include <QComboBox>
 
@@ -18,14 +19,7 @@ void MainWindow::fillChoiceLists() {
     fill(channelTypeList, {QStringLiteral("TN"), QStringLiteral("TF")});
     fill(radioTrunkList, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                           QStringLiteral("E")});
-    fill(serviceBandList,
-         {QStringLiteral("Cordless Ph. Lo"), QStringLiteral("Cordless Ph. 900 mhz"), QStringLiteral("FRS"),
-          QStringLiteral("GMRS"), QStringLiteral("Maritime"), QStringLiteral("6 meter Amatuer"),
-          QStringLiteral("2 meter Amatuer"), QStringLiteral("70 cm Amatuer"), QStringLiteral("35 cm Amatuer"),
-          QStringLiteral("Government Lo"), QStringLiteral("Government VHF"), QStringLiteral("Government UHF"),
-          QStringLiteral("Business"), QStringLiteral("Railroad"), QStringLiteral("Military Aero"),
-          QStringLiteral("Taxi/Transport Lo"), QStringLiteral("Taxi/Transport UHF"),
-          QStringLiteral("Police UHF"), QStringLiteral("Fire UHF")});
+    fill(serviceBandList, serviceBandNames());
     fill(bankTypeList, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                         QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
     fill(portList, {QStringLiteral("1"), QStringLiteral("2")});

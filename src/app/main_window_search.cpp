@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QToolButton>
 
 namespace scanwright {
@@ -50,6 +50,10 @@ QWidget* MainWindow::createSearchPage() {
                                      QRect(8, 52, 134, 24), serviceSearchFrame);
     makeNote(QStringLiteral("Select a Service Band from the combo box and click the search button."),
              QRect(8, 84, 134, 70), serviceSearchFrame);
+    exportHitLogButton = makeButton(QStringLiteral("exportHitLogButton"), QStringLiteral("Export Hit Log..."),
+                                    QRect(8, 178, 134, 24), serviceSearchFrame);
+    exportHitLogButton->setToolTip(QStringLiteral(
+        "Save every frequency and ID the searches heard, with times and counts, as a CSV file"));
 
     frequencySearchFrame = makeFrame(QStringLiteral("Frame7"), QStringLiteral("Frequency Search"),
                                      QRect(300, 0, 190, 210), page);
@@ -84,10 +88,6 @@ QWidget* MainWindow::createSearchPage() {
                             idSearchFrame);
     idSearchButton = makeButton(QStringLiteral("Command28"), QStringLiteral("Search"),
                                 QRect(86, 178, 134, 24), idSearchFrame);
-
-    searchWorkingField = makeField(QStringLiteral("Text21"), QRect(0, 0, 10, 10), page);
-    searchWorkingField->setAccessibleName(QStringLiteral("Search working text"));
-    searchWorkingField->hide();
     return page;
 }
 

@@ -1,8 +1,9 @@
 #include "app/port_settings.h"
 
+#include "db/data_files.h"
+
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace scanwright {
 
@@ -46,13 +47,7 @@ PortSettingsRead readPortSettings(const QString& path) {
 }
 
 QString writePortSettings(const QString& path, const PortSettings& settings) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QStringLiteral("%1,%2\r\n").arg(settings.speed).arg(settings.port).toLatin1());
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return replaceFile(path, QStringLiteral("%1,%2\r\n").arg(settings.speed).arg(settings.port).toLatin1());
 }
 
 } // namespace scanwright

@@ -9,9 +9,6 @@ namespace {
 constexpr std::array<int, 7> columnStops{1, 8, 15, 28, 36, 44, 52};
 constexpr int channelsPerPage = 50;
 constexpr int ruleLength = 112;
-// Passing over empty slots stops here; the slots from this one on are listed only when the slot
-// before them was.
-constexpr int skipLimit = 998;
 const QString emptyRadioChannel = QStringLiteral("00000000");
 
 // Lines printed value by value at tab stops. A stop that the line has already passed moves the
@@ -78,27 +75,21 @@ bool isEmptyRadioChannel(const ChannelRecord& record) {
 
 QList<QStringList> channelReportLines(const ChannelTable& table, const QString& gotoChannelField,
                                       const QString& date) {
+    // Every channel the radio holds, through 1000, fifty to a page; an empty radio channel is never
+    // listed, whether it would open a page or not.
     QList<QStringList> pages{pageHeader(gotoChannelField, date)};
-    int slot = 1;
-    int count = 1;
-    for (;;) {
-        pages.back() += channelLines(table[slot]);
-        ++slot;
-        ++count;
-        if (slot > ChannelTable::Slots)
-            return pages;
-        if (count > channelsPerPage) {
-            // The first slot of a new page is listed without the test for an empty channel.
-            pages.append(pageHeader(gotoChannelField, date));
-            count = 1;
+    int onPage = 0;
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+        if (isEmptyRadioChannel(table[slot]))
             continue;
+        if (onPage == channelsPerPage) {
+            pages.append(pageHeader(gotoChannelField, date));
+            onPage = 0;
         }
-        while (isEmptyRadioChannel(table[slot])) {
-            ++slot;
-            if (slot >= skipLimit)
-                return pages;
-        }
+        pages.back() += channelLines(table[slot]);
+        ++onPage;
     }
+    return pages;
 }
 
 } // namespace scanwright

@@ -19,10 +19,9 @@ namespace scanwright {
 // remaining values of that channel onto the next line, each at its own column, so a page can hold
 // more lines than channels. Trailing spaces are left off every line.
 //
-// Slot 1 is always listed. After that, slots whose frequency is exactly the text "00000000" (a
-// channel the radio reports empty) are passed over, except the first slot of a page, which is listed
-// whatever it holds. The list ends after slot 1000, or as soon as passing over empty slots reaches
-// slot 998, which is then not listed.
+// Slots 1 to 1000 are listed in order, except those whose frequency is exactly the text "00000000"
+// (a channel the radio reports empty). A table with no channel to list gives one page, its header
+// alone.
 //
 // 'date' is today's date in the system's short form; it and 'gotoChannelField' (the text of Text6)
 // go into the header of every page.

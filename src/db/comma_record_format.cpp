@@ -40,6 +40,16 @@ void CommaRecordFormat::Reader::readInto(FieldValue& field) {
         field = std::move(*value);
 }
 
+int CommaRecordFormat::Reader::line() {
+    // Counted on from where the last call stopped, so numbering every record of a file stays linear.
+    for (; countedTo < position; ++countedTo) {
+        const char c = data[countedTo];
+        if (c == '\n' || (c == '\r' && (countedTo + 1 >= data.size() || data[countedTo + 1] != '\n')))
+            ++linesBefore;
+    }
+    return linesBefore + 1;
+}
+
 FieldValue CommaRecordFormat::Reader::unquotedField() {
     const qsizetype start = position;
     while (position < data.size() && !endsField(data[position]))

@@ -29,6 +29,9 @@ public:
         std::optional<FieldValue> next();
         // Reads the next field into 'field'; a field the file does not supply leaves it as it was.
         void readInto(FieldValue& field);
+        // The line (counted from 1) on which the next field begins, for telling the user where in
+        // the file a record stands.
+        int line();
 
     private:
         FieldValue unquotedField();
@@ -37,8 +40,10 @@ public:
 
         QByteArray data;
         qsizetype position = 0;
-        qsizetype dataEnd = 0;  // just past the last byte that is not a space or a line end
-        bool fieldOwed = false; // a comma was read, so one more field follows even if empty
+        qsizetype dataEnd = 0;   // just past the last byte that is not a space or a line end
+        bool fieldOwed = false;  // a comma was read, so one more field follows even if empty
+        qsizetype countedTo = 0; // line ends before this position are counted in linesBefore
+        int linesBefore = 0;
     };
 
     class Writer {

@@ -1,23 +1,45 @@
 #include "db/data_files.h"
 
+#include "db/channel_number.h"
 #include "db/comma_record_format.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace scanwright {
 
 namespace {
 
-std::optional<QByteArray> readWholeFile(const QString& path) {
+struct FileBytes {
+    LoadResult result;
+    QByteArray bytes;
+};
+
+FileBytes readWholeFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    const auto unreadable = [&path](const QString& reason) {
+        return FileBytes{
+            {LoadResult::State::Unreadable,
+             QStringLiteral("%1 could not be read: %2.").arg(QDir::toNativeSeparators(path), reason)},
+            {}};
+    };
+    if (info.isDir())
+        return unreadable(QStringLiteral("it is a folder, not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+        return unreadable(file.errorString());
+    return {{LoadResult::State::Read, {}}, file.readAll()};
 }
 
 void readFields(CommaRecordFormat::Reader& reader, std::initializer_list<FieldValue*> fields) {
@@ -37,19 +59,9 @@ SaveResult saveFailure(const QString& path, const QString& reason) {
 }
 
 SaveResult writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return saveFailure(path, file.errorString());
-    // QSaveFile::commit() only sees errors of writes it was told of: a short write, or one that
-    // fails while the buffer is flushed, would otherwise put a cut-off file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return saveFailure(path, reason.isEmpty() ? QStringLiteral("the disk did not take the whole file")
-                                                  : reason);
-    }
-    if (!file.commit())
-        return saveFailure(path, file.errorString());
+    const QString reason = replaceFile(path, bytes);
+    if (!reason.isEmpty())
+        return saveFailure(path, reason);
     return {true, {}};
 }
 
@@ -63,37 +75,118 @@ void showChannelRow(GridModel& grid, int row, const ChannelRecord& record) {
         grid.setCell(row, column++, field->toText());
 }
 
-} // namespace
-
-bool loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
-        return false;
-    CommaRecordFormat::Reader reader(*bytes);
-    int slot = 1;
-    while (!reader.atEnd() && slot <= ChannelTable::Slots) {
-        ChannelRecord& record = table[slot];
-        readFields(reader,
-                   {&record.channel, &record.bank, &record.frequency, &record.callSign, &record.trunk,
-                    &record.delay, &record.description, &record.extra1, &record.extra2, &record.extra3});
-        record.channel = FieldValue::number(record.channel.toNumber());
-        // Only a whole channel number of the radio names a row; anything else (0 from a slot that
-        // was never filled, 99999, -3, 2.5) stays stored in its slot without being shown.
-        const auto channel = record.channel.toWholeNumber();
-        if (channel && *channel >= 1 && *channel <= ChannelTable::Slots) {
-            showChannelRow(grid1, *channel, record);
-            slot = *channel + 1;
-        } else {
-            ++slot;
-        }
-    }
-    return true;
+// The channel number a record keeps in the table: the number its text spells from the left, the
+// radio's "000" being channel 1000; an empty field stays empty so that the line saves back as it was.
+FieldValue loadedChannel(const FieldValue& field) {
+    if (field.isEmpty())
+        return field;
+    if (field.isText() && field.toText().trimmed() == RadioNameOfChannel1000)
+        return FieldValue::number(ChannelTable::Slots);
+    return FieldValue::number(field.toNumber());
 }
 
-bool loadBankFile(const QString& path, BankTable& table, GridModel& grid3) {
-    const auto bytes = readWholeFile(path);
-    if (bytes) {
-        CommaRecordFormat::Reader reader(*bytes);
+// A line that holds nothing but perhaps a channel field that names no channel: losing it loses
+// nothing (a never-filled slot, nine commas).
+bool holdsNoData(const std::array<std::optional<FieldValue>, 10>& fields) {
+    return std::all_of(fields.begin() + 1, fields.end(),
+                       [](const std::optional<FieldValue>& field) { return !field || field->isEmpty(); });
+}
+
+QString notKeptMessage(const QString& path, const QList<int>& lines) {
+    constexpr int listed = 20;
+    QStringList numbers;
+    for (int i = 0; i < lines.size() && i < listed; ++i)
+        numbers << QString::number(lines[i]);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > listed)
+        list += QStringLiteral(" and %1 more").arg(lines.size() - listed);
+    return QStringLiteral("Some lines of %1 were not loaded, because a later line names the same channel "
+                          "or no free slot was left for them: line%2 %3. Each channel shows the later line; "
+                          "Save File writes the channel list without the lines that were not loaded.")
+        .arg(QDir::toNativeSeparators(path), lines.size() == 1 ? QString() : QStringLiteral("s"), list);
+}
+
+} // namespace
+
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // QSaveFile::commit() only sees errors of writes it was told of: a short write, or one that
+    // fails while the buffer is flushed, would otherwise put a cut-off file in place of the old one.
+    // Qt says "Unknown error" for a short write, so the reason is taken from errno.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        const QString qtReason = file.errorString();
+        file.cancelWriting();
+        if (error == ENOSPC || error == EDQUOT)
+            return QStringLiteral("the disk is full");
+        if (error == EFBIG)
+            return QStringLiteral("the file would be larger than this system allows");
+        return qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")
+                   ? QStringLiteral("the disk did not take the whole file")
+                   : qtReason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1) {
+    FileBytes file = readWholeFile(path);
+    if (file.result.state != LoadResult::State::Read)
+        return file.result;
+    CommaRecordFormat::Reader reader(std::move(file.bytes));
+    // The line each slot was filled from in this load, and whether that line named its channel.
+    struct Taken {
+        int line = 0;
+        bool named = false;
+        bool noData = true;
+    };
+    std::vector<std::optional<Taken>> taken(ChannelTable::Slots + 1);
+    QList<int> notKept;
+    int nextSlot = 1; // where a record that names no channel goes
+    while (!reader.atEnd()) {
+        const int line = reader.line();
+        std::array<std::optional<FieldValue>, 10> fields;
+        for (std::optional<FieldValue>& field : fields)
+            field = reader.next();
+        fields[0] = loadedChannel(fields[0].value_or(FieldValue()));
+        const std::optional<int> channel = radioChannelOf(*fields[0]);
+        const Taken incoming{line, channel.has_value(), holdsNoData(fields)};
+
+        const int slot = channel.value_or(nextSlot);
+        nextSlot = slot + 1;
+        if (slot > ChannelTable::Slots || (!incoming.named && taken[slot])) {
+            if (!incoming.noData)
+                notKept << line;
+            continue;
+        }
+        if (const std::optional<Taken>& earlier = taken[slot]; earlier && !earlier->noData)
+            notKept << earlier->line;
+        taken[slot] = incoming;
+
+        ChannelRecord& record = table[slot];
+        FieldValue* const targets[] = {&record.channel, &record.bank,  &record.frequency,   &record.callSign,
+                                       &record.trunk,   &record.delay, &record.description, &record.extra1,
+                                       &record.extra2,  &record.extra3};
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i])
+                *targets[i] = *fields[i];
+        if (channel)
+            showChannelRow(grid1, slot, record);
+    }
+    std::sort(notKept.begin(), notKept.end());
+    if (!notKept.isEmpty())
+        file.result.problem = notKeptMessage(path, notKept);
+    return file.result;
+}
+
+LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3) {
+    FileBytes file = readWholeFile(path);
+    if (file.result.state == LoadResult::State::Read) {
+        CommaRecordFormat::Reader reader(std::move(file.bytes));
         for (int bank = 1; bank <= BankTable::Slots; ++bank)
             readFields(reader, {&table[bank].name, &table[bank].type});
     }
@@ -102,14 +195,14 @@ bool loadBankFile(const QString& path, BankTable& table, GridModel& grid3) {
         grid3.setCell(bank, 1, table[bank].name.toText());
         grid3.setCell(bank, 2, table[bank].type.toText());
     }
-    return bytes.has_value();
+    return file.result;
 }
 
-bool loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
-        return false;
-    CommaRecordFormat::Reader reader(*bytes);
+LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2) {
+    FileBytes file = readWholeFile(path);
+    if (file.result.state != LoadResult::State::Read)
+        return file.result;
+    CommaRecordFormat::Reader reader(std::move(file.bytes));
     for (int slot = 1; !reader.atEnd() && slot <= TrunkIdTable::Slots; ++slot) {
         TrunkIdRecord& record = table[slot];
         readFields(reader, {&record.service, &record.id});
@@ -117,7 +210,7 @@ bool loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2)
         grid2.setCell(slot, 1, record.service.toText());
         grid2.setCell(slot, 2, record.id.toText());
     }
-    return true;
+    return file.result;
 }
 
 SaveResult saveChannelFile(const QString& path, const ChannelTable& table) {

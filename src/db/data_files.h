@@ -12,20 +12,38 @@ struct SaveResult {
     QString error; // in plain words, naming the file and the reason; empty when ok
 };
 
-// The loaders read a whole data file into a table and show it in the table's list grid. They
-// return false when the file cannot be opened; the table is then untouched. Whatever the file
-// holds, nothing is written outside the table or the grid.
+struct LoadResult {
+    enum class State {
+        Read,       // the file was read (problem may still say that lines of it were not kept)
+        Missing,    // there is no such file: the table starts empty, which is no fault
+        Unreadable, // the file is there but could not be read: the table is untouched
+    };
+    State state = State::Missing;
+    QString problem; // in plain words, naming the file; empty when there is nothing to tell
 
-// Reads up to 1000 records of ten fields. The first record goes into slot 1 and each further one
-// into the slot after the channel number of the record before it; a record for channel n (1..1000)
-// shows in grid row n. `channel` becomes the number its text spells from the left (an empty field
-// gives 0); a record whose channel is not 1..1000 stays stored but is not shown.
-bool loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1);
+    explicit operator bool() const { return state == State::Read; }
+};
+
+// The loaders read a whole data file into a table and show it in the table's list grid. A file
+// that cannot be read leaves the table untouched. Whatever the file holds, nothing is written
+// outside the table or the grid.
+
+// Reads records of ten fields. Slot n holds channel n: a record whose `channel` names a channel
+// of the radio (1..1000, the text "000" being 1000) goes into that slot and shows in grid row n; a
+// record without one (a never-filled line of nine commas) goes into the slot after the previous
+// record's slot and is not shown. `channel` becomes the number its text spells from the left ("001"
+// gives 1, "000" gives 1000); an empty one stays empty. Where two lines land in one slot, the later
+// line that names the channel is kept; the problem lists the lines with data that were not kept.
+LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1);
 // Reads 20 records of two fields; grid rows 1..20 show the bank numbers and the table even when the
 // file cannot be read.
-bool loadBankFile(const QString& path, BankTable& table, GridModel& grid3);
+LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3);
 // Reads up to 1000 records of two fields into slots 1.. and rows 1.. in order.
-bool loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2);
+LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2);
+
+// Replaces the file at `path` with `bytes`: written aside and moved into place only when complete,
+// so a failed write leaves the old file whole. "" when done, else the reason in plain words.
+QString replaceFile(const QString& path, const QByteArray& bytes);
 
 // The savers replace the file with slots 1..Slots of the table. The file is written aside and moved
 // into place only when complete, so a failed save leaves the old file whole.

@@ -33,24 +33,42 @@ QString Database::trunkIdFilePath() const {
     return QDir(dataDirectory).filePath(QStringLiteral("Pro2052.tkb"));
 }
 
-bool Database::loadBankFile() {
-    return scanwright::loadBankFile(bankFilePath(), banks, grid3);
+LoadResult Database::loaded(const QString& path, LoadResult result) {
+    if (result.state == LoadResult::State::Unreadable)
+        unreadFiles.insert(path);
+    else
+        unreadFiles.remove(path);
+    return result;
 }
-bool Database::loadChannelFile() {
-    return scanwright::loadChannelFile(channelFilePath(), channels, grid1);
+
+SaveResult Database::saved(const QString& path, SaveResult result) {
+    if (result.ok)
+        unreadFiles.remove(path);
+    return result;
 }
-bool Database::loadTrunkIdFile() {
-    return scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2);
+
+LoadResult Database::loadBankFile() {
+    return loaded(bankFilePath(), scanwright::loadBankFile(bankFilePath(), banks, grid3));
+}
+LoadResult Database::loadChannelFile() {
+    return loaded(channelFilePath(), scanwright::loadChannelFile(channelFilePath(), channels, grid1));
+}
+LoadResult Database::loadTrunkIdFile() {
+    return loaded(trunkIdFilePath(), scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2));
 }
 
 SaveResult Database::saveChannelFile() {
-    return scanwright::saveChannelFile(channelFilePath(), channels);
+    return saved(channelFilePath(), scanwright::saveChannelFile(channelFilePath(), channels));
 }
 SaveResult Database::saveTrunkIdFile() {
-    return scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds);
+    return saved(trunkIdFilePath(), scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds));
 }
 SaveResult Database::saveBankFile() {
-    return scanwright::saveBankFile(bankFilePath(), banks);
+    return saved(bankFilePath(), scanwright::saveBankFile(bankFilePath(), banks));
+}
+
+bool Database::couldNotRead(const QString& path) const {
+    return unreadFiles.contains(path);
 }
 
 void Database::resetChannelTable() {

@@ -5,6 +5,7 @@
 #include "db/tables.h"
 
 #include <QDir>
+#include <QSet>
 #include <QString>
 
 namespace scanwright {
@@ -27,12 +28,15 @@ public:
     QString bankFilePath() const;
     QString trunkIdFilePath() const;
 
-    bool loadBankFile();
-    bool loadChannelFile();
-    bool loadTrunkIdFile();
+    LoadResult loadBankFile();
+    LoadResult loadChannelFile();
+    LoadResult loadTrunkIdFile();
     SaveResult saveChannelFile();
     SaveResult saveTrunkIdFile();
     SaveResult saveBankFile();
+    // The file was there when it was loaded but could not be read, and nothing has been saved over
+    // it since: its table does not hold what the file holds, so replacing it should be asked first.
+    bool couldNotRead(const QString& path) const;
 
     // New File: every slot 1..1000 holds its own channel number, empty texts and the number 0 in the
     // three extra fields; the channel list is laid out again (wider call sign and type columns) and
@@ -45,7 +49,11 @@ public:
     void layoutBankGrid();         // 21 rows x 3 columns with headings
 
 private:
+    LoadResult loaded(const QString& path, LoadResult result);
+    SaveResult saved(const QString& path, SaveResult result);
+
     QString dataDirectory;
+    QSet<QString> unreadFiles;
 };
 
 } // namespace scanwright

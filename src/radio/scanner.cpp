@@ -1,5 +1,6 @@
 #include "radio/scanner.h"
 
+#include "db/channel_number.h"
 #include "db/data_store.h"
 #include "link/commands.h"
 #include "link/replies.h"
@@ -31,7 +32,8 @@ std::optional<double> comparableNumber(const FieldValue& value) {
 // table (a hand-edited file may hold anything there).
 const BankRecord* bankOf(const BankTable& banks, const FieldValue& bank) {
     const std::optional<double> number = comparableNumber(bank);
-    if (!number || *number != std::floor(*number))
+    // Checked as a double first: a hand-edited file may hold a bank of 1e300, which no int holds.
+    if (!number || *number < 0 || *number > BankTable::Slots || *number != std::floor(*number))
         return nullptr;
     return banks.find(static_cast<int>(*number));
 }
@@ -116,17 +118,21 @@ void Scanner::readStatus(ScannerLink& line, DisplayState& shown) {
 }
 
 void Scanner::lookUp(DisplayState& shown) const {
-    const double channel = FieldValue::text(shown.channel).toNumber();
+    // A blank or 0 channel field (a talkgroup, a frequency just tuned) names no channel, and a slot
+    // whose channel is empty is no channel either: neither must blank what the lookup found.
+    const std::optional<int> channel = radioChannelOf(FieldValue::text(shown.channel));
     const QString& frequency = shown.frequency;
-    // Slots 1 to 999 in order; a later match overwrites an earlier one.
-    for (int slot = 1; slot < ChannelTable::Slots; ++slot) {
+    // In slot order; a later match overwrites an earlier one. Trunk IDs are looked for in slots 1
+    // to 999.
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
         const ChannelRecord& record = database_.channels[slot];
-        if (const std::optional<double> number = comparableNumber(record.channel);
-            number && *number == channel) {
+        if (channel && radioChannelOf(record.channel) == channel) {
             shown.description = record.description.toText();
             const BankRecord* bank = bankOf(database_.banks, record.bank);
             shown.bankName = bank ? bank->name.toText() : QString();
         }
+        if (slot == TrunkIdTable::Slots)
+            break;
         const TrunkIdRecord& id = database_.trunkIds[slot];
         if (id.id.toText() == frequency)
             shown.description = id.service.toText();

@@ -163,8 +163,7 @@ QByteArray SimulatedRadio::pressKey(const QByteArray& key) {
     case 8:
     case 9:
     case 10:
-        searchDown = code == 8;
-        enterMode(RadioMode::Search);
+        pressSearchKey(code);
         break;
     case 11:
         alert = !alert;
@@ -182,6 +181,18 @@ QByteArray SimulatedRadio::pressKey(const QByteArray& key) {
         break;
     }
     return {};
+}
+
+// SEARCH while trunk tracking (held or not) searches the system's talk groups: the radio stays in
+// trunk mode and goes on reporting IDs. Otherwise the keys search the frequencies between the limits.
+void SimulatedRadio::pressSearchKey(int code) {
+    const RadioMode effective = radioMode == RadioMode::Hold ? heldMode : radioMode;
+    if (code == 9 && effective == RadioMode::Trunk) {
+        radioMode = RadioMode::Trunk;
+        return;
+    }
+    searchDown = code == 8;
+    enterMode(RadioMode::Search);
 }
 
 QByteArray SimulatedRadio::pressNumberKey(const QByteArray& number) {

@@ -100,7 +100,9 @@ namespace scanwright {
 //     WI              while searching: goes on to the next active frequency at once and reports
 //                     it; otherwise nothing
 //     KEY00           SCAN: scanning                     KEY08  search downwards
-//     KEY01           MANUAL: stays on the channel       KEY09  SEARCH: search upwards
+//     KEY01           MANUAL: stays on the channel       KEY09  SEARCH: search upwards; in trunk
+//                                                               mode (held too) a trunk search that
+//                                                               goes on reporting IDs
 //     KEY02 n         a number key, see below            KEY10  SVC: search (same limits)
 //     KEY03           "." (no effect)                    KEY11  DATA/ALERT: alert on/off
 //     KEY04           "E": confirms a trunk bank         KEY12  DELAY: delay of the channel on/off
@@ -182,6 +184,7 @@ private:
     QByteArray selectChannel(const QByteArray& digits);
     QByteArray pressKey(const QByteArray& key);
     QByteArray pressNumberKey(const QByteArray& number);
+    void pressSearchKey(int code);
     QByteArray setBanks(const QByteArray& letters);
     QByteArray programChannel(const QByteArray& argument);
     QByteArray setTrunkType(const QByteArray& argument);

@@ -238,8 +238,8 @@ Texts reportPageText(const QList<PdfWord>& page) {
 
 } // namespace
 
-TEST(ChannelEditor, AClickOnRowNShowsSlotNWhateverChannelTheRowDisplays) {
-    // Channels 1, 2 and 5: channel 5 goes into slot 3 but shows in row 5.
+TEST(ChannelEditor, AClickOnRowNShowsTheChannelTheRowDisplays) {
+    // Channels 1, 2 and 5: channel 5 goes into slot 5 and shows in row 5.
     Program program(
         (channelLine(1) + "\r\n" + channelLine(2) + "\r\n" + channelLine(5) + "\r\n").toStdString());
     MainWindow& w = program.window();
@@ -248,8 +248,8 @@ TEST(ChannelEditor, AClickOnRowNShowsSlotNWhateverChannelTheRowDisplays) {
         Texts fields;
     } cases[] = {
         {1, {"1", "1", "04000001", "CALL1", "TN", "Desc 1"}},
-        {3, {"5", "1", "04000005", "CALL5", "TN", "Desc 5"}},
-        {5, {"", "", "", "", "", ""}},
+        {5, {"5", "1", "04000005", "CALL5", "TN", "Desc 5"}},
+        {3, {"", "", "", "", "", ""}},
         {1000, {"", "", "", "", "", ""}},
         {2, {"2", "1", "04000002", "CALL2", "TN", "Desc 2"}},
     };

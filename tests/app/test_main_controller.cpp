@@ -1,9 +1,12 @@
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
 #include "program_fixture.h"
 #include "support/printers.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -11,6 +14,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace scanwright;
 
@@ -137,6 +143,44 @@ TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
     EXPECT_EQ(data.grid2.cell(1, 1), "City PD");
 }
 
+TEST(StartUp, DataFilesThatCannotBeReadAreNamedAndNotReplacedUnasked) {
+    Program program;
+    ASSERT_TRUE(QDir().mkdir(program.path("Pro2052.scb")));
+    ASSERT_TRUE(QDir().mkdir(program.path("Bank.dat")));
+    writeFile(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    QStringList questions;
+    bool replace = false;
+    program.controller->askToReplace = [&](const QString& question) {
+        questions << question;
+        return replace;
+    };
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    ASSERT_TRUE(program.controller->hasStarted());
+
+    const auto named = [&](const char* file) { return QDir::toNativeSeparators(program.path(file)); };
+    const QString unreadable =
+        " could not be read: it is a folder, not a file. Its list starts empty; saving it will ask before "
+        "the file is replaced.";
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0][0].toString(),
+              named("Bank.dat") + unreadable + "\n\n" + named("Pro2052.scb") + unreadable);
+
+    MainWindow& w = program.window();
+    w.saveTrunkIdFileButton->click(); // read at start-up: saved without a question
+    w.saveChannelFileButton->click();
+    w.updateBankButton->click();
+    const QString question =
+        " could not be read when the program started, so the list shown does not hold what "
+        "that file holds.\nReplace the file with the list as it is now?";
+    EXPECT_EQ(questions, (QStringList{named("Pro2052.scb") + question, named("Bank.dat") + question}));
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), named("Bank.dat") + " was left as it is.");
+    EXPECT_TRUE(QFileInfo(program.path("Pro2052.scb")).isDir());
+    EXPECT_TRUE(QFileInfo(program.path("Bank.dat")).isDir());
+    EXPECT_EQ(readFile(program.path("Pro2052.tkb")).left(23), "\"City PD\",\"002001\"\r\n,\r\n");
+    EXPECT_EQ(problems.size(), 1);
+}
+
 TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
     Program program;
     writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
@@ -209,7 +253,7 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
+    EXPECT_FALSE(program.controller->scanner().polls().search.isActive()) << "no search ran";
     EXPECT_TRUE(program.port->written().isEmpty()) << "nothing is sent to the radio";
 }
 
@@ -231,6 +275,33 @@ TEST(PortSettings, ATextThatIsNoEntryChangesNothing) {
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_EQ(program.port->portName(), "fake-port-2");
     EXPECT_EQ(program.port->baudRate(), 19200);
+}
+
+TEST(PortSettings, AFileThatCannotBeWrittenIsToldAndKeptWhole) {
+    Program program("9600,1\r\n");
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    program.window().portList->setCurrentText("2");
+    {
+        // A disk that takes no more than four bytes; the signal the limit raises is ignored, as the
+        // program does.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        program.controller->applyPortSettings();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0][0].toString(), "The port settings could not be stored in " +
+                                             QDir::toNativeSeparators(program.path("Zuzurivu.ini")) +
+                                             ": the file would be larger than this system allows.");
+    EXPECT_EQ(QDir(program.folder.path()).entryList({"Zuzurivu.ini*"}, QDir::Files | QDir::Hidden),
+              QStringList{"Zuzurivu.ini"});
 }
 
 TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {

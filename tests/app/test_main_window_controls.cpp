@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -108,7 +108,7 @@ std::vector<Control> controlsOf(MainWindow& w) {
         {w.serviceBandList, "Combo3", "QComboBox", "", "Service band"},
         {w.serviceSearchButton, "Command25", "QPushButton", "Search", "Search"},
         {w.frequencySearchFrame, "Frame7", "QGroupBox", "Frequency Search", ""},
-        {w.frequencyHitList, "List1", "QListWidget", "", "Frequency hits"},
+        {w.frequencyHitList, "List1", "QListView", "", "Frequency hits"},
         {w.saveFrequencyHitsButton, "Command19", "QPushButton", "Save List", "Save List"},
         {w.clearFrequencyHitsButton, "Command18", "QPushButton", "Clear List", "Clear List"},
         {w.stepUpButton, "SSCommand1", "QToolButton", "", "Step up"},
@@ -116,14 +116,14 @@ std::vector<Control> controlsOf(MainWindow& w) {
         {w.frequencyLockOutButton, "Command6", "QPushButton", "Lock Out", "Lock Out"},
         {w.frequencyHoldButton, "Command33", "QPushButton", "Hold", "Hold"},
         {w.idSearchFrame, "Frame2", "QGroupBox", "ID Search", ""},
-        {w.idHitList, "List2", "QListWidget", "", "ID hits"},
+        {w.idHitList, "List2", "QListView", "", "ID hits"},
         {w.idSearchButton, "Command28", "QPushButton", "Search", "Search"},
         {w.clearIdHitsButton, "Command29", "QPushButton", "Clear List", "Clear List"},
         {w.saveIdHitsButton, "Command30", "QPushButton", "Save List", "Save List"},
         {w.idResumeButton, "Command31", "QPushButton", "Resume", "Resume"},
         {w.idHoldButton, "Command32", "QPushButton", "Hold", "Hold"},
         {w.idTrunkButton, "Command15", "QPushButton", "TRUNK", "TRUNK"},
-        {w.searchWorkingField, "Text21", "QLineEdit", "", "Search working text"},
+        {w.exportHitLogButton, "exportHitLogButton", "QPushButton", "Export Hit Log...", "Export Hit Log..."},
         // SetUp
         {w.portList, "Combo5", "QComboBox", "", "Com Port"},
         {w.speedList, "Combo6", "QComboBox", "", "Com Speed"},
@@ -143,7 +143,6 @@ std::vector<Control> controlsOf(MainWindow& w) {
         {w.clockStatusBar, "StatusBar1", "QStatusBar", "", ""},
         {w.delayLockoutPanel, "SSPanel25", "QLineEdit", "", "Delay and lockout"},
         {w.modePanel, "SSPanel26", "QLineEdit", "", "Mode"},
-        {w.lastSearchReadField, "Text9", "QLineEdit", "", "Last search read"},
     };
 }
 
@@ -232,8 +231,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 68 controls around them.
-    EXPECT_EQ(checked, 119);
+    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 67 controls around them.
+    EXPECT_EQ(checked, 118);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
@@ -247,7 +246,7 @@ TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
     EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.trunkIdGrid));
     EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.transferIdsFrame));
     EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.frequencyHitList));
-    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.searchWorkingField));
+    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.exportHitLogButton));
     EXPECT_TRUE(window.pageTabs->widget(3)->isAncestorOf(window.bankGrid));
     EXPECT_TRUE(window.bankDataFrame->isAncestorOf(window.bankNameHeading));
 }
@@ -322,10 +321,6 @@ TEST_F(MainWindowControls, StartsWithEmptyDisplaysAndPresetPriorityFields) {
     EXPECT_EQ(window.priorityBankField->text(), "1");
     EXPECT_TRUE(window.channelBankField->isReadOnly());
     EXPECT_FALSE(window.channelNumberField->isReadOnly());
-    EXPECT_TRUE(window.lastSearchReadField->isHidden());
-    EXPECT_TRUE(window.searchWorkingField->isHidden());
-    EXPECT_EQ(window.frequencyHitList->count(), 0);
-    EXPECT_EQ(window.idHitList->count(), 0);
     EXPECT_EQ(window.bankNameHeading->text(), "Bank Name");
     EXPECT_EQ(window.channelListHint->text(),
               "Single Click to load a channel in editor.      Double click to set scanner on channel.");

@@ -112,16 +112,16 @@ TEST_F(ChannelEditorTest, DeleteKeepsChannelAndExtras) {
     EXPECT_EQ(fileLine(readBytes(db.channelFilePath()), 12), R"(12,"","","","","","",7,"x",0)");
 }
 
-TEST_F(ChannelEditorTest, ShowingTakesTheSlotWhateverTheRowDisplays) {
-    // Records for channels 1, 2 and 5: the third is stored in slot 3 but shown in row 5.
+TEST_F(ChannelEditorTest, ShowingTakesTheSlotOfTheChannel) {
+    // Records for channels 1, 2 and 5: the third is stored in slot 5 and shown in row 5.
     writeBytes(db.channelFilePath(), "1,1,\"a\",\"\",\"TN\",\"DN\",\"one\",0,0,0\r\n"
                                      "2,1,\"b\",\"\",\"TN\",\"DN\",\"two\",0,0,0\r\n"
                                      "5,2,\"c\",\"K5\",\"TF\",\"DF\",\"five\",0,0,0\r\n");
     Database fresh(dir.path());
     fresh.layoutChannelGrid();
     ASSERT_TRUE(fresh.loadChannelFile());
-    EXPECT_EQ(showChannelRecord(fresh, 3), (ChannelEditorFields{"5", "2", "c", "K5", "TF", "five"}));
-    EXPECT_EQ(showChannelRecord(fresh, 5), ChannelEditorFields{});
+    EXPECT_EQ(showChannelRecord(fresh, 5), (ChannelEditorFields{"5", "2", "c", "K5", "TF", "five"}));
+    EXPECT_EQ(showChannelRecord(fresh, 3), ChannelEditorFields{});
 }
 
 TEST_F(ChannelEditorTest, StepperKeepsItsRangeAndShowsSlotZero) {

@@ -45,11 +45,15 @@ std::vector<int> range(int first, int last) {
     return listed;
 }
 
-std::vector<std::vector<int>> pagesOf50(int first, int last) {
+std::vector<std::vector<int>> inPagesOf50(const std::vector<int>& listed) {
     std::vector<std::vector<int>> pages;
-    for (int start = first; start <= last; start += 50)
-        pages.push_back(range(start, std::min(start + 49, last)));
+    for (std::size_t start = 0; start < listed.size(); start += 50)
+        pages.emplace_back(listed.begin() + start, listed.begin() + std::min(start + 50, listed.size()));
     return pages;
+}
+
+std::vector<std::vector<int>> pagesOf50(int first, int last) {
+    return inPagesOf50(range(first, last));
 }
 
 TEST(ChannelReportTest, PagesAndTheSlotsTheyList) {
@@ -61,20 +65,27 @@ TEST(ChannelReportTest, PagesAndTheSlotsTheyList) {
         {"listed 1 to 120 programmed",
          [](Database& db) { program(db.channels, 1, 120); },
          {range(1, 50), range(51, 100), range(101, 120)}},
-        {"exactly listed 1 to 50: a new page lists slot 51 unskipped",
-         [](Database& db) { program(db.channels, 1, 50); },
-         {range(1, 50), {51}}},
+        {"exactly 1 to 50: one page", [](Database& db) { program(db.channels, 1, 50); }, {range(1, 50)}},
         {"after New File nothing is skipped", [](Database& db) { db.resetChannelTable(); },
          pagesOf50(1, 1000)},
-        {"skipping 997 reaches 998, which is not listed",
+        {"997 empty: 998 to 1000 listed all the same",
          [](Database& db) {
              program(db.channels, 1, 1000);
              db.channels[997].frequency = FieldValue::text("00000000");
          },
-         pagesOf50(1, 996)},
-        {"998 listed after 997, then skipping 999 ends the list",
-         [](Database& db) { program(db.channels, 1, 998); }, pagesOf50(1, 998)},
-        {"slot 1 always listed; an empty text or the number 0 is not skipped",
+         [] {
+             std::vector<int> listed = range(1, 1000);
+             listed.erase(listed.begin() + 996);
+             return inPagesOf50(listed);
+         }()},
+        {"only 998 to 1000", [](Database& db) { program(db.channels, 998, 1000); }, {range(998, 1000)}},
+        {"an empty first slot of page two is skipped",
+         [](Database& db) {
+             program(db.channels, 1, 101);
+             db.channels[51].frequency = FieldValue::text("00000000");
+         },
+         {range(1, 50), range(52, 101)}},
+        {"an empty slot 1 is skipped; an empty text or the number 0 is not",
          [](Database& db) {
              program(db.channels, 2, 2);
              db.channels[3].frequency = FieldValue::text("");
@@ -82,7 +93,8 @@ TEST(ChannelReportTest, PagesAndTheSlotsTheyList) {
              db.channels[6].frequency = FieldValue();
              db.channels[7].frequency = FieldValue::text("0000000");
          },
-         {{1, 2, 3, 5, 6, 7}}},
+         {{2, 3, 5, 6, 7}}},
+        {"nothing to list: the header alone", [](Database& db) { program(db.channels, 0, -1); }, {{}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

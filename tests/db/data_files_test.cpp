@@ -44,7 +44,7 @@ struct ChannelFixture {
     ChannelTable table;
     GridModel grid;
     ChannelFixture() { grid.setSize(1001, 8); }
-    bool load(const QByteArray& bytes) {
+    LoadResult load(const QByteArray& bytes) {
         writeBytes(path, bytes);
         return loadChannelFile(path, table, grid);
     }
@@ -64,27 +64,50 @@ QByteArray channelRecord(const QByteArray& channel, int index) {
            "\",0,0,0\r\n";
 }
 
-TEST(ChannelFileTest, EachRecordGoesToTheSlotAfterThePreviousChannel) {
+TEST(ChannelFileTest, EachRecordGoesToTheSlotOfItsChannel) {
     const struct {
         const char* name;
         std::vector<QByteArray> channels; // the channel field of records 1, 2, ...
         std::map<int, int> slotOfRecord;  // record index -> slot it is stored in
         std::map<int, int> rowOfRecord;   // record index -> grid row that shows it
+        QList<int> notKept;               // lines named as not loaded
     } cases[] = {
-        {"channels 1, 2, 5 and one more",
+        {"channels 1, 2, 5 and 9",
          {"1", "2", "5", "9"},
-         {{1, 1}, {2, 2}, {3, 3}, {4, 6}},
-         {{1, 1}, {2, 2}, {3, 5}, {4, 9}}},
-        {"quoted channel numbers", {"\"001\"", "\"002\""}, {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}}},
-        {"channel 000 is stored, not shown", {"\"000\"", "2"}, {{1, 1}, {2, 2}}, {{2, 2}}},
-        {"never-filled channel field", {"", "2"}, {{1, 1}, {2, 2}}, {{2, 2}}},
-        {"channel 1000 is the last read", {"999", "1000", "5"}, {{1, 1}, {2, 1000}}, {{1, 999}, {2, 1000}}},
-        {"channel numbers going back", {"5", "2", "3"}, {{1, 1}, {2, 6}, {3, 3}}, {{1, 5}, {2, 2}, {3, 3}}},
+         {{1, 1}, {2, 2}, {3, 5}, {4, 9}},
+         {{1, 1}, {2, 2}, {3, 5}, {4, 9}},
+         {}},
+        {"quoted channel numbers", {"\"001\"", "\"002\""}, {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}}, {}},
+        {"channel 000 is channel 1000", {"\"000\"", "2"}, {{1, 1000}, {2, 2}}, {{1, 1000}, {2, 2}}, {}},
+        {"never-filled channel field", {"", "2"}, {{1, 1}, {2, 2}}, {{2, 2}}, {}},
+        {"a record without a channel follows the one before",
+         {"5", "", "1000", "3"},
+         {{1, 5}, {2, 6}, {3, 1000}, {4, 3}},
+         {{1, 5}, {3, 1000}, {4, 3}},
+         {}},
+        {"channels out of order",
+         {"1", "3", "2", "4"},
+         {{1, 1}, {2, 3}, {3, 2}, {4, 4}},
+         {{1, 1}, {2, 3}, {3, 2}, {4, 4}},
+         {}},
+        {"channel 1000 and then more",
+         {"999", "1000", "5"},
+         {{1, 999}, {2, 1000}, {3, 5}},
+         {{1, 999}, {2, 1000}, {3, 5}},
+         {}},
+        {"a channel twice keeps the later line", {"1", "2", "1"}, {{3, 1}, {2, 2}}, {{3, 1}, {2, 2}}, {1}},
+        {"a record without a channel never displaces one",
+         {"2", "1", ""},
+         {{1, 2}, {2, 1}},
+         {{1, 2}, {2, 1}},
+         {3}},
+        {"no slot left after channel 1000", {"1000", ""}, {{1, 1000}}, {{1, 1000}}, {2}},
         {"out-of-range channels are stored, not shown",
          {"99999", "-1", "2.5", "\"abc\"", "1001", QByteArray(400, '9')},
          {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}},
+         {},
          {}},
-        {"text with leading digits and spaces", {"\"  7xyz\""}, {{1, 1}}, {{1, 7}}},
+        {"text with leading digits and spaces", {"\"  7xyz\""}, {{1, 7}}, {{1, 7}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +115,18 @@ TEST(ChannelFileTest, EachRecordGoesToTheSlotAfterThePreviousChannel) {
         QByteArray bytes;
         for (std::size_t i = 0; i < c.channels.size(); ++i)
             bytes += channelRecord(c.channels[i], int(i) + 1);
-        ASSERT_TRUE(f.load(bytes));
+        const LoadResult result = f.load(bytes);
+        ASSERT_TRUE(result);
+        if (c.notKept.isEmpty()) {
+            EXPECT_EQ(result.problem, "");
+        } else {
+            QStringList lines;
+            for (int line : c.notKept)
+                lines << QString::number(line);
+            EXPECT_TRUE(result.problem.contains((c.notKept.size() == 1 ? ": line " : ": lines ") +
+                                                lines.join(", ") + "."))
+                << result.problem.toStdString();
+        }
 
         std::map<int, int> recordInSlot;
         for (const auto& [record, slot] : c.slotOfRecord)
@@ -127,25 +161,25 @@ TEST(ChannelFileTest, EachRecordGoesToTheSlotAfterThePreviousChannel) {
 
 TEST(ChannelFileTest, ChannelBecomesTheNumberItsTextSpells) {
     ChannelFixture f;
-    ASSERT_TRUE(f.load(channelRecord("\"001\"", 1) + channelRecord("\"000\"", 2) + ",,,,,,,,,\r\n" +
+    ASSERT_TRUE(f.load(channelRecord("\"001\"", 1) + ",,,,,,,,,\r\n" + channelRecord("\"000\"", 3) +
                        channelRecord("\" 12ab\"", 4)));
     EXPECT_EQ(f.table[1].channel, FieldValue::number(1));
-    EXPECT_EQ(f.table[2].channel, FieldValue::number(0));
-    EXPECT_EQ(f.table[3].channel, FieldValue::number(0));
-    EXPECT_EQ(f.table[3].bank, FieldValue());
-    EXPECT_EQ(f.table[4].channel, FieldValue::number(12));
+    EXPECT_EQ(f.table[2], ChannelRecord{}); // a never-filled line stays empty, channel too
+    EXPECT_EQ(f.table[1000].channel, FieldValue::number(1000));
+    EXPECT_EQ(f.table[12].channel, FieldValue::number(12));
     EXPECT_EQ(f.row(12)[0], "12");
+    EXPECT_EQ(f.row(1000)[1], "1000");
 }
 
 TEST(ChannelFileTest, FieldsTheFileDoesNotSupplyKeepTheirValues) {
     ChannelFixture f;
-    f.table[1].callSign = FieldValue::text("kept");
-    f.table[1].extra3 = FieldValue::number(9);
+    f.table[3].callSign = FieldValue::text("kept");
+    f.table[3].extra3 = FieldValue::number(9);
     ASSERT_TRUE(f.load("3,\"b\",\"f\""));
-    EXPECT_EQ(f.table[1].channel, FieldValue::number(3));
-    EXPECT_EQ(f.table[1].frequency, FieldValue::text("f"));
-    EXPECT_EQ(f.table[1].callSign, FieldValue::text("kept"));
-    EXPECT_EQ(f.table[1].extra3, FieldValue::number(9));
+    EXPECT_EQ(f.table[3].channel, FieldValue::number(3));
+    EXPECT_EQ(f.table[3].frequency, FieldValue::text("f"));
+    EXPECT_EQ(f.table[3].callSign, FieldValue::text("kept"));
+    EXPECT_EQ(f.table[3].extra3, FieldValue::number(9));
     EXPECT_EQ(f.row(3), (QStringList{"3", "3", "b", "f", "kept", "", "", ""}));
 }
 
@@ -162,10 +196,28 @@ TEST(ChannelFileTest, EmptyFileAndTrailingLineEndsMakeNoRecord) {
     EXPECT_EQ(f.table[2], ChannelRecord{});
 }
 
-TEST(ChannelFileTest, MissingFileLeavesTableAndGridEmpty) {
+TEST(ChannelFileTest, MissingOrUnreadableFileLeavesTableAndGridEmpty) {
     ChannelFixture f;
-    EXPECT_FALSE(loadChannelFile(f.dir.filePath("absent.scb"), f.table, f.grid));
-    EXPECT_FALSE(loadChannelFile(f.dir.path(), f.table, f.grid)); // a directory is not a file
+    const QString folder = f.dir.filePath("folder.scb");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    writeBytes(f.path, channelRecord("1", 1));
+    ASSERT_TRUE(QFile::setPermissions(f.path, QFileDevice::WriteOwner));
+    // Root reads a file whatever its permissions say.
+    const bool permissionsHold = !QFile(f.path).open(QIODevice::ReadOnly);
+
+    const LoadResult missing = loadChannelFile(f.dir.filePath("absent.scb"), f.table, f.grid);
+    EXPECT_EQ(missing.state, LoadResult::State::Missing);
+    EXPECT_EQ(missing.problem, "");
+    const LoadResult directory = loadChannelFile(folder, f.table, f.grid);
+    EXPECT_EQ(directory.state, LoadResult::State::Unreadable);
+    EXPECT_EQ(directory.problem,
+              QDir::toNativeSeparators(folder) + " could not be read: it is a folder, not a file.");
+    if (permissionsHold) {
+        const LoadResult denied = loadChannelFile(f.path, f.table, f.grid);
+        EXPECT_EQ(denied.state, LoadResult::State::Unreadable);
+        EXPECT_TRUE(denied.problem.startsWith(QDir::toNativeSeparators(f.path) + " could not be read: "))
+            << denied.problem.toStdString();
+    }
     for (int slot = 0; slot <= ChannelTable::Slots; ++slot)
         ASSERT_EQ(f.table[slot], ChannelRecord{});
     for (int row = 0; row <= ChannelTable::Slots; ++row)
@@ -180,16 +232,17 @@ TEST(ChannelFileTest, SystemWrittenFileSavesBackByteForByte) {
     const QString saved = f.dir.filePath("saved.scb");
     ASSERT_TRUE(saveChannelFile(saved, f.table).ok);
 
-    // Quoted channel numbers ("001" from a download, "12" from an edit) come back bare.
+    // Quoted channel numbers ("001" from a download, "12" from an edit) come back bare, and the
+    // radio's "000" as 1000.
     QString expected = QString::fromLatin1(original);
+    expected.replace(QRegularExpression("^\"000\",", QRegularExpression::MultilineOption), "1000,");
     expected.replace(QRegularExpression("^\"0*(\\d+)\",", QRegularExpression::MultilineOption), "\\1,");
-    expected.replace(QRegularExpression("^0+,", QRegularExpression::MultilineOption), "0,");
     EXPECT_EQ(readBytes(saved), expected.toLatin1());
 
     EXPECT_EQ(f.row(12), (QStringList{"12", "12", "1", "01516250", "KA1234", "TF", "DF", "Fire, North"}));
     EXPECT_EQ(f.row(40)[7], QString::fromLatin1("Caf\xe9 \xab"
                                                 "24\xbb"));
-    EXPECT_EQ(f.row(1000), QStringList(8, QString())); // "000" is channel 0, not shown
+    EXPECT_EQ(f.row(1000), (QStringList{"1000", "1000", "20", "01641250", "", "TF", "DN", ""}));
 }
 
 TEST(ChannelFileTest, PartlyFilledFileLoadsIntoTheSameSlots) {
@@ -205,10 +258,62 @@ TEST(ChannelFileTest, PartlyFilledFileLoadsIntoTheSameSlots) {
     for (int row : {2, 3, 5, 1000})
         EXPECT_EQ(f.row(row), QStringList(8, QString())) << row;
 
-    // The never-filled slots now hold channel 0 and are written with it.
+    // The never-filled slots stay never filled, so the file saves back as it was.
     ASSERT_TRUE(saveChannelFile(f.path, f.table).ok);
-    const QByteArray zero = "0,,,,,,,,,\r\n";
-    EXPECT_EQ(readBytes(f.path), filled1 + zero + zero + filled4 + repeated(zero, 996));
+    EXPECT_EQ(readBytes(f.path), filled1 + never + never + filled4 + repeated(never, 996));
+}
+
+// Load, save, load and save again: the channel list shows and keeps every channel the file named,
+// and a second cycle changes nothing.
+TEST(ChannelFileTest, LoadSaveCyclesKeepEveryChannel) {
+    const QByteArray never = ",,,,,,,,,\r\n";
+    const auto saved = [](int channel, int tag) {
+        const QByteArray t = QByteArray::number(tag);
+        return QByteArray::number(channel) + ",\"b" + t + "\",\"f" + t + "\",\"c" + t +
+               "\",\"TN\",\"DN\",\"d" + t + "\",0,0,0\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::map<int, int> tagInSlot; // slot -> tag of the record it ends up with; others never filled
+    } cases[] = {
+        {"written by the program, partly filled",
+         saved(1, 1) + never + never + saved(4, 4) + repeated(never, 996),
+         {{1, 1}, {4, 4}}},
+        {"000 in slot 1000",
+         channelRecord("\"001\"", 1) + repeated(never, 998) + channelRecord("\"000\"", 7),
+         {{1, 1}, {1000, 7}}},
+        {"a deleted line",
+         saved(1, 1) + saved(2, 2) + saved(4, 4) + saved(5, 5),
+         {{1, 1}, {2, 2}, {4, 4}, {5, 5}}},
+        {"out of order",
+         saved(1, 1) + saved(3, 3) + saved(2, 2) + saved(4, 4),
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+        {"a channel twice", saved(1, 1) + saved(1, 9), {{1, 9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray expected;
+        for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+            const auto found = c.tagInSlot.find(slot);
+            expected += found == c.tagInSlot.end() ? never : saved(slot, found->second);
+        }
+        QByteArray file = c.file;
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            SCOPED_TRACE(cycle);
+            ChannelFixture f;
+            ASSERT_TRUE(f.load(file));
+            for (int row = 1; row <= ChannelTable::Slots; ++row) {
+                const auto found = c.tagInSlot.find(row);
+                ASSERT_EQ(f.row(row)[7],
+                          found == c.tagInSlot.end() ? "" : "d" + QString::number(found->second))
+                    << "row " << row;
+            }
+            ASSERT_TRUE(saveChannelFile(f.path, f.table).ok);
+            file = readBytes(f.path);
+            EXPECT_EQ(file, expected);
+        }
+    }
 }
 
 TEST(ChannelFileTest, TextsWithCommasAndQuotesSurviveASave) {
@@ -224,8 +329,7 @@ TEST(ChannelFileTest, TextsWithCommasAndQuotesSurviveASave) {
     EXPECT_EQ(f.table[1].callSign, FieldValue::text("Fire, North"));
     EXPECT_EQ(f.table[1].description, FieldValue::text("the 'big', one"));
     EXPECT_EQ(f.table[1].extra1, FieldValue::number(2.5));
-    EXPECT_EQ(f.table[2].channel, FieldValue::number(0));
-    EXPECT_EQ(f.table[2].description, FieldValue());
+    EXPECT_EQ(f.table[2], ChannelRecord{});
 }
 
 TEST(SaveTest, NeverFilledTablesWriteEmptyRecords) {
@@ -312,9 +416,8 @@ TEST(SaveTest, WriteFailureKeepsTheOldFile) {
         std::signal(SIGXFSZ, previousHandler);
 
         EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(
-            result.error.startsWith("Could not save the file " + QDir::toNativeSeparators(path) + ": "))
-            << result.error.toStdString();
+        EXPECT_EQ(result.error, "Could not save the file " + QDir::toNativeSeparators(path) +
+                                    ": the file would be larger than this system allows.");
         EXPECT_EQ(readBytes(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.file});
     }

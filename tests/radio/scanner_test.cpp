@@ -91,11 +91,11 @@ const PollCase pollCases[] = {
      shown("001", "462.5925", "County dispatch", "Police", "", QStringLiteral("462.5925")),
      "",
      1},
-    {"trunk ID start shows the talkgroup and its service",
+    {"trunk ID start shows the talkgroup; its service wins over a lower channel slot",
      {"ID S 002001 xx\r"},
-     [](Database&, DisplayState& s) { s.channel = "000"; },
+     [](Database&, DisplayState& s) { s.channel = "001"; },
      false,
-     shown("000", "002001", "City PD", "", "", Start),
+     shown("001", "002001", "City PD", "Police", "", Start),
      "",
      1},
     {"a later tick leaves a talkgroup and the caption alone",
@@ -182,22 +182,50 @@ const PollCase pollCases[] = {
      shown("001", "462.5925", "Second", "", "", Normal),
      "",
      1},
-    {"channel 000 is not looked up in slot 1000; a blank slot matches",
+    {"channel 000 is channel 1000; a slot without a channel matches nothing",
      {channelRead("000", "04625925")},
      [](Database& d, DisplayState& s) {
-         d.channels[1000].channel = FieldValue::number(1000);
+         d.channels[1000].bank = FieldValue::number(3);
          d.channels[1000].description = FieldValue::text("Thousand");
          d.channels[2].channel = FieldValue();
          d.channels[2].description = FieldValue::text("blank channel number");
          s.bankName = "Old";
      },
      false,
-     shown("000", "462.5925", "blank channel number", "", "", Normal),
+     shown("000", "462.5925", "Thousand", "Police", "", Normal),
+     "",
+     1},
+    {"a talkgroup with never-filled slots after its ID shows its service",
+     {"ID S 002001 xx\r"},
+     [](Database& d, DisplayState& s) {
+         for (int slot = 6; slot <= ChannelTable::Slots; ++slot)
+             d.channels[slot] = ChannelRecord{};
+         s.bankName = "Old";
+     },
+     false,
+     shown("", "002001", "City PD", "Old", "", Start),
+     "",
+     1},
+    {"an empty channel field after Tune matches nothing",
+     {},
+     [](Database& d, DisplayState& s) {
+         d.channels[2] = ChannelRecord{};
+         d.channels[2].description = FieldValue::text("blank channel number");
+         d.channels[3].channel = FieldValue::number(0);
+         d.channels[3].description = FieldValue::text("channel 0");
+         s.frequency = "462.5625";
+         s.bankName = "Old";
+     },
+     false,
+     shown("", "462.5625", "", "Old", "", Normal),
      "",
      1},
     {"no match keeps the bank-name line",
      {channelRead("000", "04625925")},
-     [](Database&, DisplayState& s) { s.bankName = "Old"; },
+     [](Database& d, DisplayState& s) {
+         d.channels[1000].channel = FieldValue();
+         s.bankName = "Old";
+     },
      false,
      shown("000", "462.5925", "", "Old", "", Normal),
      "",
@@ -208,6 +236,13 @@ const PollCase pollCases[] = {
          d.channels[1].bank = FieldValue::number(25);
          s.bankName = "Old";
      },
+     false,
+     shown("001", "462.5925", "County dispatch", "", "", Normal),
+     "",
+     1},
+    {"a bank too large for any whole number type shows no bank name",
+     {channelRead("001", "04625925")},
+     [](Database& d, DisplayState&) { d.channels[1].bank = FieldValue::number(1e300); },
      false,
      shown("001", "462.5925", "County dispatch", "", "", Normal),
      "",

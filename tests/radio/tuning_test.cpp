@@ -148,12 +148,11 @@ TEST(GotoGridChannel, SendsTheChannelItsSlotHolds) {
     downloaded.channels[7].channel = FieldValue::text("007");
     downloaded.channels[1000].channel = FieldValue::text("000");
 
-    // Saved after a download and loaded again, "000" reads as the number 0, which names no channel
-    // and leaves row 1000 of the list blank.
+    // Saved after a download and loaded again, "000" reads as channel 1000.
     Database reloaded(QStringLiteral("/nonexistent"));
     ASSERT_TRUE(loadChannelFile(QStringLiteral(SCANWRIGHT_FIXTURES "/db/downloaded.scb"), reloaded.channels,
                                 reloaded.grid1));
-    ASSERT_EQ(reloaded.channels[1000].channel, FieldValue::number(0));
+    ASSERT_EQ(reloaded.channels[1000].channel, FieldValue::number(1000));
 
     Database odd(QStringLiteral("/nonexistent"));
     odd.channels[5].channel = FieldValue::text("abc");
@@ -171,8 +170,7 @@ TEST(GotoGridChannel, SendsTheChannelItsSlotHolds) {
         {"row 1000 after a load", loaded, 1000, "MA000\r", "000"},
         {"row 1000 after a download", downloaded, 1000, "MA000\r", "000"},
         {"row 7 after a download", downloaded, 7, "MA007\r", "007"},
-        {"row 1000 of a file saved after a download", reloaded, 1000, "",
-         "There is no channel 0: channels are numbered 1 to 1000"},
+        {"row 1000 of a file saved after a download", reloaded, 1000, "MA000\r", "000"},
         {"an empty slot asks for the current channel", odd, 12, "MA\r", ""},
         {"a slot holding letters", odd, 5, "",
          "\"abc\" is not a channel number: channels are numbered 1 to 1000"},

@@ -132,5 +132,17 @@ TEST_F(TrunkingRadio, IdReportsNeedReportsOnAndTrunkMode) {
     EXPECT_EQ(radio.handleCommand("MA"), "NG\r");
 }
 
+TEST_F(TrunkingRadio, SearchInTrunkModeGoesOnReportingTalkGroupsAlsoAfterHold) {
+    send(radio, {"IDN", "KEY09"});
+    EXPECT_EQ(radio.mode(), RadioMode::Trunk);
+    EXPECT_EQ(reports(radio, 2), (QList<QByteArray>{"ID S 000416\r+\r", "ID E\r"}));
+    send(radio, {"KEY07"});
+    EXPECT_EQ(radio.nextReport(), "");
+    send(radio, {"KEY07", "KEY09"});
+    EXPECT_EQ(radio.nextReport(), "ID S 012345\r+\r");
+    send(radio, {"KEY08"});
+    EXPECT_EQ(radio.mode(), RadioMode::Search) << "only SEARCH keeps trunk mode";
+}
+
 } // namespace
 } // namespace scanwright

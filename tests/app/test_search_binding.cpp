@@ -1,0 +1,156 @@
+// The Search page and the Auto Mode button wired to the searches, on a fake line.
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/display_field.h"
+#include "app/front_panel.h"
+#include "program_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace scanwright;
+
+namespace {
+
+// The program started, its status poll off so that only the test reads the line.
+struct SearchPage : ProgramOnFakeLine {
+    SearchPage() {
+        EXPECT_TRUE(controller->loadMainWindow());
+        controller->scanner().polls().status.stop();
+        port->clearWritten();
+    }
+    FrequencySearch& frequency() { return controller->searches().frequency(); }
+};
+
+TEST(SearchPage, TheFirstServiceSearchAfterStartUpSearchesTheSelectorsFirstBand) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    EXPECT_EQ(w.serviceBandList->count(), 19);
+    w.serviceSearchButton->click();
+    EXPECT_EQ(program.port->written(), "LL00466100\rLU00469700\rKEY09\r");
+    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Cordless Ph. Lo");
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Service Search");
+    EXPECT_EQ(w.modePanel->text(), "Search Mode");
+}
+
+TEST(SearchPage, AManualSearchListsWhatThePollHearsInTheList) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    w.lowerLimitField->setText("46.6100");
+    w.upperLimitField->setText("156.3000");
+    w.manualSearchButton->click();
+    EXPECT_EQ(program.port->written(), "LL00466100\rLU01563000\rKEY09\r");
+    EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
+    program.port->inject("SRCH  04625925\r+\r");
+    program.frequency().pollSearch();
+    QAbstractItemModel* list = w.frequencyHitList->model();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->index(0, 0).data().toString(), "462.5925");
+    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5925");
+    w.stepUpButton->click();
+    w.stepDownButton->click();
+    w.frequencyLockOutButton->click();
+    w.frequencyHoldButton->click();
+    EXPECT_EQ(program.port->written().mid(28), "WI\rKEY07\rKEY09\rKEY09\rKEY08\rKEY06\rKEY07\r");
+    w.clearFrequencyHitsButton->click();
+    EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST(SearchPage, SaveListWritesTheFileAndSelectsTheLastEntry) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    for (const char* entry : {"462.5925", "46.6100", "156.8000"})
+        program.frequency().hits().append(entry);
+    w.saveFrequencyHitsButton->click();
+    EXPECT_EQ(readFile(program.path("Search.txt")), "462.5925\r\n46.6100\r\n156.8000\r\n");
+    EXPECT_EQ(w.frequencyHitList->currentIndex().row(), 2);
+    EXPECT_TRUE(w.clockStatusBar->currentMessage().startsWith("The list was saved to "));
+}
+
+TEST(SearchPage, SaveListThatCannotWriteSaysSoAndKeepsTheList) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    ASSERT_TRUE(QDir(program.folder.path()).mkdir("ID.txt")) << "a folder where the file should go";
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    program.controller->searches().ids().hits().append("000416");
+    w.saveIdHitsButton->click();
+    ASSERT_EQ(problems.size(), 1);
+    const QString text = problems.first().first().toString();
+    EXPECT_TRUE(text.startsWith("The list could not be saved to ") && text.contains("ID.txt"))
+        << text.toStdString();
+    EXPECT_EQ(program.controller->searches().ids().hits().entries(), QStringList{"000416"});
+}
+
+TEST(SearchPage, TheIdSearchButtons) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    w.idTrunkButton->click();
+    w.idSearchButton->click();
+    EXPECT_TRUE(program.controller->scanner().polls().idSearch.isActive());
+    w.idHoldButton->click();
+    w.idResumeButton->click();
+    EXPECT_EQ(program.port->written(), "KEY13\rKEY09\rKEY07\rKEY07\rKEY09\r");
+    w.clearIdHitsButton->click();
+    ASSERT_EQ(w.idHitList->model()->rowCount(), 1);
+    EXPECT_TRUE(w.idHitList->model()->index(0, 0).data().toString().startsWith("ID Search:  "));
+    program.controller->scanner().polls().idSearch.stop();
+}
+
+TEST(SearchPage, TheAutoModeIndicatorIsRedWhileOnAndWhiteAfter) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    const QColor ordinary = w.autoModeIndicator->background();
+    EXPECT_NE(ordinary, QColor(255, 0, 0));
+    w.autoModeButton->click();
+    EXPECT_EQ(w.autoModeIndicator->background(), QColor(255, 0, 0));
+    w.autoModeButton->click();
+    EXPECT_EQ(w.autoModeIndicator->background(), QColor(255, 255, 255));
+    EXPECT_EQ(program.port->written(), "");
+}
+
+TEST(SearchPage, ExportHitLogWritesTheLogAsCsvWhereTheUserSays) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    program.port->inject("SRCH  04625925\r+\r");
+    program.frequency().pollSearch();
+    QString suggested;
+    QString chosen = program.path("export.csv");
+    program.controller->askHitLogExportPath = [&](const QString& start) {
+        suggested = start;
+        return chosen;
+    };
+    w.exportHitLogButton->click();
+    EXPECT_EQ(suggested, QDir(program.folder.path()).filePath("Hits.csv"));
+    const QByteArray csv = readFile(chosen);
+    EXPECT_TRUE(csv.startsWith("First heard,Last heard,Hits,Frequency or ID,Service or description\r\n"));
+    EXPECT_TRUE(csv.endsWith(",1,462.5925,\r\n")) << csv.toStdString();
+
+    chosen.clear();
+    QSignalSpy problems(program.controller.get(), &MainController::problem);
+    w.exportHitLogButton->click();
+    EXPECT_EQ(problems.size(), 0) << "cancelled";
+    chosen = program.path("no-folder/export.csv");
+    w.exportHitLogButton->click();
+    EXPECT_EQ(problems.size(), 1);
+}
+
+// Apply reopens the line; the search poll comes back only when a search was running, so that it
+// does not take the channel replies of ordinary scanning for hits.
+TEST(SearchPage, ApplyResumesTheSearchPollOnlyWhenASearchWasRunning) {
+    for (bool searching : {false, true}) {
+        SCOPED_TRACE(searching ? "during a search" : "while scanning");
+        SearchPage program;
+        PollMode::setOn(program.controller->scanner().polls().search, searching);
+        program.window().applyPortButton->click();
+        EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+        EXPECT_EQ(program.controller->scanner().polls().search.isActive(), searching);
+    }
+}
+
+} // namespace

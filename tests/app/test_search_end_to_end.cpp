@@ -1,0 +1,111 @@
+// The searches from the program's window against the simulated radio on a pseudo-terminal.
+#include "app/caption_button.h"
+#include "app/display_field.h"
+#include "app/front_panel.h"
+#include "app/main_controller.h"
+#include "link/qt_serial_port.h"
+#include "program_fixture.h"
+#include "sim/radio_simulator.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace scanwright;
+
+namespace {
+
+// Generous for the sanitizers on a busy machine; the waits end as soon as the window shows what
+// they wait for.
+constexpr int WaitLimitMs = 20000;
+constexpr int ReportIntervalMs = 300;
+
+QStringList entriesOf(QListView& view) {
+    QStringList entries;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        entries << view.model()->index(row, 0).data().toString();
+    return entries;
+}
+
+class SearchEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
+                << name;
+        simulator = std::make_unique<RadioSimulator>(
+            SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        // No channel holds these, so scanning stops nowhere and no channel reply can reach a search poll.
+        simulator->withRadio([](SimulatedRadio& radio) {
+            radio.setActiveFrequencies({"01522700", "01523500", "01565000", "09021000"});
+        });
+        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+        controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
+        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
+        // One tick of the status poll takes in what start-up left unread.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return simulator->receivedCommands().size() >= 4; }, WaitLimitMs));
+        QSignalSpy tick(&controller->scanner().polls().status, &QTimer::timeout);
+        ASSERT_TRUE(tick.wait(WaitLimitMs));
+    }
+    MainWindow& window() { return controller->window(); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<MainController> controller;
+};
+
+TEST_F(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
+    MainWindow& w = window();
+    w.lowerLimitField->setText("152.0000");
+    w.upperLimitField->setText("157.0000");
+    w.manualSearchButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.frequencyHitList->model()->rowCount() >= 3; }, WaitLimitMs))
+        << entriesOf(*w.frequencyHitList).join(' ').toStdString();
+    EXPECT_EQ(entriesOf(*w.frequencyHitList), QStringList({"152.2700", "152.3500", "156.5000"}));
+    EXPECT_EQ(simulator->mode(), RadioMode::Search);
+    const QList<QByteArray> received = simulator->receivedCommands();
+    const qsizetype start = received.indexOf("LL01520000");
+    ASSERT_GE(start, 0);
+    EXPECT_EQ(received.mid(start, 3), QList<QByteArray>({"LL01520000", "LU01570000", "KEY09"}));
+    EXPECT_TRUE(received.mid(start + 3).contains("WI"));
+    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Manual Search");
+
+    w.saveFrequencyHitsButton->click();
+    EXPECT_EQ(readFile(folder.filePath("Search.txt")), "152.2700\r\n152.3500\r\n156.5000\r\n");
+}
+
+TEST_F(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) {
+    MainWindow& w = window();
+    w.idTrunkButton->click();
+    w.clearIdHitsButton->click();
+    w.idSearchButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.idHitList->model()->rowCount() >= 5; }, WaitLimitMs))
+        << entriesOf(*w.idHitList).join('|').toStdString();
+    const QStringList entries = entriesOf(*w.idHitList);
+    EXPECT_TRUE(entries.first().startsWith("ID Search:  ")) << entries.first().toStdString();
+    EXPECT_EQ(entries.mid(1), QStringList({"000016  Found", "000048  Found", "000080  Found", "001234"}));
+    EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
+    EXPECT_FALSE(controller->scanner().polls().status.isActive());
+
+    w.saveIdHitsButton->click();
+    EXPECT_EQ(readFile(folder.filePath("ID.txt")),
+              "000016  Found\r\n000048  Found\r\n000080  Found\r\n001234\r\n");
+    const QList<HitLog::Entry>& log = controller->searches().log().entries();
+    ASSERT_GE(log.size(), 4);
+    EXPECT_EQ(log[0].heard, "000016");
+    EXPECT_EQ(log[0].service, "County Sheriff Dispatch");
+}
+
+} // namespace
