@@ -1,5 +1,6 @@
 #include "transfer/channel_upload.h"
 
+#include "db/channel_number.h"
 #include "db/data_store.h"
 #include "link/commands.h"
 #include "link/scanner_link.h"
@@ -110,7 +111,7 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
     UploadPlan plan;
     for (int slot = 1; slot <= LastUploaded; ++slot) {
         const ChannelRecord& record = channels[slot];
-        const std::optional<int> channel = wholeNumber(record.channel);
+        const std::optional<int> channel = radioChannelOf(record.channel);
         if (!channel || *channel < 1 || *channel > LastUploaded) {
             ++plan.skippedSlots;
             continue;
