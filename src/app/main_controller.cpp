@@ -70,6 +70,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindSearches();
     bindCsv();
     bindRigControl();
+    bindTransfers();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,

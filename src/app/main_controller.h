@@ -107,6 +107,10 @@ private:
     void bindFrontPanel();
     // The channel, bank and trunk ID editors, Save File, New File and Print (editor_binding.cpp).
     void bindEditors();
+    // Upload and download of channels and trunk IDs, the priority channel (transfer_binding.cpp).
+    void bindTransfers();
+    // While a transfer runs, the tables cannot be changed or saved (transfer_binding.cpp).
+    void enableTableEditing(bool enabled);
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
     // True when the data file may be written: it was read at start-up, or the user agrees to

@@ -110,6 +110,14 @@ void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
     }
     QString reason;
     if (code == QSerialPort::ResourceError) {
+#ifdef Q_OS_UNIX
+        // That read of nothing leaves errno as some earlier call set it, and QSerialPort takes it for the
+        // read's error: a stale EIO becomes a removed device in the middle of a transfer. A device that is
+        // really gone reports its hang-up, so only then is the line given up.
+        if (!hungUp(serial)) {
+            return;
+        }
+#endif
         reason = QStringLiteral("the device was removed");
     } else if (code == QSerialPort::WriteError) {
         reason = QStringLiteral("writing to it failed (%1)").arg(serial.errorString());

@@ -1,0 +1,168 @@
+// The channel transfers against the simulated radio on a pseudo-terminal, through the program's own
+// serial port code, radio session and transfer operations.
+//
+// download/0     all 1000 channels read unpaced (goal: under 2 s in all).
+// download/9600  paced at 9600 baud, against the time its bytes need on the line: "QUF", then for each
+//                channel the 6-character question and the 34-character reply one after the other,
+//                ten bits a character (goal: a ratio under 1.02).
+// upload/400     999 channels, one of them trunked in bank 13 (its setup sent with it), at 9600 baud
+//                with the upload's 0.4 s pause after each: the time over the fixed 999 x 0.4 s plus
+//                the line time of all its commands (goal: under 1 % over). About 400 s.
+// upload/40      the same with the pause shrunk to 40 ms (about 40 s), which shows the same overhead
+//                against a tenth of the fixed time.
+#include "db/data_store.h"
+#include "link/qt_serial_port.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+#include "sim/radio_simulator.h"
+#include "transfer/channel_download.h"
+#include "transfer/channel_upload.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace scanwright;
+
+constexpr int Baud = 9600;
+constexpr double SecondsPerCharacter = 10.0 / Baud;
+
+// The radio's channels, all filled; channels 601 to 603 trunked in bank 13.
+void fillChannels(Database& database) {
+    for (int slot = 1; slot <= 1000; ++slot) {
+        ChannelRecord& record = database.channels[slot];
+        record.channel = FieldValue::number(slot);
+        record.bank = FieldValue::number((slot - 1) / 50 + 1);
+        record.frequency = FieldValue::text(QString::number(1000000 + slot).rightJustified(8, u'0'));
+        record.trunk =
+            FieldValue::text(slot >= 601 && slot <= 603 ? QStringLiteral("TN") : QStringLiteral("TF"));
+    }
+    database.banks[13].type = FieldValue::text(QStringLiteral("2"));
+}
+
+// The simulated radio and the program's side of the line, ready for a transfer.
+struct Bench {
+    RadioSimulator simulator;
+    std::unique_ptr<RadioSession> session;
+    Database database{QStringLiteral("/nonexistent")};
+    std::unique_ptr<Scanner> scanner;
+    QString error;
+
+    Bench(int baud, LinkTimings timings)
+        : simulator({.baud = baud, .reportIntervalMs = 0}) {
+        if (!simulator.start()) {
+            error = simulator.errorText();
+            return;
+        }
+        qputenv("SCANWRIGHT_PORT1", simulator.devicePath().toLocal8Bit());
+        session = std::make_unique<RadioSession>(std::make_unique<QtSerialPort>(), timings);
+        if (!session->open(1, QStringLiteral("9600,N,8,1")))
+            error = session->errorText();
+        scanner = std::make_unique<Scanner>(*session, database);
+        database.layoutChannelGrid();
+    }
+    ~Bench() {
+        scanner.reset();
+        session.reset();
+        qunsetenv("SCANWRIGHT_PORT1");
+    }
+
+    // Runs the transfer to its end; the seconds it took, or a negative number when it failed.
+    double run(TransferRequest request) {
+        if (!request.operation)
+            return -1;
+        Outcome outcome;
+        QEventLoop loop;
+        QObject::connect(request.operation.get(), &Operation::finished, &loop, [&](const Outcome& o) {
+            outcome = o;
+            loop.quit();
+        });
+        const auto started = std::chrono::steady_clock::now();
+        session->submit(std::move(request.operation));
+        loop.exec();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return outcome.kind == Outcome::Kind::Done ? seconds : -1;
+    }
+};
+
+void download(benchmark::State& state) {
+    const int baud = static_cast<int>(state.range(0));
+    Bench bench(baud, {});
+    if (!bench.error.isEmpty()) {
+        state.SkipWithError(qPrintable(bench.error));
+        return;
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        const double once = bench.run(downloadChannels(*bench.scanner, bench.database));
+        if (once < 0) {
+            state.SkipWithError("the download did not end well");
+            return;
+        }
+        seconds += once;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["s_per_download"] = seconds / runs;
+    if (baud > 0) {
+        const double lineSeconds = (4 + ChannelDownload::Channels * (6 + 34)) * 10.0 / baud;
+        state.counters["line_s"] = lineSeconds;
+        state.counters["ratio_to_line"] = seconds / runs / lineSeconds;
+    }
+}
+
+void upload(benchmark::State& state) {
+    const int settleMs = static_cast<int>(state.range(0));
+    Bench bench(Baud, {.uploadSettleMs = settleMs});
+    if (!bench.error.isEmpty()) {
+        state.SkipWithError(qPrintable(bench.error));
+        return;
+    }
+    fillChannels(bench.database);
+    const UploadPlan plan = planChannelUpload(bench.database.channels, bench.database.banks);
+    qsizetype characters = 0;
+    for (const UploadChannel& channel : plan.channels)
+        for (const QByteArray& command : channel.commands)
+            characters += command.size() + 1;
+    const double fixedSeconds = static_cast<double>(plan.channels.size()) * settleMs / 1000.0;
+    const double lineSeconds = static_cast<double>(characters) * SecondsPerCharacter;
+
+    double seconds = 0;
+    for (auto _ : state) {
+        const double once = bench.run(uploadChannels(*bench.scanner, bench.database));
+        if (once < 0) {
+            state.SkipWithError("the upload did not end well");
+            return;
+        }
+        seconds += once;
+    }
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.counters["s_per_upload"] = perRun;
+    state.counters["fixed_s"] = fixedSeconds;
+    state.counters["line_s"] = lineSeconds;
+    state.counters["percent_over"] = (perRun / (fixedSeconds + lineSeconds) - 1.0) * 100.0;
+    state.counters["percent_over_pauses"] = (perRun / fixedSeconds - 1.0) * 100.0;
+}
+
+BENCHMARK(download)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(download)->Arg(Baud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(upload)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(upload)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // the session advances on the event loop
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

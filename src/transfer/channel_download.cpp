@@ -1,0 +1,197 @@
+#include "transfer/channel_download.h"
+
+#include "db/data_store.h"
+#include "link/commands.h"
+#include "link/scanner_link.h"
+#include "link/wire_forms.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+namespace scanwright {
+
+namespace {
+
+constexpr qsizetype ReplyLength = 34;
+
+// The radio's name of a channel: "001" ... "999", and "000" for channel 1000.
+QByteArray channelDigits(int channel) {
+    return QByteArray::number(channel % ChannelDownload::Channels).rightJustified(3, '0');
+}
+
+// The channel a reply names by its characters 2-4, or 0.
+int channelNamed(const QByteArray& reply) {
+    const QByteArray digits = reply.mid(1, 3);
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    if (!ok || digits.size() != 3 || digits.front() < '0' || digits.front() > '9')
+        return 0;
+    return number == 0 ? ChannelDownload::Channels : number;
+}
+
+QString latin1(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
+
+} // namespace
+
+std::optional<RadioAnswer> takeAnswer(QByteArray& pending) {
+    if (pending.isEmpty())
+        return std::nullopt;
+    const auto take = [&pending](qsizetype length, bool answers) {
+        RadioAnswer answer{pending.left(length), answers};
+        pending.remove(0, length);
+        return answer;
+    };
+    if (pending.front() == 'C')
+        return pending.size() >= ReplyLength ? std::optional(take(ReplyLength, true)) : std::nullopt;
+    if (pending.startsWith("+\r"))
+        return take(2, false);
+    const qsizetype end = pending.indexOf('\r');
+    if (end >= 0 && end < ReplyLength)
+        return take(end + 1, true);
+    if (pending.size() >= ReplyLength)
+        return take(ReplyLength, true);
+    return std::nullopt;
+}
+
+ChannelDownload::ChannelDownload(Scanner& scanner, Database& database)
+    : TransferOperation(scanner, true)
+    , database(database) {}
+
+void ChannelDownload::run() {
+    PollMode& polls = scanner().polls();
+    PollMode::setOn(polls.status, false);
+    PollMode::setOn(polls.search, false);
+    PollMode::setOn(polls.idSearch, false);
+    scanner().stopAutoMode();
+    send(reportsOffCommand());
+    if (!hasFinished())
+        ask();
+}
+
+void ChannelDownload::end(const Outcome& outcome) {
+    if (outcome.kind == Outcome::Kind::LineLost)
+        return;
+    line().sendCommand(reportsOnCommand());
+    PollMode::setOn(scanner().polls().status, true);
+    line().sendCommand(keyCommand(Key::Scan));
+}
+
+void ChannelDownload::ask() {
+    ++questions;
+    sinceAsked.start();
+    exchange({.command = selectChannelCommand(latin1(channelDigits(channel))),
+              .until = Exchange::Until::Shape,
+              .shape = [](const QByteArray& bytes) { return !bytes.isEmpty(); },
+              .limitMs = scanner().session().timings().replyLimitMs,
+              .deliverOnTimeout = true},
+             [this](const QByteArray& bytes) { arrived(bytes); });
+}
+
+// Waits on for the rest of the answer, within the time left of the question's limit.
+void ChannelDownload::listen(int limitMs) {
+    exchange({.until = Exchange::Until::Shape,
+              .shape = [](const QByteArray& bytes) { return !bytes.isEmpty(); },
+              .limitMs = limitMs,
+              .deliverOnTimeout = true},
+             [this](const QByteArray& bytes) { arrived(bytes); });
+}
+
+void ChannelDownload::arrived(const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        askAgainOrStop(); // the radio said nothing within the limit
+        return;
+    }
+    pending += bytes;
+    while (const std::optional<RadioAnswer> answer = takeAnswer(pending)) {
+        if (!answer->answers)
+            continue;
+        const int named = answer->text.front() == 'C' ? channelNamed(answer->text) : 0;
+        if (named == channel) {
+            store(answer->text);
+            return;
+        }
+        if (named == 0 || named > channel) {
+            askAgainOrStop();
+            return;
+        }
+        // A late answer to an earlier question: the one to this question is still to come.
+    }
+    const qint64 waited = sinceAsked.elapsed();
+    const int limit = scanner().session().timings().replyLimitMs;
+    listen(static_cast<int>(qMax<qint64>(0, limit - waited)));
+}
+
+void ChannelDownload::askAgainOrStop() {
+    pending.clear();
+    if (questions < Questions) {
+        ask();
+        return;
+    }
+    const QString device = scanner().session().devicePath();
+    finish(
+        {Outcome::Kind::TimedOut,
+         QStringLiteral("The radio did not answer with channel %1 (asked %2 times). Check that the radio "
+                        "is in remote mode (hold its Remote button for 2 seconds), that the cable is "
+                        "plugged in, and that the port (%3) and speed on the SetUp page are the radio's. %4")
+             .arg(channel)
+             .arg(Questions)
+             .arg(device, kept())});
+}
+
+void ChannelDownload::store(const QByteArray& reply) {
+    const QString frequency = latin1(reply.mid(6, 8));
+    const QString digits = latin1(reply.mid(1, 3));
+    const QString trunk = latin1(reply.mid(15, 2));
+    const QString delay = latin1(reply.mid(18, 2));
+    const int bank = bankOfChannel(channel);
+
+    ChannelRecord& slot = database.channels[channel];
+    slot.frequency = FieldValue::text(frequency);
+    slot.channel = FieldValue::text(digits);
+    slot.trunk = FieldValue::text(trunk);
+    slot.delay = FieldValue::text(delay);
+    slot.bank = FieldValue::number(bank);
+    emit lowerLimit(frequency);
+
+    GridModel& grid = database.grid1;
+    const QString shown = channel == Channels ? QString::number(Channels) : digits;
+    grid.setCell(channel, 0, shown);
+    grid.setCell(channel, 1, shown);
+    grid.setCell(channel, 2, QString::number(bank));
+    grid.setCell(channel, 3, frequency);
+    grid.setCell(channel, 5, trunk);
+    grid.setCell(channel, 6, delay);
+
+    emit progress(channel, Channels, QStringLiteral("Reading channel %1 of %2").arg(channel).arg(Channels));
+    if (hasFinished())
+        return; // the line went while the progress was shown
+    if (channel == Channels) {
+        finish({Outcome::Kind::Done, QStringLiteral("Read all %1 channels from the radio. Save File keeps "
+                                                    "them in the channel file.")
+                                         .arg(Channels)});
+        return;
+    }
+    ++channel;
+    questions = 0;
+    if (stopAsked()) {
+        finish({Outcome::Kind::Cancelled, QStringLiteral("Download stopped. %1").arg(kept())});
+        return;
+    }
+    // The next question goes out from the event loop, so that answers already waiting cannot nest
+    // one channel inside another's call.
+    pause(0, [this] { ask(); });
+}
+
+QString ChannelDownload::kept() const {
+    const int stored = channel - 1;
+    if (stored == 0)
+        return QStringLiteral("No channel was read; the channel list is as it was.");
+    return QStringLiteral("Channels 1 to %1 were read and are kept in the channel list.").arg(stored);
+}
+
+TransferRequest downloadChannels(Scanner& scanner, Database& database) {
+    return {std::make_unique<ChannelDownload>(scanner, database), QString()};
+}
+
+} // namespace scanwright

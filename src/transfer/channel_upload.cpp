@@ -1,0 +1,145 @@
+#include "transfer/channel_upload.h"
+
+#include "db/channel_number.h"
+#include "db/data_store.h"
+#include "link/commands.h"
+#include "link/scanner_link.h"
+#include "link/wire_forms.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+namespace scanwright {
+
+namespace {
+
+constexpr int LastUploaded = 999;
+constexpr int BankCount = 20;
+
+QString threeDigits(int channel) {
+    return QStringLiteral("%1").arg(channel, 3, 10, QLatin1Char('0'));
+}
+
+bool isTrunkType(const QString& type) {
+    return type.size() == 1 && type.at(0) >= u'1' && type.at(0) <= u'6';
+}
+
+// The trunk setup of a channel's bank, or nothing when the bank or its type names none.
+QList<QByteArray> trunkSetup(const ChannelRecord& slot, const BankTable& banks) {
+    const std::optional<int> bank = wholeNumber(slot.bank);
+    if (!bank || *bank < 1 || *bank > BankCount)
+        return {};
+    const QString type = banks[*bank].type.toText();
+    if (!isTrunkType(type))
+        return {};
+    return {trunkTypeCommand(bankLetter(*bank), type), trunkProgramKeyCommand(), bankEntryCommand(*bank),
+            keyCommand(Key::Enter)};
+}
+
+class ChannelUpload : public TransferOperation {
+public:
+    ChannelUpload(Scanner& scanner, UploadPlan plan)
+        : TransferOperation(scanner, true)
+        , plan(std::move(plan)) {}
+
+protected:
+    void run() override {
+        PollMode& polls = scanner().polls();
+        PollMode::setOn(polls.status, false);
+        PollMode::setOn(polls.search, false);
+        PollMode::setOn(polls.idSearch, false);
+        scanner().stopAutoMode();
+        line().clearInput();
+        writeChannel(0);
+    }
+
+    void end(const Outcome& outcome) override {
+        if (outcome.kind == Outcome::Kind::LineLost)
+            return;
+        PollMode& polls = scanner().polls();
+        PollMode::setOn(polls.status, true);
+        PollMode::setOn(polls.search, false);
+        PollMode::setOn(polls.idSearch, false);
+    }
+
+private:
+    void writeChannel(qsizetype index) {
+        if (index == plan.channels.size()) {
+            finish({Outcome::Kind::Done,
+                    summary(QStringLiteral("Sent %1 channels to the radio.").arg(plan.channels.size()))});
+            return;
+        }
+        if (stopAsked()) {
+            finish({Outcome::Kind::Cancelled,
+                    summary(QStringLiteral("Upload stopped after %1 of %2 channels; the radio keeps what "
+                                           "was written.")
+                                .arg(index)
+                                .arg(plan.channels.size()))});
+            return;
+        }
+        for (const QByteArray& command : plan.channels[index].commands) {
+            send(command);
+            if (hasFinished())
+                return; // the line went
+        }
+        const int done = static_cast<int>(index + 1);
+        const int total = static_cast<int>(plan.channels.size());
+        emit progress(done, total, QStringLiteral("Writing channel %1 of %2").arg(done).arg(total));
+        if (hasFinished())
+            return; // the line went while the progress was shown
+        pause(scanner().session().timings().uploadSettleMs, [this, index] { writeChannel(index + 1); });
+    }
+
+    QString summary(const QString& head) const {
+        QString text = head;
+        if (plan.skippedSlots > 0)
+            text += QStringLiteral(" Slots left out, holding no channel number from 1 to 999: %1.")
+                        .arg(plan.skippedSlots);
+        if (plan.trunkedWithoutSetup > 0)
+            text +=
+                QStringLiteral(" Trunked channels sent without their bank's trunk setup, their bank not 1 "
+                               "to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): %1.")
+                    .arg(plan.trunkedWithoutSetup);
+        return text;
+    }
+
+    UploadPlan plan;
+};
+
+} // namespace
+
+UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks) {
+    UploadPlan plan;
+    for (int slot = 1; slot <= LastUploaded; ++slot) {
+        const ChannelRecord& record = channels[slot];
+        const std::optional<int> channel = radioChannelOf(record.channel);
+        if (!channel || *channel < 1 || *channel > LastUploaded) {
+            ++plan.skippedSlots;
+            continue;
+        }
+        UploadChannel upload{*channel, {}};
+        const QByteArray program = programChannelCommand(threeDigits(*channel), record.frequency.toText());
+        if (record.trunk.toText() == QLatin1String("TN")) {
+            upload.commands = trunkSetup(record, banks);
+            if (upload.commands.isEmpty()) {
+                ++plan.trunkedWithoutSetup;
+                upload.commands = {program};
+            } else {
+                upload.commands << program << keyCommand(Key::Trunk);
+            }
+        } else {
+            upload.commands = {program};
+        }
+        plan.channels.append(std::move(upload));
+    }
+    return plan;
+}
+
+TransferRequest uploadChannels(Scanner& scanner, const Database& database) {
+    UploadPlan plan = planChannelUpload(database.channels, database.banks);
+    if (plan.channels.isEmpty())
+        return {nullptr, QStringLiteral("There is nothing to upload: no slot of the channel list holds a "
+                                        "channel number from 1 to 999.")};
+    return {std::make_unique<ChannelUpload>(scanner, std::move(plan)), QString()};
+}
+
+} // namespace scanwright

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "transfer/transfer_operation.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace scanwright {
+
+class BankTable;
+class ChannelTable;
+class Database;
+
+// One channel of an upload: the commands that go out back to back before the pause.
+struct UploadChannel {
+    int channel = 0;
+    QList<QByteArray> commands;
+    bool operator==(const UploadChannel&) const = default;
+};
+
+// What an upload sends, in order, and what it leaves out.
+struct UploadPlan {
+    QList<UploadChannel> channels;
+    // Slots 1..999 whose channel is not a whole number from 1 to 999 (never filled, empty, "1000",
+    // text): sending them would program some other channel, or channel 1000 with nothing.
+    int skippedSlots = 0;
+    // Trunked channels sent with their "PM" alone, because their bank is not 1 to 20 or the bank's
+    // trunk type is not "1" to "6": there is no trunk setup to send for them.
+    int trunkedWithoutSetup = 0;
+    bool operator==(const UploadPlan&) const = default;
+};
+
+// The upload of slots 1 to 999 of the channel table (slot 1000 and radio channel 1000 are never
+// written). A slot programs the channel its `channel` field names, with its `frequency` as it stands:
+//
+//   conventional ("TF", empty, anything but "TN"):   PM005 01516250
+//   empty frequency:                                  PM005            (ends in the blank)
+//   trunked "TN", bank 13 of type "2":                TR M 2, KEY13H, KEY02 13, KEY04,
+//                                                     PM601 04655500, KEY13
+//
+// The bank's trunk setup goes out again for every trunked channel of the bank.
+UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks);
+
+// Upload Channels: the plan, one channel after the other with the session's upload pause after each.
+// At the start the status, search and ID-search polls stop, in that order, auto mode stops (its tick
+// would press TRUNK and SCAN in the middle of the programming) and input waiting on the line is
+// discarded; at the end the status poll runs and both search polls are off. Progress comes after
+// each channel's commands: "Writing channel 123 of 999". Refused only when the plan sends nothing.
+TransferRequest uploadChannels(Scanner& scanner, const Database& database);
+
+} // namespace scanwright

@@ -1,0 +1,53 @@
+#include "transfer/transfer_operation.h"
+
+#include "db/field_value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scanwright {
+
+namespace {
+
+// More digits than any table number needs, few enough that the value fits an int.
+constexpr qsizetype MaxDigits = 6;
+
+} // namespace
+
+TransferOperation::TransferOperation(Scanner& scanner, bool isLong)
+    : Operation(isLong)
+    , scanner_(scanner) {}
+
+void TransferOperation::stopAfterCurrent() {
+    if (!isRunning()) {
+        cancel();
+        return;
+    }
+    stopRequested = true;
+}
+
+std::optional<int> wholeNumber(const QString& text) {
+    if (text.isEmpty() ||
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    qsizetype zeros = 0;
+    while (zeros < text.size() - 1 && text.at(zeros) == u'0')
+        ++zeros;
+    const QStringView digits = QStringView(text).mid(zeros);
+    if (digits.size() > MaxDigits)
+        return std::nullopt;
+    return digits.toInt();
+}
+
+std::optional<int> wholeNumber(const FieldValue& field) {
+    if (field.isText())
+        return wholeNumber(field.toText());
+    if (!field.isNumber())
+        return std::nullopt;
+    const double value = field.toNumber();
+    if (value < 0 || value > 999999 || std::floor(value) != value)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace scanwright

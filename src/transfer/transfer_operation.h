@@ -1,0 +1,49 @@
+#pragma once
+
+#include "radio/operation.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace scanwright {
+
+class FieldValue;
+class Scanner;
+
+// A transfer between the radio and the tables, run as an operation of the radio session. However it
+// ends, finished() carries a message in plain words: what was done, or why it stopped and what to
+// check; the fields of the window that the transfer rewrites come back through its own signals.
+class TransferOperation : public Operation {
+    Q_OBJECT
+public:
+    TransferOperation(Scanner& scanner, bool isLong);
+
+    // Cancel for the user: the channel or ID in hand is finished first (its commands sent, its answer
+    // stored), then the transfer ends as it normally does, with Cancelled. One that has not started
+    // yet ends at once without sending anything.
+    void stopAfterCurrent();
+
+protected:
+    Scanner& scanner() { return scanner_; }
+    bool stopAsked() const { return stopRequested; }
+
+private:
+    Scanner& scanner_;
+    bool stopRequested = false;
+};
+
+// A transfer ready to be handed to the session, or the reason it was refused before anything was
+// sent. Connect to the operation's signals, then submit it to scanner.session().
+struct TransferRequest {
+    std::unique_ptr<TransferOperation> operation;
+    QString refusal;
+};
+
+// The whole number a field spells from first to last character (digits only, leading zeros allowed)
+// or holds as a number; nothing for an empty field, a fraction, a sign, blanks or letters.
+std::optional<int> wholeNumber(const FieldValue& field);
+std::optional<int> wholeNumber(const QString& text);
+
+} // namespace scanwright

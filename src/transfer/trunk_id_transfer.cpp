@@ -1,0 +1,175 @@
+#include "transfer/trunk_id_transfer.h"
+
+#include "db/data_store.h"
+#include "link/commands.h"
+#include "link/scanner_link.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+#include <functional>
+#include <utility>
+
+namespace scanwright {
+
+namespace {
+
+constexpr int UploadPositions = 10;
+constexpr qsizetype AnswerLength = 11;
+
+// Where a transfer starts and which list it uses, or why it cannot.
+struct ListChoice {
+    int start = 0;
+    QString letter;
+    QString refusal;
+};
+
+ListChoice checkChoice(const QString& startRecord, const QString& listLetter, int positions) {
+    const int lastStart = TrunkIdTable::Slots - positions + 1;
+    const std::optional<int> start = wholeNumber(startRecord.trimmed());
+    if (!start || *start < 1 || *start > lastStart)
+        return {0,
+                {},
+                QStringLiteral("Type a record number from 1 to %1 into \"Starting at Record No.\": the %2 "
+                               "records from there must lie within the 1000 of the trunk ID list.")
+                    .arg(lastStart)
+                    .arg(positions)};
+    static const QStringList letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                        QStringLiteral("D"), QStringLiteral("E")};
+    if (!letters.contains(listLetter))
+        return {0, {}, QStringLiteral("Pick the radio's trunk list, A to E, in \"Select Trunk List\".")};
+    return {*start, listLetter, {}};
+}
+
+// The ten commands go out in one go, as the radio takes them without answering.
+class TrunkIdUpload : public TransferOperation {
+public:
+    TrunkIdUpload(Scanner& scanner, QList<QByteArray> commands, QString summary)
+        : TransferOperation(scanner, false)
+        , commands(std::move(commands))
+        , summary(std::move(summary)) {}
+
+protected:
+    void run() override {
+        send(keyCommand(Key::Manual));
+        scanner().updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("MANUAL"); });
+        for (const QByteArray& command : std::as_const(commands)) {
+            if (hasFinished())
+                return; // the line went
+            send(command);
+        }
+        finish({Outcome::Kind::Done, summary});
+    }
+
+private:
+    QList<QByteArray> commands;
+    QString summary;
+};
+
+bool isRejection(const QByteArray& reply) {
+    return reply.startsWith("NG");
+}
+
+} // namespace
+
+TransferRequest uploadTrunkIds(Scanner& scanner, const Database& database, const QString& startRecord,
+                               const QString& listLetter) {
+    const ListChoice choice = checkChoice(startRecord, listLetter, UploadPositions);
+    if (!choice.refusal.isEmpty())
+        return {nullptr, choice.refusal};
+    QList<QByteArray> commands;
+    for (int position = 1; position <= UploadPositions; ++position)
+        commands << writeTrunkIdCommand(choice.letter, idSlotDigit(position),
+                                        database.trunkIds[choice.start + position - 1].id.toText());
+    const QString summary = QStringLiteral("Sent the IDs of records %1 to %2 to the radio's list %3.")
+                                .arg(choice.start)
+                                .arg(choice.start + UploadPositions - 1)
+                                .arg(choice.letter);
+    return {std::make_unique<TrunkIdUpload>(scanner, std::move(commands), summary), QString()};
+}
+
+TrunkIdDownload::TrunkIdDownload(Scanner& scanner, Database& database, int startRecord, QString listLetter)
+    : TransferOperation(scanner, true)
+    , database(database)
+    , start(startRecord)
+    , letter(std::move(listLetter)) {}
+
+void TrunkIdDownload::run() {
+    PollMode& polls = scanner().polls();
+    PollMode::setOn(polls.status, false);
+    PollMode::setOn(polls.search, false);
+    PollMode::setOn(polls.idSearch, false);
+    scanner().stopAutoMode();
+    ask();
+}
+
+void TrunkIdDownload::ask() {
+    ++questions;
+    exchange({.command = askTrunkIdCommand(letter, idSlotDigit(position)),
+              .until = Exchange::Until::Shape,
+              .shape =
+                  [](const QByteArray& arrived) {
+                      return arrived.size() >= AnswerLength ||
+                             (isRejection(arrived) && arrived.contains('\r'));
+                  },
+              .limitMs = scanner().session().timings().replyLimitMs,
+              .deliverOnTimeout = true},
+             [this](const QByteArray& reply) { answered(reply); });
+}
+
+void TrunkIdDownload::answered(const QByteArray& reply) {
+    if (reply.size() < AnswerLength || isRejection(reply)) {
+        if (questions < Questions) {
+            ask();
+            return;
+        }
+        finish(
+            {Outcome::Kind::TimedOut,
+             QStringLiteral("The radio gave no ID for position %1 of its list %2 (asked %3 times). Check "
+                            "that the radio is in remote mode and in trunk mode, that the cable is plugged "
+                            "in, and that the port and speed on the SetUp page are the radio's. %4")
+                 .arg(position)
+                 .arg(letter)
+                 .arg(Questions)
+                 .arg(kept())});
+        return;
+    }
+    const int record = start + position - 1;
+    const QString id = QString::fromLatin1(reply.mid(5, 7));
+    database.trunkIds[record].id = FieldValue::text(id);
+    database.grid2.setCell(record, 2, id);
+    emit progress(
+        position, Positions,
+        QStringLiteral("Reading ID %1 of %2 into record %3").arg(position).arg(Positions).arg(record));
+    if (hasFinished())
+        return; // the line went while the progress was shown
+    ++position;
+    questions = 0;
+    if (position > Positions) {
+        finish({Outcome::Kind::Done, QStringLiteral("Read list %1 of the radio into records %2 to %3.")
+                                         .arg(letter)
+                                         .arg(start)
+                                         .arg(start + Positions - 1)});
+        return;
+    }
+    if (stopAsked()) {
+        finish({Outcome::Kind::Cancelled, QStringLiteral("ID download stopped. %1").arg(kept())});
+        return;
+    }
+    pause(0, [this] { ask(); });
+}
+
+QString TrunkIdDownload::kept() const {
+    if (position == 1)
+        return QStringLiteral("No ID was read; the trunk ID list is as it was.");
+    return QStringLiteral("Records %1 to %2 were filled and are kept.").arg(start).arg(start + position - 2);
+}
+
+TransferRequest downloadTrunkIds(Scanner& scanner, Database& database, const QString& startRecord,
+                                 const QString& listLetter) {
+    const ListChoice choice = checkChoice(startRecord, listLetter, TrunkIdDownload::Positions);
+    if (!choice.refusal.isEmpty())
+        return {nullptr, choice.refusal};
+    return {std::make_unique<TrunkIdDownload>(scanner, database, choice.start, choice.letter), QString()};
+}
+
+} // namespace scanwright

@@ -1,0 +1,190 @@
+// The transfers from the window on the simulated radio: the sample files in a working folder, the
+// radio on a pseudo-terminal in its own thread, the program's real serial port code, offscreen.
+#include "app/caption_button.h"
+#include "app/clock_status_bar.h"
+#include "app/main_controller.h"
+#include "link/qt_serial_port.h"
+#include "program_fixture.h"
+#include "sim/radio_simulator.h"
+#include "support/printers.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace scanwright;
+
+namespace {
+
+constexpr int WaitLimitMs = 60000;
+
+class TransferEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
+                << name;
+    }
+    // An empty radio that reports nothing by itself, so that every answer belongs to a question, at
+    // the speed given (0: as fast as it can).
+    void start(int baud = 0) {
+        simulator = std::make_unique<RadioSimulator>(SimOptions{.baud = baud, .reportIntervalMs = 0});
+        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+        controller = std::make_unique<MainController>(
+            folder.path(), std::make_unique<QtSerialPort>(),
+            LinkTimings{.bankSettleMs = 100, .uploadSettleMs = 1, .replyLimitMs = 3000});
+        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
+    }
+    void TearDown() override { qunsetenv("SCANWRIGHT_PORT1"); }
+
+    MainWindow& window() { return controller->window(); }
+    QProgressDialog* progressDialog() {
+        return window().findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
+    }
+    // Clicks the button and waits until the transfer it starts has ended.
+    void transfer(QAbstractButton* button) {
+        button->click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
+    }
+
+    // The radio has taken the command sent last: a command the program wrote is still on its way.
+    bool arrived(const QByteArray& command) {
+        return QTest::qWaitFor(
+            [this, &command] {
+                const QList<QByteArray> received = simulator->receivedCommands();
+                return !received.isEmpty() && received.last() == command;
+            },
+            WaitLimitMs);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<MainController> controller;
+};
+
+TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
+    start();
+    // The radio keeps the delay flags: the upload has no command for them.
+    const ChannelTable sample = controller->database().channels;
+    simulator->withRadio([&sample](SimulatedRadio& radio) {
+        for (int channel = 1; channel <= 1000; ++channel)
+            radio.setChannel(channel, {"00000000", false, sample[channel].delay.toText() == "DN"});
+    });
+    MainWindow& w = window();
+
+    transfer(w.uploadChannelsButton);
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(), "Sent 999 channels to the radio.");
+    w.newChannelFileButton->click();
+    ASSERT_EQ(controller->database().channels[601].frequency, FieldValue::text(""));
+    transfer(w.downloadChannelsButton);
+
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+              "Read all 1000 channels from the radio. Save File keeps them in the channel file.");
+    const ChannelTable& read = controller->database().channels;
+    for (int channel = 1; channel <= 999; ++channel) {
+        const ChannelRecord& before = sample[channel];
+        const ChannelRecord& after = read[channel];
+        const bool empty = before.frequency.toText().isEmpty();
+        EXPECT_EQ(after.frequency.toText(), empty ? "00000000" : before.frequency.toText()) << channel;
+        EXPECT_EQ(after.trunk.toText(), empty ? "TF" : before.trunk.toText()) << channel;
+        EXPECT_EQ(after.delay.toText(), empty ? "DF" : before.delay.toText()) << channel;
+    }
+    EXPECT_EQ(read[601].trunk, FieldValue::text("TN"));
+    EXPECT_EQ(w.lowerLimitField->text(), "00000000"); // channel 1000 was never written
+    ASSERT_TRUE(arrived("KEY00"));
+    const QList<QByteArray> received = simulator->receivedCommands();
+    EXPECT_EQ(received.mid(received.size() - 2), (QList<QByteArray>{"QUN", "KEY00"}));
+    EXPECT_TRUE(controller->scanner().polls().status.isActive());
+    EXPECT_TRUE(w.updateChannelButton->isEnabled());
+    EXPECT_TRUE(w.uploadChannelsButton->isEnabled());
+}
+
+TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
+    // At the pace of a real line, so that the download is still running when Cancel is pressed.
+    start(9600);
+    MainWindow& w = window();
+    w.downloadChannelsButton->click();
+    // While the download runs, nothing sends to the radio or changes the tables.
+    EXPECT_FALSE(w.uploadChannelsButton->isEnabled());
+    EXPECT_FALSE(w.applyPriorityButton->isEnabled());
+    EXPECT_FALSE(w.updateChannelButton->isEnabled());
+    EXPECT_FALSE(w.newChannelFileButton->isEnabled());
+    EXPECT_FALSE(w.updateBankButton->isEnabled());
+    const QPointer<QProgressDialog> dialog = progressDialog();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || dialog->value() >= 20; }, WaitLimitMs));
+    ASSERT_TRUE(dialog) << "the download ended before Cancel";
+    const QString label = dialog->labelText();
+    EXPECT_TRUE(QRegularExpression("^Reading channel \\d+ of 1000\nabout \\d+ (min \\d+ )?s left$")
+                    .match(label)
+                    .hasMatch())
+        << label.toStdString();
+    dialog->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
+
+    const QString message = w.clockStatusBar->currentMessage();
+    EXPECT_TRUE(message.startsWith("Download stopped. Channels 1 to ")) << message.toStdString();
+    ASSERT_TRUE(arrived("KEY00"));
+    const QList<QByteArray> received = simulator->receivedCommands();
+    EXPECT_EQ(received.mid(received.size() - 2), (QList<QByteArray>{"QUN", "KEY00"}));
+    EXPECT_LT(received.count("QUN"), 3) << "start-up and the end of the download";
+    EXPECT_TRUE(controller->scanner().polls().status.isActive());
+    EXPECT_TRUE(w.updateChannelButton->isEnabled());
+    EXPECT_TRUE(w.downloadChannelsButton->isEnabled());
+    // The channels read so far are a change the user is asked about before the window closes.
+    QString asked;
+    controller->askToSave = [&asked](const QString& question) {
+        asked = question;
+        return MainController::SaveChoice::Cancel;
+    };
+    w.close();
+    EXPECT_FALSE(asked.isEmpty());
+}
+
+TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
+    start();
+    MainWindow& w = window();
+    const TrunkIdTable& ids = controller->database().trunkIds;
+    const QString first = ids[1].id.toText();
+    ASSERT_EQ(first.size(), 6) << "the sample's first record holds an ID";
+
+    w.transferStartRecordField->setText("1");
+    w.radioTrunkList->setEditText("C");
+    transfer(w.uploadTrunkIdsButton);
+    ASSERT_TRUE(arrived("IC C0 " + ids[10].id.toText().toLatin1()));
+    EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.trunkId('C', 1); }),
+              first.toLatin1());
+
+    w.transferStartRecordField->setText("991");
+    transfer(w.downloadTrunkIdsButton);
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+              "Read list C of the radio into records 991 to 999.");
+    for (int position = 1; position <= 9; ++position)
+        EXPECT_EQ(ids[990 + position].id.toText(), ids[position].id.toText().leftJustified(6)) << position;
+
+    w.radioTrunkList->setEditText("");
+    w.uploadTrunkIdsButton->click();
+    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+              "Pick the radio's trunk list, A to E, in \"Select Trunk List\".");
+
+    w.priorityChannelField->setText("1000");
+    w.priorityBankField->setText("3");
+    transfer(w.applyPriorityButton);
+    ASSERT_TRUE(arrived("PC C000"));
+    EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.priorityChannel(3); }), 1000);
+}
+
+} // namespace

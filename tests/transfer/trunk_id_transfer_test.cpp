@@ -1,0 +1,140 @@
+#include "transfer/trunk_id_transfer.h"
+
+#include "transfer_fixture.h"
+
+using namespace scanwright;
+
+namespace {
+
+QString idOf(int record) {
+    return QStringLiteral("%1").arg(record * 7, 6, 10, QLatin1Char('0'));
+}
+
+struct TrunkIds : TransferFixture {
+    TrunkIds() {
+        for (int record = 1; record <= 1000; ++record) {
+            database.trunkIds[record] = {FieldValue::text(QStringLiteral("Service %1").arg(record)),
+                                         FieldValue::text(idOf(record))};
+            database.grid2.setCell(record, 1, QStringLiteral("Service %1").arg(record));
+            database.grid2.setCell(record, 2, idOf(record));
+        }
+        for (int slot = 1; slot <= 10; ++slot)
+            radio.handleCommand("IC A" + QByteArray::number(slot % 10) + " 90000" +
+                                QByteArray::number(slot % 10));
+    }
+};
+
+TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
+    TrunkIds f;
+    f.setPolls({.search = true, .autoMode = true});
+    f.database.trunkIds[25].id = FieldValue();
+    const Outcome outcome = f.run(uploadTrunkIds(f.scanner, f.database, "21", "B"));
+
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::Done, "Sent the IDs of records 21 to 30 to the radio's list B."}));
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"KEY01", "IC B1 000147", "IC B2 000154", "IC B3 000161",
+                                               "IC B4 000168", "IC B5 ", "IC B6 000182", "IC B7 000189",
+                                               "IC B8 000196", "IC B9 000203", "IC B0 000210"}));
+    EXPECT_EQ(f.scanner.display().mode, "MANUAL");
+    EXPECT_EQ(f.polls(), (PollsOn{.search = true, .autoMode = true}));
+    EXPECT_EQ(f.radio.trunkId('B', 10), "000210");
+}
+
+TEST(TrunkIdDownload, FillsNineRecordsFromTheStartAndNeverAsksTheTenth) {
+    TrunkIds f;
+    f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
+    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 13."}));
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A5", "IC A6", "IC A7",
+                                               "IC A8", "IC A9"}));
+    for (int record = 5; record <= 13; ++record) {
+        const QString id = QStringLiteral("90000%1").arg(record - 4);
+        EXPECT_EQ(f.database.trunkIds[record].id, FieldValue::text(id)) << "record " << record;
+        EXPECT_EQ(f.database.grid2.cell(record, 2), id) << "row " << record;
+        EXPECT_EQ(f.database.trunkIds[record].service,
+                  FieldValue::text(QStringLiteral("Service %1").arg(record)));
+    }
+    EXPECT_EQ(f.database.trunkIds[4].id, FieldValue::text(idOf(4)));
+    EXPECT_EQ(f.database.trunkIds[14].id, FieldValue::text(idOf(14)));
+    EXPECT_EQ(f.database.grid2.cell(14, 2), idOf(14));
+    EXPECT_EQ(f.polls(), PollsOn());
+    EXPECT_EQ(f.progress.value(2), "Reading ID 3 of 9 into record 7");
+}
+
+TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
+    TrunkIds f;
+    int asked = 0;
+    f.port->setResponder([&f, &asked](const QByteArray& command) -> QByteArray {
+        if (command == "IC A3" && ++asked == 1)
+            return "NG\r";
+        return f.radio.handleCommand(command);
+    });
+    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
+    EXPECT_EQ(f.commands().count("IC A3"), 2);
+    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+}
+
+TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
+    TrunkIds f;
+    f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
+        return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
+    });
+    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::TimedOut,
+                       "The radio gave no ID for position 4 of its list A (asked 3 times). Check that "
+                       "the radio is in remote mode and in trunk mode, that the cable is plugged in, and "
+                       "that the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
+                       "filled and are kept."}));
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
+    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+    EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
+    EXPECT_EQ(f.polls(), PollsOn());
+}
+
+struct Refusal {
+    const char* start;
+    const char* letter;
+    bool upload;
+    const char* reason;
+};
+
+const char* const UploadRange = "Type a record number from 1 to 991 into \"Starting at Record No.\": the 10 "
+                                "records from there must lie within the 1000 of the trunk ID list.";
+const char* const DownloadRange = "Type a record number from 1 to 992 into \"Starting at Record No.\": the 9 "
+                                  "records from there must lie within the 1000 of the trunk ID list.";
+const char* const PickList = "Pick the radio's trunk list, A to E, in \"Select Trunk List\".";
+
+const Refusal refusals[] = {
+    {"", "A", true, UploadRange},       {"0", "A", true, UploadRange},    {"992", "A", true, UploadRange},
+    {"abc", "A", true, UploadRange},    {"5x", "A", true, UploadRange},   {"-1", "A", true, UploadRange},
+    {"1", "", true, PickList},          {"1", "F", true, PickList},       {"1", "a", true, PickList},
+    {"", "A", false, DownloadRange},    {"0", "A", false, DownloadRange}, {"993", "A", false, DownloadRange},
+    {"1.5", "A", false, DownloadRange}, {"1", "", false, PickList},       {"1", "AB", false, PickList},
+};
+
+class RefusedTrunkIdTransfer : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedTrunkIdTransfer, SendsNothing) {
+    const Refusal& c = GetParam();
+    TrunkIds f;
+    const TransferRequest request = c.upload ? uploadTrunkIds(f.scanner, f.database, c.start, c.letter)
+                                             : downloadTrunkIds(f.scanner, f.database, c.start, c.letter);
+    EXPECT_FALSE(request.operation);
+    EXPECT_EQ(request.refusal, c.reason);
+    EXPECT_EQ(f.port->written(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RefusedTrunkIdTransfer, testing::ValuesIn(refusals));
+
+TEST(TrunkIdTransfer, LastStartRecordsAreTaken) {
+    TrunkIds f;
+    EXPECT_TRUE(uploadTrunkIds(f.scanner, f.database, "991", "E").operation);
+    EXPECT_TRUE(downloadTrunkIds(f.scanner, f.database, "992", "E").operation);
+}
+
+} // namespace
