@@ -131,7 +131,7 @@ void MainController::enableTableEditing(bool enabled) {
     MainWindow& w = *mainWindow;
     const QList<QWidget*> controls = {w.updateChannelButton,   w.deleteChannelButton, w.saveChannelFileButton,
                                       w.newChannelFileButton,  w.updateTrunkIdButton, w.deleteTrunkIdButton,
-                                      w.saveTrunkIdFileButton, w.updateBankButton};
+                                      w.saveTrunkIdFileButton, w.updateBankButton,    w.importCsvButton};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
 }

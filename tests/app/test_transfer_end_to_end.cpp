@@ -123,6 +123,7 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     EXPECT_FALSE(w.updateChannelButton->isEnabled());
     EXPECT_FALSE(w.newChannelFileButton->isEnabled());
     EXPECT_FALSE(w.updateBankButton->isEnabled());
+    EXPECT_FALSE(w.importCsvButton->isEnabled());
     const QPointer<QProgressDialog> dialog = progressDialog();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || dialog->value() >= 20; }, WaitLimitMs));
