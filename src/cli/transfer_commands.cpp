@@ -131,8 +131,12 @@ public:
     static constexpr std::array<int, 2> Signals{SIGINT, SIGTERM};
 
     template <typename F> explicit StopSignals(F&& stop) {
-        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        if (::pipe(signalPipe) != 0)
             return;
+        for (const int end : signalPipe) {
+            ::fcntl(end, F_SETFD, FD_CLOEXEC);
+            ::fcntl(end, F_SETFL, O_NONBLOCK);
+        }
         notifier.emplace(signalPipe[0], QSocketNotifier::Read);
         QObject::connect(&*notifier, &QSocketNotifier::activated, [this, stop = std::forward<F>(stop)] {
             char number = 0;

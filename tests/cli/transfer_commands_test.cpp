@@ -52,6 +52,19 @@ protected:
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
+    // The radio has taken "QUN" after the last channel question, and its reports are on: what the
+    // program wrote last may still be on its way when the program has ended.
+    bool reportsBackOn() {
+        return QTest::qWaitFor(
+            [this] {
+                const QList<QByteArray> received = simulator->receivedCommands();
+                const qsizetype on = received.lastIndexOf("QUN");
+                return on > 0 && received.at(on - 1).startsWith("MA") &&
+                       simulator->withRadio([](SimulatedRadio& radio) { return radio.reportsOn(); });
+            },
+            WaitLimitMs);
+    }
+
     // The program started with the arguments on port 1 as set now.
     void startProgram(QProcess& program, const QStringList& arguments) {
         program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
@@ -114,12 +127,11 @@ TEST_F(TransferCommands, DownloadReadsEveryChannelAndKeepsWhatTheFileHeldBesides
     EXPECT_EQ(lines[1], "\"002\",1,\"46256250\",,\"TF\",\"DF\",,,,\r");
     EXPECT_EQ(lines[600], "\"601\",13,\"04655500\",\"\",\"TN\",\"DF\",\"Talk group\",0,0,0\r");
     EXPECT_EQ(lines[999], "\"000\",20,\"15100000\",,\"TF\",\"DF\",,,,\r");
+    ASSERT_TRUE(reportsBackOn());
     const QList<QByteArray> received = simulator->receivedCommands();
     ASSERT_GE(received.size(), 1002);
-    EXPECT_EQ(received.first(), "QUF");
-    EXPECT_EQ(received.mid(1, 2), (QList<QByteArray>{"MA001", "MA002"}));
-    EXPECT_TRUE(received.contains("QUN"));
-    EXPECT_TRUE(simulator->withRadio([](SimulatedRadio& radio) { return radio.reportsOn(); }));
+    EXPECT_EQ(received.mid(0, 3), (QList<QByteArray>{"QUF", "MA001", "MA002"}));
+    EXPECT_EQ(received.at(received.lastIndexOf("QUN") - 1), "MA000");
 
     // A file that is not there yet is made as a new channel file would be.
     EXPECT_EQ(runProgram({"download", "--port", "1", path("new.scb")}).status, 0);
@@ -165,12 +177,10 @@ TEST_F(TransferCommands, AStoppedDownloadLeavesTheFileAsItWas) {
                 "Download stopped after \\d+ of 1000 channels; %1 is as it was\\.\n$")
                 .arg(QRegularExpression::escape(QDir::toNativeSeparators(path("Pro2052.scb")))))))
             << said.toStdString();
+        ASSERT_TRUE(reportsBackOn());
         const QList<QByteArray> received = simulator->receivedCommands();
-        ASSERT_FALSE(received.isEmpty());
-        const qsizetype reportsOn = received.lastIndexOf("QUN");
-        ASSERT_GT(reportsOn, 0);
-        EXPECT_TRUE(received.at(reportsOn - 1).startsWith("MA")) << received.at(reportsOn - 1).toStdString();
-        EXPECT_TRUE(simulator->withRadio([](SimulatedRadio& radio) { return radio.reportsOn(); }));
+        const QByteArray lastAsked = received.at(received.lastIndexOf("QUN") - 1);
+        EXPECT_TRUE(lastAsked.startsWith("MA") && lastAsked != "MA000") << lastAsked.toStdString();
         simulator.reset();
     }
 }
@@ -190,6 +200,7 @@ TEST_F(TransferCommands, UploadWritesTheChannelsOfTheFileIntoTheRadio) {
         run.err,
         "Writing channel 1 of 3 (33 %)\nWriting channel 2 of 3 (66 %)\nWriting channel 3 of 3 (100 %)\n"
         "Sent 3 channels to the radio. Slots left out, holding no channel number from 1 to 999: 996.\n");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return simulator->receivedCommands().size() >= 8; }, WaitLimitMs));
     const QList<QByteArray> received = simulator->receivedCommands();
     EXPECT_EQ(received, (QList<QByteArray>{"PM001 01554750", "PM005 01516250", "TR M 2", "KEY13H", "KEY02 13",
                                            "KEY04", "PM601 04655500", "KEY13"}));
