@@ -232,6 +232,10 @@ TEST_F(TransferCommands, JobsThatCannotStartSayWhy) {
     const QString missing = path("none.scb");
     const QString folderAsFile = path("folder.scb");
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.scb"));
+    // A bank file that cannot be read beside a good channel file.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("banks/Bank.dat"));
+    const QString besideBadBanks = path("banks/Pro2052.scb");
+    writeBytes(besideBadBanks, StartingFile);
     const struct {
         TimedCommand command;
         QString file;
@@ -239,14 +243,19 @@ TEST_F(TransferCommands, JobsThatCannotStartSayWhy) {
     } cases[] = {
         {uploadCommand, missing,
          QStringLiteral("scanwright: %1 could not be read: No such file or directory.\n").arg(missing)},
-        {downloadCommand, folderAsFile, QStringLiteral("could not be read")},
+        {downloadCommand, folderAsFile,
+         QStringLiteral("scanwright: %1 could not be read: it is a folder, not a file.\n").arg(folderAsFile)},
+        {uploadCommand, besideBadBanks,
+         QStringLiteral("scanwright: %1 could not be read: it is a folder, not a file.\n")
+             .arg(path("banks/Bank.dat"))},
     };
     for (const auto& each : cases) {
         const Run run = runHere(each.command, {"--port", "1"}, each.file);
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains(each.said)) << run.err.toStdString();
+        EXPECT_EQ(run.err, each.said);
     }
     EXPECT_TRUE(simulator->receivedCommands().isEmpty());
+    EXPECT_EQ(readBytes(besideBadBanks), StartingFile);
     EXPECT_FALSE(QFile::exists(missing));
 
     // A device that is not there: the message names it.
