@@ -210,6 +210,44 @@ TEST_F(TransferCommands, UploadWritesTheChannelsOfTheFileIntoTheRadio) {
               (RadioChannel{"04655500", true, false}));
 }
 
+TEST_F(TransferCommands, CtrlCStopsAnUploadAfterTheChannelInHand) {
+    startRadio();
+    QByteArray channels;
+    for (int channel = 1; channel <= 20; ++channel)
+        channels +=
+            QStringLiteral("%1,1,\"01516250\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n").arg(channel).toLatin1();
+    writeBytes(path("Pro2052.scb"), channels);
+    QProcess program;
+    // At the radio's own pace between channels, so that the upload still runs when Ctrl+C comes.
+    startProgram(program, {"upload", "--port", "1", path("Pro2052.scb")});
+    QByteArray err;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            err += program.readAllStandardError();
+            return err.contains("(10 %)\n") || program.state() == QProcess::NotRunning;
+        },
+        WaitLimitMs));
+    ASSERT_EQ(program.state(), QProcess::Running) << err.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+    err += program.readAllStandardError();
+
+    EXPECT_EQ(program.exitCode(), 130) << err.toStdString();
+    const QRegularExpressionMatch stopped =
+        QRegularExpression(
+            "\nUpload stopped after (\\d+) of 20 channels; the radio keeps what was written\\.")
+            .match(QString::fromUtf8(err));
+    ASSERT_TRUE(stopped.hasMatch()) << err.toStdString();
+    const int written = stopped.captured(1).toInt();
+    EXPECT_LT(written, 20);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return simulator->receivedCommands().size() >= written; }, WaitLimitMs));
+    const QList<QByteArray> received = simulator->receivedCommands();
+    EXPECT_EQ(received.size(), written);
+    EXPECT_EQ(received.last(),
+              QStringLiteral("PM%1 01516250").arg(written, 3, 10, QLatin1Char('0')).toLatin1());
+}
+
 TEST_F(TransferCommands, ASilentRadioFailsTheDownloadAndTheFileStays) {
     startRadio();
     simulator->setFault(Fault::NoAnswer);
