@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/csv_commands.h"
+#include "cli/transfer_commands.h"
 
 #include <algorithm>
 
@@ -25,9 +26,11 @@ QString optionNames(const QCommandLineOption& option) {
     return text;
 }
 
-// The text wrapped at word boundaries to the help's width, continued under its first line.
+// The text wrapped at word boundaries to the help's width, continued under its first line; after a
+// left part too long for its column, the text starts on the next line.
 void helpEntry(QTextStream& out, const QString& left, const QString& text) {
-    out << "  " << left.leftJustified(HelpColumn - 3) << ' ';
+    out << "  " << left.leftJustified(HelpColumn - 3);
+    out << (left.size() > HelpColumn - 3 ? u'\n' + QString(HelpColumn, u' ') : QStringLiteral(" "));
     qsizetype used = 0;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
         if (used > 0 && used + 1 + word.size() > HelpWidth - HelpColumn) {
@@ -55,7 +58,7 @@ void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions)
     helpEntry(out, QStringLiteral("-h, --help"), QStringLiteral("Show this help."));
     out << "\n"
            "Commands (no window; messages on stderr; exit status 0 on success, 1 when the job\n"
-           "failed, 2 for arguments that do not fit):\n";
+           "failed, 2 for arguments that do not fit, 130 when Ctrl+C stopped it):\n";
     for (const Command& command : commands())
         helpEntry(out, command.usage(), command.summary);
     out.flush();
@@ -66,7 +69,8 @@ void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions)
 QString Command::usage() const {
     QStringList parts{name};
     for (const QCommandLineOption& option : options)
-        parts << optionNames(option);
+        parts << (option.defaultValues().isEmpty() ? optionNames(option)
+                                                   : QStringLiteral("[%1]").arg(optionNames(option)));
     return (parts + arguments).join(u' ');
 }
 
@@ -87,6 +91,27 @@ QList<Command> commands() {
              "not name stay as they were; rows that cannot be used are listed and the rest imported. "
              "Nothing usable leaves FILE.scb unchanged and fails."),
          importCsvCommand},
+        {QStringLiteral("download"),
+         {QStringLiteral("FILE.scb")},
+         radioLineOptions(),
+         QStringLiteral(
+             "Read the 1000 channels of the radio on serial port N (speed S: 9600, the default, or 19200) "
+             "into FILE.scb. Call signs, descriptions and the extra fields of a FILE.scb that is there "
+             "stay; the file is replaced only when every channel has been read. Ctrl+C stops after the "
+             "channel in hand, leaves FILE.scb as it was and exits with status 130."),
+         [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+             return downloadCommand(arguments, parsed, io);
+         }},
+        {QStringLiteral("upload"),
+         {QStringLiteral("FILE.scb")},
+         radioLineOptions(),
+         QStringLiteral(
+             "Write the channels of FILE.scb into the radio on serial port N, trunked channels with the "
+             "trunk setup of their bank from the Bank.dat beside FILE.scb. Ctrl+C stops after the "
+             "channel in hand (the radio keeps what was written) and exits with status 130."),
+         [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+             return uploadCommand(arguments, parsed, io);
+         }},
     };
 }
 
@@ -119,9 +144,11 @@ int runCommandLine(const QStringList& arguments, const QList<QCommandLineOption>
     // The parser's first positional argument is the command's name.
     const QStringList given = parser.positionalArguments().mid(1);
     if (!parsed || given.size() != command->arguments.size()) {
-        const QString problem =
+        QString problem =
             parsed ? QStringLiteral("%1 takes %2 arguments").arg(command->name).arg(command->arguments.size())
                    : parser.errorText();
+        if (problem.endsWith(u'.'))
+            problem.chop(1); // the message ends in one full stop
         io.err << QStringLiteral("scanwright: %1.\nUsage: scanwright %2").arg(problem, command->usage())
                << Qt::endl;
         return ExitUsage;

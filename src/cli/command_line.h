@@ -15,8 +15,9 @@ namespace scanwright {
 // without a window and ends with its exit status; `scanwright --help` lists the commands and the
 // window's options.
 
-// Exit statuses of the commands.
-enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+// Exit statuses of the commands. A transfer stopped by a signal ends with ExitInterrupted plus the
+// signal's number, as a shell reports it: 130 for Ctrl+C, 143 for SIGTERM.
+enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitInterrupted = 128 };
 
 // Where a command writes: `out` for what a script may read, `err` for messages and progress.
 struct CommandIo {
@@ -36,7 +37,7 @@ struct Command {
     // loop.
     std::function<int(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io)> run;
 
-    // "export-csv FILE.scb OUT.csv", options first.
+    // "export-csv FILE.scb OUT.csv", options first; an option with a default value in brackets.
     QString usage() const;
 };
 

@@ -1,0 +1,369 @@
+#include "cli/transfer_commands.h"
+
+#include "db/data_files.h"
+#include "db/data_store.h"
+#include "link/qt_serial_port.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+#include "transfer/channel_download.h"
+#include "transfer/channel_upload.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace scanwright {
+
+namespace {
+
+const QCommandLineOption portOption(QStringLiteral("port"),
+                                    QStringLiteral("The serial port number of the radio's line."),
+                                    QStringLiteral("N"));
+const QCommandLineOption speedOption(QStringLiteral("speed"), QStringLiteral("The line's speed."),
+                                     QStringLiteral("S"), QStringLiteral("9600"));
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The port number and line settings the options give, or the complaint for the usage message.
+struct RadioLine {
+    int port = 0;
+    QString settings;
+    QString problem;
+};
+
+RadioLine radioLine(const QCommandLineParser& parsed) {
+    if (!parsed.isSet(portOption))
+        return {0,
+                {},
+                QStringLiteral("the radio's serial port is missing: give it as --port N (1 for the first)")};
+    bool ok = false;
+    const int port = parsed.value(portOption).toInt(&ok);
+    if (!ok || port < 1)
+        return {0, {}, QStringLiteral("--port takes a serial port number from 1 up")};
+    const QString speed = parsed.value(speedOption);
+    if (speed != QLatin1String("9600") && speed != QLatin1String("19200"))
+        return {0, {}, QStringLiteral("--speed takes 9600 or 19200")};
+    return {port, speed + QStringLiteral(",N,8,1"), {}};
+}
+
+int usageProblem(CommandIo& io, const QString& command, const QString& problem) {
+    const QList<Command> known = commands();
+    const auto entry = std::find_if(known.begin(), known.end(),
+                                    [&command](const Command& each) { return each.name == command; });
+    io.err << QStringLiteral("scanwright: %1.\nUsage: scanwright %2").arg(problem, entry->usage())
+           << Qt::endl;
+    return ExitUsage;
+}
+
+bool isTerminal(const QTextStream& stream) {
+    const auto* file = qobject_cast<const QFile*>(stream.device());
+    return file && file->handle() >= 0 && ::isatty(file->handle());
+}
+
+// Progress on the message stream: on a terminal one line that is written over as the work goes on,
+// elsewhere (a log, a pipe) a line at every tenth of the work.
+class ProgressLines {
+public:
+    explicit ProgressLines(QTextStream& err)
+        : err(err)
+        , terminal(isTerminal(err)) {}
+
+    void show(int done, int total, const QString& text) {
+        if (total <= 0)
+            return;
+        const int percent = static_cast<int>(qint64(done) * 100 / total);
+        const QString line = QStringLiteral("%1 (%2 %)").arg(text).arg(percent);
+        if (terminal) {
+            if (percent == shownPercent)
+                return;
+            err << '\r' << line.leftJustified(width) << Qt::flush;
+            width = qMax(width, int(line.size()));
+            shownPercent = percent;
+        } else if (percent >= nextLine) {
+            err << line << Qt::endl;
+            nextLine = (percent / 10 + 1) * 10;
+        }
+    }
+    // Ends the line a terminal was shown, so that the next message starts on a line of its own.
+    void end() {
+        if (terminal && width > 0)
+            err << Qt::endl;
+        width = 0;
+    }
+
+private:
+    QTextStream& err;
+    const bool terminal;
+    int shownPercent = -1; // on a terminal
+    int width = 0;
+    int nextLine = 10; // elsewhere
+};
+
+// Ctrl+C (SIGINT) and SIGTERM while a transfer runs: the handler only writes the signal's number
+// into a pipe; the event loop reads it and asks the transfer to stop. The handlers the program had
+// come back as soon as one signal has come, so a second Ctrl+C ends the program at once.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int signal) {
+    const int saved = errno;
+    const char number = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+class StopSignals {
+public:
+    static constexpr std::array<int, 2> Signals{SIGINT, SIGTERM};
+
+    template <typename F> explicit StopSignals(F&& stop) {
+        if (::pipe(signalPipe) != 0)
+            return;
+        for (const int end : signalPipe) {
+            ::fcntl(end, F_SETFD, FD_CLOEXEC);
+            ::fcntl(end, F_SETFL, O_NONBLOCK);
+        }
+        notifier.emplace(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(&*notifier, &QSocketNotifier::activated, [this, stop = std::forward<F>(stop)] {
+            char number = 0;
+            if (::read(signalPipe[0], &number, 1) != 1)
+                return;
+            restore();
+            stop(static_cast<int>(number));
+        });
+        struct sigaction action = {};
+        action.sa_handler = onStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i)
+            installed[i] = ::sigaction(Signals[i], &action, &previous[i]) == 0;
+    }
+    ~StopSignals() {
+        restore();
+        notifier.reset();
+        for (int& end : signalPipe) {
+            if (end >= 0)
+                ::close(end);
+            end = -1;
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    void restore() {
+        for (std::size_t i = 0; i < Signals.size(); ++i) {
+            if (installed[i])
+                ::sigaction(Signals[i], &previous[i], nullptr);
+            installed[i] = false;
+        }
+    }
+
+    std::optional<QSocketNotifier> notifier;
+    std::array<struct sigaction, 2> previous{};
+    std::array<bool, 2> installed{};
+};
+
+// One transfer run to its end on the radio's line, with progress, and stopped by Ctrl+C after the
+// channel in hand. `signal` is the number of the signal that stopped it, 0 when none did.
+struct TransferEnd {
+    Outcome outcome;
+    int done = 0;
+    int signal = 0;
+};
+
+TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation> operation, CommandIo& io) {
+    TransferEnd end;
+    bool finished = false;
+    QEventLoop loop;
+    ProgressLines progress(io.err);
+    QObject::connect(operation.get(), &Operation::progress, &loop,
+                     [&end, &progress](int done, int total, const QString& text) {
+                         end.done = done;
+                         progress.show(done, total, text);
+                     });
+    QObject::connect(operation.get(), &Operation::finished, &loop, [&end, &finished](const Outcome& outcome) {
+        end.outcome = outcome;
+        finished = true;
+    });
+    // Queued: an operation that ends inside submit() would otherwise quit a loop not yet running.
+    QObject::connect(operation.get(), &Operation::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    const QPointer<TransferOperation> running = operation.get();
+    const StopSignals stopSignals([&end, &progress, &io, running](int signal) {
+        end.signal = signal;
+        progress.end();
+        io.err << "Stopping after the channel in hand (once more ends the program at once)..." << Qt::endl;
+        if (running)
+            running->stopAfterCurrent();
+    });
+    session.submit(std::move(operation));
+    if (!finished)
+        loop.exec();
+    progress.end();
+    // The session lets go of a finished operation from the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return end;
+}
+
+int failed(CommandIo& io, const QString& message) {
+    io.err << "scanwright: " << message << Qt::endl;
+    return ExitFailure;
+}
+
+int interrupted(const TransferEnd& end) {
+    return ExitInterrupted + end.signal;
+}
+
+// The line opened for the job; a port that cannot be opened is said with its device and the reason.
+bool openLine(RadioSession& session, const RadioLine& line, CommandIo& io) {
+    if (session.open(line.port, line.settings))
+        return true;
+    failed(io,
+           session.errorText() +
+               QStringLiteral(". Check that the radio's cable is plugged in and that no other program uses "
+                              "the port."));
+    return false;
+}
+
+} // namespace
+
+QList<QCommandLineOption> radioLineOptions() {
+    return {portOption, speedOption};
+}
+
+int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+    return downloadCommand(arguments, parsed, io, LinkTimings{});
+}
+
+int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+    return uploadCommand(arguments, parsed, io, LinkTimings{});
+}
+
+int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
+                    const LinkTimings& timings) {
+    const RadioLine line = radioLine(parsed);
+    if (!line.problem.isEmpty())
+        return usageProblem(io, QStringLiteral("download"), line.problem);
+    const QString path = arguments.at(0);
+
+    // What the file holds besides what the radio reports stays: it is read first, and a file that is
+    // there but cannot be read stops the job before the radio is asked anything.
+    Database data(QFileInfo(path).absolutePath());
+    data.layoutChannelGrid();
+    if (QFileInfo::exists(path)) {
+        const LoadResult load = loadChannelFile(path, data.channels, data.grid1);
+        if (load.state != LoadResult::State::Read)
+            return failed(io, load.problem.isEmpty()
+                                  ? QStringLiteral("%1 could not be read.").arg(shown(path))
+                                  : load.problem);
+        if (!load.problem.isEmpty())
+            io.err << load.problem << Qt::endl;
+    } else {
+        data.resetChannelTable();
+    }
+
+    RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    if (!openLine(session, line, io))
+        return ExitFailure;
+    Scanner scanner(session, data);
+    TransferRequest request = downloadChannels(scanner, data);
+    const TransferEnd end = runTransfer(session, std::move(request.operation), io);
+
+    switch (end.outcome.kind) {
+    case Outcome::Kind::Done:
+        if (const SaveResult save = saveChannelFile(path, data.channels); !save.ok)
+            return failed(io, save.error + QStringLiteral(" The file is as it was before."));
+        io.err << QStringLiteral("Read all %1 channels from the radio into %2.")
+                      .arg(ChannelDownload::Channels)
+                      .arg(shown(path))
+               << Qt::endl;
+        return ExitSuccess;
+    case Outcome::Kind::Cancelled:
+        io.err << QStringLiteral("Download stopped after %1 of %2 channels; %3 is as it was.")
+                      .arg(end.done)
+                      .arg(ChannelDownload::Channels)
+                      .arg(shown(path))
+               << Qt::endl;
+        return end.signal ? interrupted(end) : ExitFailure;
+    case Outcome::Kind::TimedOut:
+    case Outcome::Kind::LineLost:
+        break;
+    }
+    // The transfer's message ends with what became of the channels read; here none of them is written.
+    static const QRegularExpression keptSentence(
+        QStringLiteral(" ?(Channels 1 to \\d+ were read and are kept in the channel list\\.|No channel was "
+                       "read; the channel list is as it was\\.)$"));
+    QString message = end.outcome.text;
+    message.remove(keptSentence);
+    return failed(io, QStringLiteral("%1 %2 is as it was.").arg(message, shown(path)));
+}
+
+int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
+                  const LinkTimings& timings) {
+    const RadioLine line = radioLine(parsed);
+    if (!line.problem.isEmpty())
+        return usageProblem(io, QStringLiteral("upload"), line.problem);
+    const QString path = arguments.at(0);
+
+    // The trunk setup of a trunked channel's bank comes from the bank file beside the channel file, as
+    // the program keeps them in one folder; without one, trunked channels go without it.
+    Database data(QFileInfo(path).absolutePath());
+    data.layoutChannelGrid();
+    data.layoutBankGrid();
+    const LoadResult channels = loadChannelFile(path, data.channels, data.grid1);
+    if (channels.state != LoadResult::State::Read) {
+        QFile file(path);
+        return failed(io,
+                      file.open(QIODevice::ReadOnly)
+                          ? QStringLiteral("%1 could not be read.").arg(shown(path))
+                          : QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString()));
+    }
+    if (!channels.problem.isEmpty())
+        io.err << channels.problem << Qt::endl;
+    const QString bankPath = data.bankFilePath();
+    if (QFileInfo::exists(bankPath)) {
+        const LoadResult banks = loadBankFile(bankPath, data.banks, data.grid3);
+        if (banks.state != LoadResult::State::Read)
+            return failed(io, banks.problem.isEmpty()
+                                  ? QStringLiteral("%1 could not be read.").arg(shown(bankPath))
+                                  : banks.problem);
+    }
+
+    RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    Scanner scanner(session, data);
+    TransferRequest request = uploadChannels(scanner, data);
+    if (!request.operation)
+        return failed(io, request.refusal);
+    if (!openLine(session, line, io))
+        return ExitFailure;
+    const TransferEnd end = runTransfer(session, std::move(request.operation), io);
+
+    switch (end.outcome.kind) {
+    case Outcome::Kind::Done:
+        io.err << end.outcome.text << Qt::endl;
+        return ExitSuccess;
+    case Outcome::Kind::Cancelled:
+        io.err << end.outcome.text << Qt::endl;
+        return end.signal ? interrupted(end) : ExitFailure;
+    case Outcome::Kind::TimedOut:
+    case Outcome::Kind::LineLost:
+        break;
+    }
+    return failed(io, end.outcome.text);
+}
+
+} // namespace scanwright
