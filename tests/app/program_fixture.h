@@ -27,6 +27,14 @@ inline QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Puts the sample Zuzurivu.ini and data files into `folder`, as a user's working folder holds them.
+inline void copySampleFiles(const QTemporaryDir& folder) {
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
+            << name;
+}
+
 inline QByteArray noBanksOn(const QByteArray& command) {
     return command == "SB" ? QByteArray("SB   \r") : QByteArray();
 }

@@ -214,8 +214,7 @@ TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
 
 TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
     QTemporaryDir folder;
-    for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)));
+    ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
     RadioSimulator simulator(SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = 0});
     ASSERT_TRUE(simulator.start()) << simulator.errorText().toStdString();
     simulator.withRadio([](SimulatedRadio& radio) {

@@ -198,9 +198,7 @@ TEST(Interop, TheRigControlClientTunesTheRadioThroughTheProgram) {
     const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
     ASSERT_FALSE(rigctl.isEmpty()) << "rigctl is missing: install libhamlib-utils (bash tools/deps.sh)";
     QTemporaryDir folder;
-    for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
-            << name;
+    ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
     RadioSimulator simulator(SimOptions{.dataDirectory = folder.path()});
     ASSERT_TRUE(simulator.start()) << simulator.errorText().toStdString();
     qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator.devicePath()));

@@ -38,10 +38,7 @@ QStringList entriesOf(QListView& view) {
 class SearchEndToEnd : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
-                << name;
+        ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
         simulator = std::make_unique<RadioSimulator>(
             SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();

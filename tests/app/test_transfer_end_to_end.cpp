@@ -30,12 +30,7 @@ constexpr int WaitLimitMs = 60000;
 
 class TransferEndToEnd : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"Zuzurivu.ini", "Bank.dat", "Pro2052.scb", "Pro2052.tkb"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SCANWRIGHT_SAMPLES "/") + name, folder.filePath(name)))
-                << name;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder)); }
     // An empty radio that reports nothing by itself, so that every answer belongs to a question, at
     // the speed given (0: as fast as it can).
     void start(int baud = 0) {
