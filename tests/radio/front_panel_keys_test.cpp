@@ -27,11 +27,11 @@ void trunkDisplay(DisplayState& s) {
 struct KeyCase {
     const char* name;
     std::function<void(Scanner&)> press;
-    Polls before;
+    PollsOn before;
     AutoIndicator indicatorBefore;
     QByteArray wire;
     QString mode; // the mode panel after the key
-    Polls after;
+    PollsOn after;
     AutoIndicator indicatorAfter;
     std::function<void(DisplayState&)> fields; // the other display fields the key changes
 };
@@ -41,7 +41,7 @@ constexpr AutoIndicator Untouched = AutoIndicator::Default;
 constexpr AutoIndicator Red = AutoIndicator::On;
 constexpr AutoIndicator White = AutoIndicator::Off;
 
-// Polls are {status, search, ID search, auto}.
+// PollsOn are {status, search, ID search, auto}.
 const KeyCase keyCases[] = {
     {"SCAN during a manual search",
      key(FunctionKey::Scan),
@@ -269,7 +269,7 @@ TEST(BankKeys, RedrawTheIndicatorsFromTheAnswerToSB) {
         DisplayState others = f.scanner.display();
         others.bankIndicators = before.bankIndicators;
         EXPECT_EQ(others, before) << "only the indicators change";
-        EXPECT_EQ(f.polls(), (Polls{true, true, true, false})) << "the status poll is on again";
+        EXPECT_EQ(f.polls(), (PollsOn{true, true, true, false})) << "the status poll is on again";
     }
 }
 
@@ -345,7 +345,7 @@ TEST(BankKeys, TurnOnAllBanksOnlySends) {
 
     EXPECT_EQ(f.port->written(), "SB ABCDEFGHIJKLMNOPQRST\r");
     EXPECT_EQ(f.scanner.display(), before) << "the indicators wait for the next numeric key";
-    EXPECT_EQ(f.polls(), (Polls{false, true, false, true}));
+    EXPECT_EQ(f.polls(), (PollsOn{false, true, false, true}));
 }
 
 TEST(BankKeys, ADigitWithoutAKeyDoesNothing) {
@@ -359,5 +359,5 @@ TEST(BankKeys, ADigitWithoutAKeyDoesNothing) {
 
     EXPECT_EQ(f.port->written(), "");
     EXPECT_EQ(f.scanner.display(), before);
-    EXPECT_EQ(f.polls(), (Polls{true, false, false, false}));
+    EXPECT_EQ(f.polls(), (PollsOn{true, false, false, false}));
 }

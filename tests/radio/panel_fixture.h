@@ -4,6 +4,7 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "support/fake_serial_port.h"
+#include "support/polls_on.h"
 #include "support/printers.h"
 
 #include <QTest>
@@ -12,20 +13,6 @@
 #include <ostream>
 
 namespace scanwright {
-
-// Which of the four polls run.
-struct Polls {
-    bool status = false;
-    bool search = false;
-    bool idSearch = false;
-    bool autoMode = false;
-    bool operator==(const Polls&) const = default;
-};
-
-inline void PrintTo(const Polls& p, std::ostream* out) {
-    *out << "{status " << p.status << ", search " << p.search << ", idSearch " << p.idSearch << ", auto "
-         << p.autoMode << "}";
-}
 
 inline void PrintTo(const DisplayState& s, std::ostream* out) {
     *out << "{channel \"" << s.channel.toStdString() << "\", frequency \"" << s.frequency.toStdString()
@@ -57,18 +44,9 @@ struct PanelFixture {
         return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
     }
 
-    Polls polls() {
-        PollMode& p = scanner.polls();
-        return {p.status.isActive(), p.search.isActive(), p.idSearch.isActive(), p.autoMode.isActive()};
-    }
+    PollsOn polls() { return pollsOn(scanner.polls()); }
 
-    void setPolls(const Polls& on) {
-        PollMode& p = scanner.polls();
-        PollMode::setOn(p.status, on.status);
-        PollMode::setOn(p.search, on.search);
-        PollMode::setOn(p.idSearch, on.idSearch);
-        PollMode::setOn(p.autoMode, on.autoMode);
-    }
+    void setPolls(const PollsOn& on) { scanwright::setPolls(scanner.polls(), on); }
 
     // A display in the middle of a search, every field filled so that a change shows.
     static DisplayState busyDisplay(AutoIndicator indicator = AutoIndicator::On) {

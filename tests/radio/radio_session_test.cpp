@@ -48,7 +48,7 @@ struct Interleaving {
     QByteArray wire;
     QStringList outcomes;
     QStringList replies;
-    Polls polls;
+    PollsOn polls;
     int skippedPolls;
 };
 

@@ -14,8 +14,8 @@ namespace {
 
 // Every case starts in the middle of a manual search and an ID search with auto mode on, so that each
 // of the three shows it switches both search polls off and leaves auto mode alone.
-const Polls Searching{false, true, true, true};
-const Polls Tuned{true, false, false, true};
+const PollsOn Searching{false, true, true, true};
+const PollsOn Tuned{true, false, false, true};
 
 const QString NoFrequency = QStringLiteral("Type the frequency in MHz, like 462.5625");
 

@@ -5,6 +5,7 @@
 #include "radio/scanner.h"
 #include "sim/simulated_radio.h"
 #include "support/fake_serial_port.h"
+#include "support/polls_on.h"
 #include "support/printers.h"
 #include "transfer/transfer_operation.h"
 
@@ -24,20 +25,6 @@ namespace scanwright {
 inline void PrintTo(const Outcome& o, std::ostream* out) {
     static const char* kinds[] = {"Done", "Cancelled", "TimedOut", "LineLost"};
     *out << kinds[static_cast<int>(o.kind)] << " \"" << o.text.toStdString() << '"';
-}
-
-// Which of the four polls run.
-struct PollsOn {
-    bool status = false;
-    bool search = false;
-    bool idSearch = false;
-    bool autoMode = false;
-    bool operator==(const PollsOn&) const = default;
-};
-
-inline void PrintTo(const PollsOn& p, std::ostream* out) {
-    *out << "{status " << p.status << ", search " << p.search << ", idSearch " << p.idSearch << ", auto "
-         << p.autoMode << "}";
 }
 
 // A scanner on a fake line with the pauses and limits shrunk. By default the simulated radio
@@ -93,18 +80,9 @@ struct TransferFixture {
         return list;
     }
 
-    PollsOn polls() {
-        PollMode& p = scanner.polls();
-        return {p.status.isActive(), p.search.isActive(), p.idSearch.isActive(), p.autoMode.isActive()};
-    }
+    PollsOn polls() { return pollsOn(scanner.polls()); }
 
-    void setPolls(const PollsOn& on) {
-        PollMode& p = scanner.polls();
-        PollMode::setOn(p.status, on.status);
-        PollMode::setOn(p.search, on.search);
-        PollMode::setOn(p.idSearch, on.idSearch);
-        PollMode::setOn(p.autoMode, on.autoMode);
-    }
+    void setPolls(const PollsOn& on) { scanwright::setPolls(scanner.polls(), on); }
 };
 
 } // namespace scanwright
