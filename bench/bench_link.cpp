@@ -39,8 +39,7 @@ private:
             return;
         }
         exchange({.command = "MA" + QByteArray::number(channel % 1000).rightJustified(3, '0'),
-                  .until = Exchange::Until::Count,
-                  .count = 34,
+                  .form = ChannelAnswers,
                   .limitMs = 3000},
                  [this, channel](const QByteArray& reply) {
                      if (!reply.startsWith('C')) {

@@ -6,7 +6,10 @@ namespace scanwright {
 struct LinkTimings {
     int bankSettleMs = 100;   // after a bank key, before reading which banks are on
     int uploadSettleMs = 400; // after each channel written into the radio
-    int replyLimitMs = 3000;  // longest waitForCount waits for a reply before giving up
+    int replyLimitMs = 3000;  // longest an exchange waits for its answer before asking again
+    // An answer without a closing carriage return is whole once the line has been quiet this long;
+    // longer than the gaps a USB adapter leaves between the pieces of one answer.
+    int answerQuietMs = 50;
 };
 
 } // namespace scanwright

@@ -101,20 +101,25 @@ void QtSerialPort::write(const QByteArray& bytes) {
 
 // Errors while opening are the open's own business (open() returns false and says why); these are the
 // ones of a line that was working. A device that goes away (an adapter pulled out, the far end of a
-// pseudo-terminal closed) is a resource error. A read error is not taken as the end of the line: a
-// terminal read that finds nothing returns 0 bytes, which QSerialPort also calls a read error, and the
-// pull above and the port's own notifier may both look at the same bytes.
+// pseudo-terminal closed) shows as a resource or a read error. Neither alone is taken as the end of the
+// line: a terminal read that finds nothing returns 0 bytes, which QSerialPort also calls an error, and
+// the pull above and the port's own notifier may both look at the same bytes.
 void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
     if (!serial.isOpen()) {
         return;
     }
     QString reason;
-    if (code == QSerialPort::ResourceError) {
+    if (code == QSerialPort::ResourceError || code == QSerialPort::ReadError) {
 #ifdef Q_OS_UNIX
         // That read of nothing leaves errno as some earlier call set it, and QSerialPort takes it for the
         // read's error: a stale EIO becomes a removed device in the middle of a transfer. A device that is
-        // really gone reports its hang-up, so only then is the line given up.
+        // really gone reports its hang-up, so only then is the line given up, and at once: its notifier
+        // would otherwise wake the program again and again to read nothing.
         if (!hungUp(serial)) {
+            return;
+        }
+#else
+        if (code == QSerialPort::ReadError) {
             return;
         }
 #endif

@@ -81,7 +81,39 @@ QByteArray searchReportFrequency(const QByteArray& read) {
 }
 
 QByteArray idSlotReplyId(const QByteArray& read) {
-    return replyField(read, 6, 12);
+    QByteArray id = replyField(read, 6, 12);
+    while (!id.isEmpty() && (id.back() == ' ' || id.back() == '\r'))
+        id.chop(1);
+    return id;
+}
+
+std::optional<QByteArray> takeAnswer(QByteArray& pending, const AnswerForm& form, Arrival arrival) {
+    qsizetype start = 0;
+    while (start < pending.size() && (pending[start] == ' ' || pending[start] == '\r'))
+        ++start;
+    pending.remove(0, start);
+    if (pending.isEmpty())
+        return std::nullopt;
+    const bool hasLeastLength = !form.prefix.isEmpty() && pending.startsWith(form.prefix);
+    const qsizetype end = pending.indexOf('\r', hasLeastLength ? form.leastLength - 1 : 0);
+    qsizetype length = end + 1;
+    if (end < 0) {
+        const bool quietAndLong =
+            arrival == Arrival::Quiet && form.leastLength > 0 && pending.size() >= form.leastLength;
+        if (arrival != Arrival::Over && !quietAndLong)
+            return std::nullopt;
+        length = pending.size();
+    }
+    QByteArray answer = pending.left(length);
+    pending.remove(0, length);
+    return answer;
+}
+
+QByteArray takeWholeAnswers(QByteArray& pending, const AnswerForm& form, Arrival arrival) {
+    QByteArray answers;
+    while (const std::optional<QByteArray> answer = takeAnswer(pending, form, arrival))
+        answers += *answer;
+    return answers;
 }
 
 } // namespace scanwright

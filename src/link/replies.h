@@ -40,6 +40,20 @@
 //
 // Two pieces that arrive before one read form one text: "ID S 001234\r+\r" is a trunk ID start (by its
 // prefix) that also ends with the ready marker (by its suffix).
+//
+// Where one answer ends. The radio fixes only the positions above: a channel reply may run past
+// character 34, end with a carriage return or not, and the line may hand any answer over in pieces
+// with gaps between them (a USB adapter's latency timer). So what has arrived is cut into whole
+// answers before anyone reads positions in it:
+//
+//   "C012  04625925 TN DFDN 0000000000\r"            a channel reply: complete at its carriage
+//   "C012  04625925 TN DFDN PF A MANU 12 xyz\r"      return once it has 34 characters or more (a
+//                                                   return before that is one of its characters)
+//   "ICA1 000416"  (then the line is quiet)          no return at all: complete once it has its least
+//                                                   length and the line has been quiet for a short gap
+//   "NG\r", "+\r", "SRCH  04625925\r", "SB   AC\r"   anything else: complete at its first return
+//   "\r", "  \r"                                     only blanks and returns: the tail of the answer
+//                                                   before, never an answer of its own
 
 namespace scanwright {
 
@@ -76,6 +90,34 @@ bool beginsWithReadyMarker(const QByteArray& read); // starts with "+\r"
 std::array<bool, 21> banksOn(const QByteArray& read);
 
 QByteArray searchReportFrequency(const QByteArray& read); // 7-14
-QByteArray idSlotReplyId(const QByteArray& read);         // 6-12
+// The ID of an ID slot reply: characters 6-12 without the blanks and returns that close it
+// ("ICA1 000416\r" holds "000416", "ICB0       \r" an empty slot).
+QByteArray idSlotReplyId(const QByteArray& read);
+
+// The answers that run to a least length whatever carriage returns they hold before it: those that
+// begin with `prefix` (an empty prefix: none).
+struct AnswerForm {
+    QByteArray prefix;
+    qsizetype leastLength = 0;
+};
+// Channel replies: "C" and at least 34 characters.
+inline const AnswerForm ChannelAnswers{"C", 34};
+// ID slot replies: "IC" and at least 11 characters.
+inline const AnswerForm IdSlotAnswers{"IC", 11};
+
+// How far the line has got with what it delivers.
+enum class Arrival {
+    Flowing, // more may come at any moment: only answers closed by their return are whole
+    Quiet,   // the line has been quiet for a short gap: an answer of at least its form's least length is
+             // whole without its return
+    Over,    // nothing more will come for this question: whatever waits is one answer
+};
+
+// Takes the first whole answer off the front of `pending`, dropping the blanks and returns before it;
+// nothing while the answer at the front may still grow.
+std::optional<QByteArray> takeAnswer(QByteArray& pending, const AnswerForm& form, Arrival arrival);
+// Every whole answer at the front of `pending`, one after the other as they came; what may still grow
+// stays.
+QByteArray takeWholeAnswers(QByteArray& pending, const AnswerForm& form, Arrival arrival);
 
 } // namespace scanwright

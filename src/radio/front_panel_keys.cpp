@@ -112,7 +112,7 @@ protected:
                 indicator.clear();
         });
         send(numericKeyCommand(digit));
-        line().clearInput();
+        clearInput();
         exchange({.command = queryBanksCommand(),
                   .until = Exchange::Until::Settle,
                   .limitMs = scanner.session().timings().bankSettleMs},

@@ -14,6 +14,12 @@ Operation::Operation(bool isLong, QObject* parent)
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &Operation::timeUp);
+    quietTimer.setSingleShot(true);
+    quietTimer.setTimerType(Qt::PreciseTimer);
+    connect(&quietTimer, &QTimer::timeout, this, [this] {
+        if (waiting == Waiting::Exchange && current.until == Exchange::Until::Answer)
+            checkInput(Arrival::Quiet);
+    });
 }
 
 Operation::~Operation() = default;
@@ -39,6 +45,7 @@ void Operation::finish(const Outcome& outcome) {
         return;
     ended = true;
     timer.stop();
+    quietTimer.stop();
     waiting = Waiting::Nothing;
     onReply = nullptr;
     onPause = nullptr;
@@ -57,19 +64,26 @@ void Operation::send(const QByteArray& command) {
     line().sendCommand(command);
 }
 
+void Operation::clearInput() {
+    Q_ASSERT(session);
+    session->clearInput();
+}
+
 void Operation::exchange(const Exchange& ex, std::function<void(const QByteArray& reply)> next) {
     current = ex;
     triesLeft = qMax(1, ex.tries) - 1;
-    arrived.clear();
     onReply = std::move(next);
     waiting = Waiting::Exchange;
+    const quint64 thisExchange = ++exchanges;
     if (!ex.command.isEmpty())
         send(ex.command);
-    if (ended)
-        return; // the line went while sending
+    // The line went while sending, or a port that hands its input over inside the write has already
+    // answered and the next step has begun.
+    if (ended || exchanges != thisExchange || waiting != Waiting::Exchange)
+        return;
     startTimer(ex.limitMs);
-    if (ex.until != Exchange::Until::Settle)
-        checkInput();
+    if (ex.until == Exchange::Until::Answer)
+        checkInput(Arrival::Flowing);
 }
 
 void Operation::pause(int milliseconds, std::function<void()> next) {
@@ -83,29 +97,57 @@ void Operation::startTimer(int milliseconds) {
 }
 
 void Operation::inputArrived() {
-    if (waiting == Waiting::Exchange && current.until != Exchange::Until::Settle)
-        checkInput();
+    if (waiting == Waiting::Exchange && current.until == Exchange::Until::Answer)
+        checkInput(Arrival::Flowing);
 }
 
-// Count leaves the characters waiting until there are enough, so that the reply is taken with one read;
-// Shape takes them as they come and looks at all that has arrived so far.
-void Operation::checkInput() {
-    ScannerLink& link = line();
-    bool complete = false;
-    if (current.until == Exchange::Until::Count) {
-        if (link.waitingCount() < current.count)
-            return;
-        arrived = link.readReply();
-        complete = true;
-    } else {
-        arrived += link.readReply();
-        complete = current.shape && current.shape(arrived);
+// Whole answers are judged in the order they came; a piece of one still on its way waits for the rest,
+// or for the line to fall quiet when the radio ends it without a carriage return. Whether an answer
+// was taken or asked for again.
+bool Operation::checkInput(Arrival arrival) {
+    quietTimer.stop();
+    while (const std::optional<QByteArray> answer = session->takeAnswer(current.form, arrival)) {
+        const Verdict verdict = current.judge ? current.judge(*answer) : Verdict::Take;
+        if (verdict == Verdict::Take) {
+            deliver(*answer);
+            return true;
+        }
+        if (verdict == Verdict::AskAgain) {
+            askAgain();
+            return true;
+        }
     }
-    if (!complete)
-        return;
+    if (session->hasInput())
+        quietTimer.start(session->timings().answerQuietMs);
+    return false;
+}
+
+void Operation::deliver(const QByteArray& answer) {
     timer.stop();
+    quietTimer.stop();
     waiting = Waiting::Nothing;
-    std::exchange(onReply, nullptr)(std::exchange(arrived, {}));
+    std::exchange(onReply, nullptr)(answer);
+}
+
+void Operation::askAgain() {
+    quietTimer.stop();
+    if (triesLeft > 0) {
+        --triesLeft;
+        if (!current.command.isEmpty())
+            send(current.command);
+        if (!ended)
+            startTimer(current.limitMs);
+        return;
+    }
+    const int tries = qMax(1, current.tries);
+    const QString after = QString::number(current.limitMs / 1000.0);
+    finish({Outcome::Kind::TimedOut,
+            current.timedOutText ? current.timedOutText()
+            : tries == 1         ? QStringLiteral("The radio did not answer \"%1\" within %2 s.")
+                               .arg(wireText(current.command), after)
+                         : QStringLiteral("The radio did not answer \"%1\" within %2 s, asked %3 times.")
+                               .arg(wireText(current.command), after)
+                               .arg(tries)});
 }
 
 void Operation::timeUp() {
@@ -116,35 +158,13 @@ void Operation::timeUp() {
     }
     if (waiting != Waiting::Exchange)
         return;
-    ScannerLink& link = line();
-    if (current.until == Exchange::Until::Settle) {
-        waiting = Waiting::Nothing;
-        std::exchange(onReply, nullptr)(link.readReply());
+    if (current.until == Exchange::Until::Settle || current.deliverOnTimeout) {
+        deliver(session->takeInput());
         return;
     }
-    if (current.until == Exchange::Until::Count && link.waitingCount() > 0)
-        arrived = link.readReply();
-    if (current.deliverOnTimeout) {
-        waiting = Waiting::Nothing;
-        std::exchange(onReply, nullptr)(std::exchange(arrived, {}));
-        return;
-    }
-    if (triesLeft > 0) {
-        --triesLeft;
-        arrived.clear();
-        send(current.command);
-        if (!ended)
-            startTimer(current.limitMs);
-        return;
-    }
-    const int tries = qMax(1, current.tries);
-    const QString after = QString::number(current.limitMs / 1000.0);
-    finish({Outcome::Kind::TimedOut,
-            tries == 1 ? QStringLiteral("The radio did not answer \"%1\" within %2 s.")
-                             .arg(wireText(current.command), after)
-                       : QStringLiteral("The radio did not answer \"%1\" within %2 s, asked %3 times.")
-                             .arg(wireText(current.command), after)
-                             .arg(tries)});
+    // Whatever has come by the limit is all there is of the answer.
+    if (!checkInput(Arrival::Over))
+        askAgain();
 }
 
 SendOperation::SendOperation(Body steps)

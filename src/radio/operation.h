@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/replies.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -23,22 +25,31 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// What an exchange makes of one whole answer of the radio.
+enum class Verdict {
+    Take,     // the answer asked for: hand it over
+    PassOver, // not an answer to this question (a late one, a report, the ready marker): wait on
+    AskAgain, // the radio refused or garbled it ("NG", noise, another channel): send the command again
+};
+
 // One exchange with the radio: a command, then a wait for its answer, then what arrived.
 struct Exchange {
     enum class Until {
-        Settle, // a fixed time (limitMs), then whatever arrived, if anything
-        Count,  // at least `count` characters waiting, then all of them
-        Shape,  // what has arrived, taken as it comes, until `shape` accepts it
+        Settle, // a fixed time (limitMs), then everything that arrived, if anything
+        Answer, // the first whole answer, cut by `form`, that `judge` takes
     };
     QByteArray command = {}; // sent first; an empty command sends nothing and only waits
-    Until until = Until::Settle;
-    qint64 count = 0;
-    std::function<bool(const QByteArray& arrived)> shape = {};
+    Until until = Until::Answer;
+    AnswerForm form = {};
+    std::function<Verdict(const QByteArray& answer)> judge = {}; // empty: every answer is taken
     int limitMs = 0;
-    // Count and Shape: how often the command goes out in all before the operation times out.
+    // Answer: how often the command goes out in all, each time the limit passes or the judge asks
+    // again, before the operation times out.
     int tries = 1;
-    // Count and Shape: when the limit passes, hand over what arrived instead of timing out.
+    // Answer: when the limit passes, hand over whatever arrived instead of timing out.
     bool deliverOnTimeout = false;
+    // What the time-out says; without it, which command went unanswered for how long.
+    std::function<QString()> timedOutText = {};
 };
 
 // Something that talks to the radio, run by the session one at a time. It advances on the line's input
@@ -76,10 +87,12 @@ protected:
     // Runs once as the operation ends, whatever the outcome, before finished().
     virtual void end(const Outcome&) {}
 
-    // The line while the operation holds it: send, read, discard, count.
+    // The line while the operation holds it, for sending; answers come through exchange().
     ScannerLink& line();
     void send(const QByteArray& command);
-    // Sends the exchange's command and calls `next` with what arrived, or ends the operation with
+    // Discards whatever the radio has sent and nobody has taken.
+    void clearInput();
+    // Sends the exchange's command and calls `next` with the answer, or ends the operation with
     // TimedOut when the radio does not answer in time.
     void exchange(const Exchange& exchange, std::function<void(const QByteArray& reply)> next);
     // Calls `next` once the time has passed.
@@ -87,7 +100,9 @@ protected:
     void finish(const Outcome& outcome = Outcome::done());
 
 private:
-    void checkInput();
+    bool checkInput(Arrival arrival);
+    void deliver(const QByteArray& answer);
+    void askAgain();
     void timeUp();
     void startTimer(int milliseconds);
 
@@ -100,10 +115,11 @@ private:
     enum class Waiting { Nothing, Pause, Exchange } waiting = Waiting::Nothing;
     Exchange current;
     int triesLeft = 0;
-    QByteArray arrived;
+    quint64 exchanges = 0; // counts the exchanges begun
     std::function<void(const QByteArray&)> onReply;
     std::function<void()> onPause;
     QTimer timer;
+    QTimer quietTimer; // an answer without its closing return is whole when this runs out
 };
 
 // An operation that only sends: its body sends its commands back to back and sets what they change on the

@@ -7,14 +7,17 @@
 
 namespace scanwright {
 
+namespace {
+
+constexpr qsizetype MaxInput = 64 * 1024;
+
+} // namespace
+
 RadioSession::RadioSession(std::unique_ptr<SerialPort> port, LinkTimings timings, QObject* parent)
     : QObject(parent)
     , link(std::make_unique<ScannerLink>(std::move(port)))
     , timings_(timings) {
-    connect(link.get(), &ScannerLink::readyRead, this, [this] {
-        if (current)
-            current->inputArrived();
-    });
+    connect(link.get(), &ScannerLink::readyRead, this, &RadioSession::inputCame);
     connect(link.get(), &ScannerLink::lineFailed, this, &RadioSession::failLine);
 }
 
@@ -44,12 +47,14 @@ void RadioSession::setSettings(const QString& settings) {
 bool RadioSession::reopen() {
     cancelAll();
     lost = false;
+    input.clear();
     return link->open();
 }
 
 void RadioSession::close() {
     cancelAll();
     link->close();
+    input.clear();
 }
 
 bool RadioSession::isOpen() const {
@@ -106,13 +111,67 @@ void RadioSession::operationFinished(Operation* operation) {
     startNext();
 }
 
-bool RadioSession::pollIfIdle(const std::function<void(ScannerLink& line)>& tick) {
+bool RadioSession::pollIfIdle(const std::function<void(PollLine& line)>& tick) {
     if (isBusy() || !link->isOpen()) {
         ++skipped;
         return false;
     }
-    tick(*link);
+    PollLine pollLine(*this);
+    tick(pollLine);
     return true;
+}
+
+void RadioSession::inputCame() {
+    if (pull() && current)
+        current->inputArrived();
+}
+
+bool RadioSession::pull() {
+    const QByteArray arrived = link->readReply();
+    if (arrived.isEmpty())
+        return false;
+    input += arrived;
+    // Input nobody takes (the polls off, a radio that chatters) must not grow without end: the
+    // oldest goes, as a serial port's full buffer would drop it.
+    if (input.size() > MaxInput)
+        input.remove(0, input.size() - MaxInput);
+    sinceInput.start();
+    return true;
+}
+
+QByteArray RadioSession::takeInput() {
+    pull();
+    return std::exchange(input, {});
+}
+
+std::optional<QByteArray> RadioSession::takeAnswer(const AnswerForm& form, Arrival arrival) {
+    return scanwright::takeAnswer(input, form, arrival);
+}
+
+QByteArray RadioSession::takeWholeAnswers(const AnswerForm& form) {
+    pull();
+    return scanwright::takeWholeAnswers(input, form, inputQuiet() ? Arrival::Over : Arrival::Flowing);
+}
+
+bool RadioSession::inputQuiet() const {
+    return !sinceInput.isValid() || sinceInput.elapsed() >= timings_.answerQuietMs;
+}
+
+void RadioSession::clearInput() {
+    link->clearInput();
+    input.clear();
+}
+
+void PollLine::sendCommand(const QByteArray& text) {
+    session.line().sendCommand(text);
+}
+
+QByteArray PollLine::readReply() {
+    return session.takeWholeAnswers(ChannelAnswers);
+}
+
+void PollLine::clearInput() {
+    session.clearInput();
 }
 
 void RadioSession::cancelAll() {

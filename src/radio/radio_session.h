@@ -1,8 +1,11 @@
 #pragma once
 
 #include "link/link_timings.h"
+#include "link/replies.h"
 #include "radio/operation.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -10,11 +13,28 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace scanwright {
 
+class RadioSession;
 class ScannerLink;
 class SerialPort;
+
+// The line as one tick of a poll sees it: it reads whole answers only, so a tick that comes while an
+// answer is still on its way leaves it for the next one.
+class PollLine {
+public:
+    explicit PollLine(RadioSession& session)
+        : session(session) {}
+    void sendCommand(const QByteArray& text);
+    // Every whole answer waiting, one after the other as one text; empty when none has come.
+    QByteArray readReply();
+    void clearInput();
+
+private:
+    RadioSession& session;
+};
 
 // The one user of the serial line. Everything that talks to the radio is an operation run through the
 // session, one at a time and in the order asked: an operation asked for while another holds the line
@@ -52,7 +72,7 @@ public:
     Operation* submit(std::unique_ptr<Operation> operation);
     // One tick of a poll: runs `tick` on the line at once when no operation holds it or waits for it
     // and the line is open; otherwise the tick is skipped. Returns whether it ran.
-    bool pollIfIdle(const std::function<void(ScannerLink& line)>& tick);
+    bool pollIfIdle(const std::function<void(PollLine& line)>& tick);
     // Ends the operation that holds the line and every one that waits, each with Cancelled.
     void cancelAll();
 
@@ -63,6 +83,18 @@ public:
 
     // For the running operation only.
     ScannerLink& line();
+
+    // What the radio has sent and nobody has taken yet. The session takes the line's input as it comes,
+    // so that answers are cut whole here whatever pieces the line delivers them in.
+    QByteArray takeInput();
+    std::optional<QByteArray> takeAnswer(const AnswerForm& form, Arrival arrival);
+    // For the polls, which have no question to wait on: once the line has been quiet, whatever waits
+    // counts as whole.
+    QByteArray takeWholeAnswers(const AnswerForm& form);
+    bool hasInput() const { return !input.isEmpty(); }
+    // Nothing has come for the quiet gap of the timings.
+    bool inputQuiet() const;
+    void clearInput();
 
 signals:
     // A long operation began or the last one ended: the window stops or resumes sending to the radio.
@@ -76,6 +108,9 @@ private:
     void failLine(const QString& reason);
     void endAll(const Outcome& outcome);
     void announceLong();
+    void inputCame();
+    // Moves what the line holds into the input; whether anything came.
+    bool pull();
 
     std::unique_ptr<ScannerLink> link;
     LinkTimings timings_;
@@ -85,6 +120,8 @@ private:
     bool lost = false;
     bool longShown = false;
     int skipped = 0;
+    QByteArray input;
+    QElapsedTimer sinceInput;
 };
 
 } // namespace scanwright

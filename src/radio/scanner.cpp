@@ -53,7 +53,7 @@ Scanner::~Scanner() {
 }
 
 void Scanner::pollStatus() {
-    session_.pollIfIdle([this](ScannerLink& line) {
+    session_.pollIfIdle([this](PollLine& line) {
         updateDisplay([this, &line](DisplayState& shown) {
             shown.description.clear();
             readStatus(line, shown);
@@ -74,7 +74,7 @@ void Scanner::stopPolls() {
     stopAutoMode();
 }
 
-void Scanner::readStatus(ScannerLink& line, DisplayState& shown) {
+void Scanner::readStatus(PollLine& line, DisplayState& shown) {
     for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
         const QByteArray r = line.readReply();
 
@@ -117,26 +117,43 @@ void Scanner::readStatus(ScannerLink& line, DisplayState& shown) {
     }
 }
 
-void Scanner::lookUp(DisplayState& shown) const {
-    // A blank or 0 channel field (a talkgroup, a frequency just tuned) names no channel, and a slot
-    // whose channel is empty is no channel either: neither must blank what the lookup found.
+// In slot order a later match overwrites an earlier one, a trunk ID after the channel of its own
+// slot. A blank or 0 channel on the display (a talkgroup, a frequency just tuned) names no channel, and
+// a slot whose channel is empty is no channel either: neither must blank what the lookup found.
+void Scanner::lookUp(DisplayState& shown) {
+    const LookupIndex& index = lookupIndex();
     const std::optional<int> channel = radioChannelOf(FieldValue::text(shown.channel));
-    const QString& frequency = shown.frequency;
-    // In slot order; a later match overwrites an earlier one. Trunk IDs are looked for in slots 1
-    // to 999.
-    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
-        const ChannelRecord& record = database_.channels[slot];
-        if (channel && radioChannelOf(record.channel) == channel) {
-            shown.description = record.description.toText();
-            const BankRecord* bank = bankOf(database_.banks, record.bank);
-            shown.bankName = bank ? bank->name.toText() : QString();
-        }
-        if (slot == TrunkIdTable::Slots)
-            break;
-        const TrunkIdRecord& id = database_.trunkIds[slot];
-        if (id.id.toText() == frequency)
-            shown.description = id.service.toText();
+    const auto byChannel = channel ? index.channels.constFind(*channel) : index.channels.cend();
+    const auto byId = index.trunkIds.constFind(shown.frequency);
+    if (byChannel != index.channels.cend()) {
+        shown.description = byChannel->description;
+        shown.bankName = byChannel->bankName;
     }
+    if (byId != index.trunkIds.cend() &&
+        (byChannel == index.channels.cend() || byId->slot >= byChannel->slot))
+        shown.description = byId->description;
+}
+
+const Scanner::LookupIndex& Scanner::lookupIndex() {
+    const ChannelTable& channels = database_.channels;
+    const BankTable& banks = database_.banks;
+    const TrunkIdTable& trunkIds = database_.trunkIds;
+    if (index_.channelsRevision == channels.revision() && index_.banksRevision == banks.revision() &&
+        index_.trunkIdsRevision == trunkIds.revision())
+        return index_;
+    index_ = {channels.revision(), banks.revision(), trunkIds.revision(), {}, {}};
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+        const ChannelRecord& record = channels[slot];
+        if (const std::optional<int> channel = radioChannelOf(record.channel)) {
+            const BankRecord* bank = bankOf(banks, record.bank);
+            index_.channels.insert(
+                *channel, {slot, record.description.toText(), bank ? bank->name.toText() : QString()});
+        }
+    }
+    // Trunk IDs are looked for in slots 1 to 999.
+    for (int slot = 1; slot < TrunkIdTable::Slots; ++slot)
+        index_.trunkIds.insert(trunkIds[slot].id.toText(), {slot, trunkIds[slot].service.toText(), {}});
+    return index_;
 }
 
 void Scanner::stopAutoMode() {

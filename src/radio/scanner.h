@@ -3,6 +3,7 @@
 #include "radio/display_state.h"
 #include "radio/poll_mode.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace scanwright {
 
 class Database;
 class RadioSession;
+class PollLine;
 class ScannerLink;
 
 // The radio as the program sees it: the session that owns the line, the four polls and what
@@ -59,11 +61,28 @@ signals:
     void displayChanged();
 
 private:
-    void readStatus(ScannerLink& line, DisplayState& shown);
-    void lookUp(DisplayState& shown) const;
+    // What the display looks up in the tables, worked out once for each revision of them: for each
+    // radio channel and each trunk ID, the last slot that names it.
+    struct Found {
+        int slot = 0;
+        QString description;
+        QString bankName;
+    };
+    struct LookupIndex {
+        quint64 channelsRevision = 0;
+        quint64 banksRevision = 0;
+        quint64 trunkIdsRevision = 0;
+        QHash<int, Found> channels;
+        QHash<QString, Found> trunkIds;
+    };
+
+    void readStatus(PollLine& line, DisplayState& shown);
+    void lookUp(DisplayState& shown);
+    const LookupIndex& lookupIndex();
 
     RadioSession& session_;
     const Database& database_;
+    LookupIndex index_;
     PollMode polls_;
     DisplayState display_;
     bool minimized_ = false;

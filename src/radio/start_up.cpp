@@ -17,8 +17,10 @@ public:
 
 protected:
     void run() override {
-        exchange({.until = Exchange::Until::Shape,
-                  .shape = holdsBankReply,
+        exchange({.judge =
+                      [](const QByteArray& answer) {
+                          return holdsBankReply(answer) ? Verdict::Take : Verdict::PassOver;
+                      },
                   .limitMs = scanner.session().timings().replyLimitMs,
                   .deliverOnTimeout = true},
                  [this](const QByteArray& arrived) {

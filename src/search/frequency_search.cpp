@@ -69,10 +69,10 @@ void FrequencySearch::start(const QByteArray& lower, const QByteArray& upper, co
 }
 
 void FrequencySearch::pollSearch() {
-    scanner.session().pollIfIdle([this](ScannerLink& line) { readSearch(line); });
+    scanner.session().pollIfIdle([this](PollLine& line) { readSearch(line); });
 }
 
-void FrequencySearch::readSearch(ScannerLink& line) {
+void FrequencySearch::readSearch(PollLine& line) {
     QByteArray field;
     int reads = 0;
     do {

@@ -11,6 +11,7 @@ namespace scanwright {
 class Database;
 class HitLog;
 class Scanner;
+class PollLine;
 class ScannerLink;
 
 // The manual range search, the service band search and their poll, and the buttons that steer a
@@ -56,7 +57,7 @@ public:
 private:
     void start(const QByteArray& lower, const QByteArray& upper, const QString& description,
                const QString& bankName);
-    void readSearch(ScannerLink& line);
+    void readSearch(PollLine& line);
     QString serviceOf(const QString& frequency) const;
 
     Scanner& scanner;

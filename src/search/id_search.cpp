@@ -79,10 +79,10 @@ void IdSearch::pollIdSearch() {
     PollMode::setOn(polls.status, false);
     PollMode::setOn(polls.search, false);
     PollMode::setOn(polls.idSearch, true);
-    scanner.session().pollIfIdle([this](ScannerLink& line) { readIds(line); });
+    scanner.session().pollIfIdle([this](PollLine& line) { readIds(line); });
 }
 
-void IdSearch::readIds(ScannerLink& line) {
+void IdSearch::readIds(PollLine& line) {
     const QByteArray raw = line.readReply();
     if (!endsWithReadyMarker(raw))
         return;

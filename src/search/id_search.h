@@ -11,6 +11,7 @@ namespace scanwright {
 class Database;
 class HitLog;
 class Scanner;
+class PollLine;
 class ScannerLink;
 
 // The trunk ID search: the buttons of the ID Search frame and the ID-search poll, which logs every
@@ -44,7 +45,7 @@ public:
     void pollIdSearch();
 
 private:
-    void readIds(ScannerLink& line);
+    void readIds(PollLine& line);
 
     Scanner& scanner;
     const Database& database;

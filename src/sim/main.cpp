@@ -71,6 +71,12 @@ int main(int argc, char** argv) {
          QStringLiteral("NAME"), QStringLiteral("none")},
         {QStringLiteral("data"), QStringLiteral("Starts from the Pro2052.scb and Bank.dat in DIR."),
          QStringLiteral("DIR")},
+        {QStringLiteral("answers"),
+         QStringLiteral("How the answers come: exact (channel replies of 34 characters, ID replies of 11 "
+                        "without a return), cr (every answer ends with a return), long (as cr, channel "
+                        "replies longer than 34 characters), pieces (as long, handed over in pieces with "
+                        "gaps of 10 to 30 ms)."),
+         QStringLiteral("FORM"), QStringLiteral("exact")},
     });
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
@@ -92,6 +98,14 @@ int main(int argc, char** argv) {
             "scanwright-sim: unknown fault \"%s\"; use none, no-answer, ng, garbage, split or drop.\n",
             qPrintable(parser.value(QStringLiteral("fault"))));
         ok = false;
+    }
+    const std::optional<Answers> answers = answersFromName(parser.value(QStringLiteral("answers")));
+    if (!answers) {
+        std::fprintf(stderr, "scanwright-sim: unknown answer form \"%s\"; use exact, cr, long or pieces.\n",
+                     qPrintable(parser.value(QStringLiteral("answers"))));
+        ok = false;
+    } else {
+        options.answers = *answers;
     }
     if (!ok) {
         return 2;

@@ -132,7 +132,7 @@ void PtyRadio::setFault(Fault fault, int commandCount) {
 
 void PtyRadio::reportNow() {
     if (isOpen()) {
-        queue(simulatedRadio.nextReport(), monotonicNow());
+        queue(shaped(simulatedRadio.nextReport()), monotonicNow());
         wake();
     }
 }
@@ -209,7 +209,7 @@ void PtyRadio::execute(const PendingCommand& command) {
         queue("NG\r", command.due);
         return;
     }
-    const QByteArray reply = simulatedRadio.handleCommand(command.text);
+    const QByteArray reply = shaped(simulatedRadio.handleCommand(command.text));
     if (reply.isEmpty()) {
         return;
     }
@@ -225,9 +225,35 @@ void PtyRadio::execute(const PendingCommand& command) {
     }
 }
 
+QByteArray PtyRadio::shaped(const QByteArray& answer) {
+    return shapedAnswer(answer, options.answers, ++answersSent);
+}
+
 void PtyRadio::queue(const QByteArray& bytes, qint64 ready) {
-    if (!bytes.isEmpty()) {
+    if (bytes.isEmpty()) {
+        return;
+    }
+    if (options.answers == Answers::Pieces) {
+        queueInPieces(bytes, ready);
+    } else {
         outgoing.push_back({schedule.send(ready, bytes.size()), bytes});
+    }
+}
+
+// Pieces of 1 to 16 characters (what a USB adapter gathers in its latency time), each after a gap
+// from the end of the one before.
+void PtyRadio::queueInPieces(const QByteArray& bytes, qint64 ready) {
+    const int gapRange = std::max(0, options.pieceGapMaxMs - options.pieceGapMinMs) + 1;
+    qsizetype from = 0;
+    int piece = answersSent;
+    while (from < bytes.size()) {
+        const qsizetype size = std::min<qsizetype>(1 + (piece * 5) % 16, bytes.size() - from);
+        const qint64 start = schedule.send(ready, size);
+        outgoing.push_back({start, bytes.mid(from, size)});
+        from += size;
+        ready = start + schedule.characterTime(size) +
+                milliseconds(options.pieceGapMinMs + (piece * 13) % gapRange);
+        ++piece;
     }
 }
 
@@ -291,7 +317,7 @@ void PtyRadio::reportAfterQuiet() {
         queued += each.bytes.size() - each.written;
     }
     if (queued == 0) {
-        queue(simulatedRadio.nextReport(), monotonicNow());
+        queue(shaped(simulatedRadio.nextReport()), monotonicNow());
         wake();
     }
 }

@@ -69,7 +69,10 @@ private:
     void wake();
     void execute(const PendingCommand& command);
     Fault takeFault();
+    // The radio's answer or report in the form the options choose.
+    QByteArray shaped(const QByteArray& answer);
     void queue(const QByteArray& bytes, qint64 ready);
+    void queueInPieces(const QByteArray& bytes, qint64 ready);
     void writeDue(qint64 now);
     qsizetype nextDelivery(const OutgoingBytes& bytes) const;
     void arm();
@@ -96,6 +99,7 @@ private:
     Fault currentFault = Fault::None;
     int faultCommands = -1;
     QList<QByteArray> received;
+    int answersSent = 0; // picks the length of long replies and the pieces' sizes and gaps
 };
 
 } // namespace scanwright

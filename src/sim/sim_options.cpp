@@ -14,7 +14,38 @@ const std::array<std::pair<Fault, const char*>, 6> faultNames = {{{Fault::None, 
                                                                   {Fault::SplitReplies, "split"},
                                                                   {Fault::DropLine, "drop"}}};
 
+const std::array<std::pair<Answers, const char*>, 4> answerNames = {
+    {{Answers::Exact, "exact"}, {Answers::Cr, "cr"}, {Answers::Long, "long"}, {Answers::Pieces, "pieces"}}};
+
+// What a long channel reply carries past character 33: the radio's own, never read by the program.
+constexpr char LongTail[] = " 0123456789 ABCDEFGH";
+
 } // namespace
+
+std::optional<Answers> answersFromName(const QString& name) {
+    for (const auto& [answers, text] : answerNames) {
+        if (name == QLatin1String(text)) {
+            return answers;
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray shapedAnswer(const QByteArray& answer, Answers answers, int variant) {
+    if (answers == Answers::Exact || answer.isEmpty()) {
+        return answer;
+    }
+    QByteArray shaped = answer;
+    if (!shaped.endsWith('\r')) {
+        shaped += '\r';
+    }
+    const bool channelReply = shaped.startsWith('C') && shaped.size() >= 34 && shaped[33] == '\r';
+    if (answers != Answers::Cr && channelReply) {
+        const int extra = 1 + (variant * 7) % (int(sizeof LongTail) - 1);
+        shaped.insert(33, QByteArray(LongTail, extra));
+    }
+    return shaped;
+}
 
 std::optional<Fault> faultFromName(const QString& name) {
     for (const auto& [fault, text] : faultNames) {

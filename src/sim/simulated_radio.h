@@ -13,7 +13,10 @@ namespace scanwright {
 // commands and producing the reports it sends by itself. No I/O and no clock: PtyRadio feeds it
 // commands from the line and asks for a report whenever the radio has been left alone long enough.
 //
-// Every command is its text without the carriage return. Positions below count from 1.
+// Every command is its text without the carriage return. Positions below count from 1. The layouts
+// below are the exact form; PtyRadio can also word them as a real radio may (SimOptions::answers):
+// with a closing carriage return on every answer, with channel replies longer than 34 characters,
+// and handed over in pieces.
 //
 // Channel reply, the answer to "MA" and "MAccc": always 34 characters, the last a carriage return,
 // so that a reader waiting for 34 characters holds exactly one reply.

@@ -2,6 +2,7 @@
 
 #include "db/data_store.h"
 #include "link/commands.h"
+#include "link/replies.h"
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
@@ -10,8 +11,6 @@
 namespace scanwright {
 
 namespace {
-
-constexpr qsizetype ReplyLength = 34;
 
 // The radio's name of a channel: "001" ... "999", and "000" for channel 1000.
 QByteArray channelDigits(int channel) {
@@ -33,26 +32,6 @@ QString latin1(const QByteArray& bytes) {
 }
 
 } // namespace
-
-std::optional<RadioAnswer> takeAnswer(QByteArray& pending) {
-    if (pending.isEmpty())
-        return std::nullopt;
-    const auto take = [&pending](qsizetype length, bool answers) {
-        RadioAnswer answer{pending.left(length), answers};
-        pending.remove(0, length);
-        return answer;
-    };
-    if (pending.front() == 'C')
-        return pending.size() >= ReplyLength ? std::optional(take(ReplyLength, true)) : std::nullopt;
-    if (pending.startsWith("+\r"))
-        return take(2, false);
-    const qsizetype end = pending.indexOf('\r');
-    if (end >= 0 && end < ReplyLength)
-        return take(end + 1, true);
-    if (pending.size() >= ReplyLength)
-        return take(ReplyLength, true);
-    return std::nullopt;
-}
 
 ChannelDownload::ChannelDownload(Scanner& scanner, Database& database)
     : TransferOperation(scanner, true)
@@ -78,65 +57,36 @@ void ChannelDownload::end(const Outcome& outcome) {
 }
 
 void ChannelDownload::ask() {
-    ++questions;
-    sinceAsked.start();
-    exchange({.command = selectChannelCommand(latin1(channelDigits(channel))),
-              .until = Exchange::Until::Shape,
-              .shape = [](const QByteArray& bytes) { return !bytes.isEmpty(); },
-              .limitMs = scanner().session().timings().replyLimitMs,
-              .deliverOnTimeout = true},
-             [this](const QByteArray& bytes) { arrived(bytes); });
+    exchange(
+        {.command = selectChannelCommand(latin1(channelDigits(channel))),
+         .form = ChannelAnswers,
+         .judge = [this](const QByteArray& answer) { return judge(answer); },
+         .limitMs = scanner().session().timings().replyLimitMs,
+         .tries = Questions,
+         .timedOutText =
+             [this] {
+                 return QStringLiteral(
+                            "The radio did not answer with channel %1 (asked %2 times). Check that the "
+                            "radio is in remote mode (hold its Remote button for 2 seconds), that the "
+                            "cable is plugged in, and that the port (%3) and speed on the SetUp page are "
+                            "the radio's. %4")
+                     .arg(channel)
+                     .arg(Questions)
+                     .arg(scanner().session().devicePath(), kept());
+             }},
+        [this](const QByteArray& reply) { store(reply); });
 }
 
-// Waits on for the rest of the answer, within the time left of the question's limit.
-void ChannelDownload::listen(int limitMs) {
-    exchange({.until = Exchange::Until::Shape,
-              .shape = [](const QByteArray& bytes) { return !bytes.isEmpty(); },
-              .limitMs = limitMs,
-              .deliverOnTimeout = true},
-             [this](const QByteArray& bytes) { arrived(bytes); });
-}
-
-void ChannelDownload::arrived(const QByteArray& bytes) {
-    if (bytes.isEmpty()) {
-        askAgainOrStop(); // the radio said nothing within the limit
-        return;
-    }
-    pending += bytes;
-    while (const std::optional<RadioAnswer> answer = takeAnswer(pending)) {
-        if (!answer->answers)
-            continue;
-        const int named = answer->text.front() == 'C' ? channelNamed(answer->text) : 0;
-        if (named == channel) {
-            store(answer->text);
-            return;
-        }
-        if (named == 0 || named > channel) {
-            askAgainOrStop();
-            return;
-        }
-        // A late answer to an earlier question: the one to this question is still to come.
-    }
-    const qint64 waited = sinceAsked.elapsed();
-    const int limit = scanner().session().timings().replyLimitMs;
-    listen(static_cast<int>(qMax<qint64>(0, limit - waited)));
-}
-
-void ChannelDownload::askAgainOrStop() {
-    pending.clear();
-    if (questions < Questions) {
-        ask();
-        return;
-    }
-    const QString device = scanner().session().devicePath();
-    finish(
-        {Outcome::Kind::TimedOut,
-         QStringLiteral("The radio did not answer with channel %1 (asked %2 times). Check that the radio "
-                        "is in remote mode (hold its Remote button for 2 seconds), that the cable is "
-                        "plugged in, and that the port (%3) and speed on the SetUp page are the radio's. %4")
-             .arg(channel)
-             .arg(Questions)
-             .arg(device, kept())});
+Verdict ChannelDownload::judge(const QByteArray& answer) const {
+    if (endsWithReadyMarker(answer) && answer.size() == 2)
+        return Verdict::PassOver;
+    const int named = answer.front() == 'C' ? channelNamed(answer) : 0;
+    if (named == channel)
+        return answer.size() >= ChannelAnswers.leastLength ? Verdict::Take : Verdict::AskAgain;
+    // A late answer to an earlier question: the one to this question is still to come.
+    if (named != 0 && named < channel)
+        return Verdict::PassOver;
+    return Verdict::AskAgain;
 }
 
 void ChannelDownload::store(const QByteArray& reply) {
@@ -173,7 +123,6 @@ void ChannelDownload::store(const QByteArray& reply) {
         return;
     }
     ++channel;
-    questions = 0;
     if (stopAsked()) {
         finish({Outcome::Kind::Cancelled, QStringLiteral("Download stopped. %1").arg(kept())});
         return;

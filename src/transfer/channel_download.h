@@ -3,27 +3,10 @@
 #include "transfer/transfer_operation.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
-
-#include <optional>
 
 namespace scanwright {
 
 class Database;
-
-// One answer taken off the front of what the radio has sent, in the order it came:
-//
-//   a channel reply, 34 characters from its "C":   C001  04625925 TF DFDF PF A MANU <CR>
-//   the ready marker after a report, "+" <CR>:      not an answer (`answers` false)
-//   any other text up to and including its <CR>:    "NG" <CR>, a search report, ...
-//   34 characters of line noise without a <CR>:     an answer the radio garbled
-//
-// Nothing while the front of `pending` is not complete yet.
-struct RadioAnswer {
-    QByteArray text;
-    bool answers = true; // the radio's answer to some command, rather than its ready marker
-};
-std::optional<RadioAnswer> takeAnswer(QByteArray& pending);
 
 // Download Channels: asks the radio for each of its 1000 channels and stores what it reports.
 //
@@ -34,11 +17,12 @@ std::optional<RadioAnswer> takeAnswer(QByteArray& pending);
 // (row 1000 shows "1000" and bank 20); call sign, description and the extra fields stay. Each
 // frequency also goes to the lower-limit field (lowerLimit()).
 //
-// A reply is taken only when it names the channel asked for. An answer that is not a channel reply
-// ("NG", noise) or names a later channel makes the download ask again at once; a reply naming an
-// earlier channel is a late answer to an earlier question and is passed over. A radio that stays
-// silent for the session's reply limit is asked again; after three questions for one channel the
-// download stops and says which channel and what to check, keeping every channel stored so far.
+// A reply is taken whole, whatever its length past character 34 and however the line hands it over,
+// and only when it names the channel asked for. An answer that is not a channel reply ("NG", noise)
+// or names a later channel makes the download ask again at once; a reply naming an earlier channel
+// is a late answer to an earlier question and is passed over. A radio that stays silent for the
+// session's reply limit is asked again; after three questions for one channel the download stops
+// and says which channel and what to check, keeping every channel stored so far.
 //
 // At the start the status, search and ID-search polls and auto mode stop (a search poll would take
 // the replies); the end, also after a cancel or a silent radio, is the normal one. Progress after each
@@ -61,17 +45,12 @@ protected:
 
 private:
     void ask();
-    void listen(int limitMs);
-    void arrived(const QByteArray& bytes);
-    void askAgainOrStop();
+    Verdict judge(const QByteArray& answer) const;
     void store(const QByteArray& reply);
     QString kept() const;
 
     Database& database;
     int channel = 1; // the channel being asked for
-    int questions = 0;
-    QElapsedTimer sinceAsked;
-    QByteArray pending;
 };
 
 TransferRequest downloadChannels(Scanner& scanner, Database& database);

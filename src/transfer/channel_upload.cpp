@@ -48,7 +48,7 @@ protected:
         PollMode::setOn(polls.search, false);
         PollMode::setOn(polls.idSearch, false);
         scanner().stopAutoMode();
-        line().clearInput();
+        clearInput();
         writeChannel(0);
     }
 

@@ -2,6 +2,7 @@
 
 #include "db/data_store.h"
 #include "link/commands.h"
+#include "link/replies.h"
 #include "link/scanner_link.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
@@ -14,7 +15,6 @@ namespace scanwright {
 namespace {
 
 constexpr int UploadPositions = 10;
-constexpr qsizetype AnswerLength = 11;
 
 // Where a transfer starts and which list it uses, or why it cannot.
 struct ListChoice {
@@ -65,8 +65,14 @@ private:
     QString summary;
 };
 
-bool isRejection(const QByteArray& reply) {
-    return reply.startsWith("NG");
+// The answer to "IC Ls" among what the radio may send meanwhile in trunk mode.
+Verdict judgeIdAnswer(const QByteArray& answer) {
+    if (isRejection(answer))
+        return Verdict::AskAgain;
+    if (answer == "+\r" || isTrunkIdStart(answer) || isTrunkIdEnd(answer) || channelReply(answer) ||
+        answer.startsWith("SRCH"))
+        return Verdict::PassOver;
+    return Verdict::Take;
 }
 
 } // namespace
@@ -98,43 +104,38 @@ void TrunkIdDownload::run() {
     PollMode::setOn(polls.status, false);
     PollMode::setOn(polls.search, false);
     PollMode::setOn(polls.idSearch, false);
-    scanner().stopAutoMode();
     ask();
 }
 
+void TrunkIdDownload::end(const Outcome& outcome) {
+    if (outcome.kind != Outcome::Kind::LineLost)
+        PollMode::setOn(scanner().polls().status, true);
+}
+
 void TrunkIdDownload::ask() {
-    ++questions;
-    exchange({.command = askTrunkIdCommand(letter, idSlotDigit(position)),
-              .until = Exchange::Until::Shape,
-              .shape =
-                  [](const QByteArray& arrived) {
-                      return arrived.size() >= AnswerLength ||
-                             (isRejection(arrived) && arrived.contains('\r'));
-                  },
-              .limitMs = scanner().session().timings().replyLimitMs,
-              .deliverOnTimeout = true},
-             [this](const QByteArray& reply) { answered(reply); });
+    exchange(
+        {.command = askTrunkIdCommand(letter, idSlotDigit(position)),
+         .form = IdSlotAnswers,
+         .judge = judgeIdAnswer,
+         .limitMs = scanner().session().timings().replyLimitMs,
+         .tries = Questions,
+         .timedOutText =
+             [this] {
+                 return QStringLiteral(
+                            "The radio gave no ID for position %1 of its list %2 (asked %3 times). Check "
+                            "that the radio is in remote mode and in trunk mode, that the cable is plugged "
+                            "in, and that the port and speed on the SetUp page are the radio's. %4")
+                     .arg(position)
+                     .arg(letter)
+                     .arg(Questions)
+                     .arg(kept());
+             }},
+        [this](const QByteArray& reply) { answered(reply); });
 }
 
 void TrunkIdDownload::answered(const QByteArray& reply) {
-    if (reply.size() < AnswerLength || isRejection(reply)) {
-        if (questions < Questions) {
-            ask();
-            return;
-        }
-        finish(
-            {Outcome::Kind::TimedOut,
-             QStringLiteral("The radio gave no ID for position %1 of its list %2 (asked %3 times). Check "
-                            "that the radio is in remote mode and in trunk mode, that the cable is plugged "
-                            "in, and that the port and speed on the SetUp page are the radio's. %4")
-                 .arg(position)
-                 .arg(letter)
-                 .arg(Questions)
-                 .arg(kept())});
-        return;
-    }
     const int record = start + position - 1;
-    const QString id = QString::fromLatin1(reply.mid(5, 7));
+    const QString id = QString::fromLatin1(idSlotReplyId(reply));
     database.trunkIds[record].id = FieldValue::text(id);
     database.grid2.setCell(record, 2, id);
     emit progress(
@@ -143,7 +144,6 @@ void TrunkIdDownload::answered(const QByteArray& reply) {
     if (hasFinished())
         return; // the line went while the progress was shown
     ++position;
-    questions = 0;
     if (position > Positions) {
         finish({Outcome::Kind::Done, QStringLiteral("Read list %1 of the radio into records %2 to %3.")
                                          .arg(letter)

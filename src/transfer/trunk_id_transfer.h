@@ -10,8 +10,8 @@ class Database;
 
 // The radio's trunk ID lists "A" to "E" of ten positions each, and the records of the trunk ID
 // table they are moved to and from. The start record and the list letter come as the user typed
-// them; anything but a start record from 1 to 991 (upload) or 1 to 992 (download) and a letter "A"
-// to "E" is refused with the reason, before anything is sent.
+// them; anything but a start record from 1 to 991 and a letter "A" to "E" is refused with the reason,
+// before anything is sent.
 
 // Upload: "KEY01" (MANUAL, which the mode panel then shows), then the IDs of records s to s+9 into
 // positions 1 to 10 of the list, back to back and unanswered: "IC B1 " + ID of record s, ...,
@@ -20,22 +20,24 @@ class Database;
 TransferRequest uploadTrunkIds(Scanner& scanner, const Database& database, const QString& startRecord,
                                const QString& listLetter);
 
-// Download: the status, search and ID-search polls and auto mode stop, and stay stopped; then
-// positions 1 to 9 of the list ("IC A1" ... "IC A9"; the tenth is not read) fill the IDs of records
-// s to s+8 and the "ID:" column of their rows, from characters 6-12 of each answer. An answer that
-// begins "NG", and silence for the session's reply limit, make the download ask again; after three
-// questions for one position it stops, says what to check and keeps the IDs stored so far.
-// Progress after each stored ID.
+// Download: the status, search and ID-search polls stop (auto mode stays as it was); then positions
+// 1 to 10 of the list ("IC A1" ... "IC A9", "IC A0") fill the IDs of records s to s+9 and the "ID:"
+// column of their rows, from characters 6-12 of each answer without the blanks and return that close
+// it. The radio's own reports (a talk group starting, the ready marker) are passed over. An answer
+// that begins "NG", and silence for the session's reply limit, make the download ask again; after
+// three questions for one position it stops, says what to check and keeps the IDs stored so far.
+// However it ends, but for a lost line, the status poll runs again. Progress after each stored ID.
 class TrunkIdDownload : public TransferOperation {
     Q_OBJECT
 public:
-    static constexpr int Positions = 9;
+    static constexpr int Positions = 10;
     static constexpr int Questions = 3;
 
     TrunkIdDownload(Scanner& scanner, Database& database, int startRecord, QString listLetter);
 
 protected:
     void run() override;
+    void end(const Outcome& outcome) override;
 
 private:
     void ask();
@@ -46,7 +48,6 @@ private:
     int start;
     QString letter;
     int position = 1;
-    int questions = 0;
 };
 
 TransferRequest downloadTrunkIds(Scanner& scanner, Database& database, const QString& startRecord,

@@ -10,6 +10,7 @@
 #include "link/scanner_link.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
+#include "support/answer_forms.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -36,12 +37,12 @@ constexpr int WaitLimitMs = 10000;
 // for each report.
 constexpr int ReportIntervalMs = 300;
 
-class EndToEnd : public testing::Test {
+class EndToEnd : public testing::TestWithParam<Answers> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
         simulator = std::make_unique<RadioSimulator>(
-            SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
         qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
         controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
@@ -77,7 +78,7 @@ protected:
     std::unique_ptr<MainController> controller;
 };
 
-TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
+TEST_P(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     simulator->withRadio([](SimulatedRadio& radio) {
         for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank)
             radio.setBankOn(bank, bank == 1 || bank == 3 || bank == 20);
@@ -90,7 +91,7 @@ TEST_F(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     EXPECT_EQ(simulator->mode(), RadioMode::Scan);
 }
 
-TEST_F(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
+TEST_P(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
     // Only channel 352's frequency is busy, so the scan stops there and nowhere else.
     simulator->withRadio([](SimulatedRadio& radio) { radio.setActiveFrequencies({"01624250"}); });
     startProgram();
@@ -107,7 +108,7 @@ TEST_F(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
     EXPECT_EQ(commandsReceived(5).mid(4, 1), QList<QByteArray>({"MA"}));
 }
 
-TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
+TEST_P(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     simulator->withRadio([](SimulatedRadio& radio) {
         RadioChannel snowPlows = radio.channel(153);
         snowPlows.lockedOut = true;
@@ -171,7 +172,7 @@ TEST_F(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     }
 }
 
-TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
+TEST_P(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
     // Nothing is heard while scanning, so no channel report (and no answer to the "MA" it asks
     // for) can still be on its way when the TRUNK key is pressed.
     simulator->withRadio([](SimulatedRadio& radio) {
@@ -194,7 +195,7 @@ TEST_F(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
 
 } // namespace
 
-TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadioBack) {
+TEST_P(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadioBack) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
@@ -216,7 +217,7 @@ TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
 
     // The radio is back (on a new device) and Apply opens the line again.
     simulator = std::make_unique<RadioSimulator>(
-        SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+        withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
     ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
     qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
     QTest::mouseClick(w.applyPortButton, Qt::LeftButton);
@@ -228,3 +229,5 @@ TEST_F(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
     EXPECT_EQ(w.frontPanel->descriptionLine->text(), "EMS to hospital");
     EXPECT_EQ(problems.size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, EndToEnd, AnswerFormsUnderTest, answerFormTestName);

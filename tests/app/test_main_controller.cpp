@@ -44,7 +44,7 @@ protected:
 
 } // namespace
 
-TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromOneRead) {
+TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromTheBankReply) {
     Program program;
     program.port->setResponder([](const QByteArray& command) -> QByteArray {
         if (command == "IDN")
@@ -53,8 +53,9 @@ TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromOneRead) {
     });
     ASSERT_TRUE(program.controller->loadMainWindow()) << program.controller->errorText().toStdString();
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r");
-    // The answer to IDN shares the read: "IDN\rSB   ACT\r" has the B of "SB" at character 6.
-    EXPECT_EQ(litIndicators(program.window()), QStringList({"1", "2", "3", "20"}));
+    // The answer to IDN arrives before it, but the bank reply is read on its own: the B of "SB" is no
+    // bank.
+    EXPECT_EQ(litIndicators(program.window()), QStringList({"1", "3", "20"}));
     EXPECT_EQ(program.window().modePanel->text(), "SCANNING");
     EXPECT_TRUE(program.window().isVisible());
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());

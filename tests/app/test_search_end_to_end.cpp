@@ -6,6 +6,7 @@
 #include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
+#include "support/answer_forms.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -35,12 +36,12 @@ QStringList entriesOf(QListView& view) {
     return entries;
 }
 
-class SearchEndToEnd : public testing::Test {
+class SearchEndToEnd : public testing::TestWithParam<Answers> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
         simulator = std::make_unique<RadioSimulator>(
-            SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs});
+            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
         // No channel holds these, so scanning stops nowhere and no channel reply can reach a search poll.
         simulator->withRadio([](SimulatedRadio& radio) {
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<MainController> controller;
 };
 
-TEST_F(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
+TEST_P(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
     MainWindow& w = window();
     w.lowerLimitField->setText("152.0000");
     w.upperLimitField->setText("157.0000");
@@ -83,7 +84,7 @@ TEST_F(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
     EXPECT_EQ(readFile(folder.filePath("Search.txt")), "152.2700\r\n152.3500\r\n156.5000\r\n");
 }
 
-TEST_F(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) {
+TEST_P(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) {
     MainWindow& w = window();
     w.idTrunkButton->click();
     w.clearIdHitsButton->click();
@@ -104,5 +105,7 @@ TEST_F(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) 
     EXPECT_EQ(log[0].heard, "000016");
     EXPECT_EQ(log[0].service, "County Sheriff Dispatch");
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, SearchEndToEnd, AnswerFormsUnderTest, answerFormTestName);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
+#include "support/answer_forms.h"
 #include "support/printers.h"
 
 #include <QComboBox>
@@ -28,13 +29,14 @@ namespace {
 
 constexpr int WaitLimitMs = 60000;
 
-class TransferEndToEnd : public testing::Test {
+class TransferEndToEnd : public testing::TestWithParam<Answers> {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder)); }
     // An empty radio that reports nothing by itself, so that every answer belongs to a question, at
     // the speed given (0: as fast as it can).
     void start(int baud = 0) {
-        simulator = std::make_unique<RadioSimulator>(SimOptions{.baud = baud, .reportIntervalMs = 0});
+        simulator =
+            std::make_unique<RadioSimulator>(withAnswers({.baud = baud, .reportIntervalMs = 0}, GetParam()));
         ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
         qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
         controller = std::make_unique<MainController>(
@@ -70,7 +72,7 @@ protected:
     std::unique_ptr<MainController> controller;
 };
 
-TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
+TEST_P(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
     start();
     // The radio keeps the delay flags: the upload has no command for them.
     const ChannelTable sample = controller->database().channels;
@@ -107,7 +109,7 @@ TEST_F(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
     EXPECT_TRUE(w.uploadChannelsButton->isEnabled());
 }
 
-TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
+TEST_P(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     // At the pace of a real line, so that the download is still running when Cancel is pressed.
     start(9600);
     MainWindow& w = window();
@@ -150,7 +152,7 @@ TEST_F(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     EXPECT_FALSE(asked.isEmpty());
 }
 
-TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
+TEST_P(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
     start();
     MainWindow& w = window();
     const TrunkIdTable& ids = controller->database().trunkIds;
@@ -167,9 +169,9 @@ TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
     w.transferStartRecordField->setText("991");
     transfer(w.downloadTrunkIdsButton);
     EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
-              "Read list C of the radio into records 991 to 999.");
-    for (int position = 1; position <= 9; ++position)
-        EXPECT_EQ(ids[990 + position].id.toText(), ids[position].id.toText().leftJustified(6)) << position;
+              "Read list C of the radio into records 991 to 1000.");
+    for (int position = 1; position <= 10; ++position)
+        EXPECT_EQ(ids[990 + position].id.toText(), ids[position].id.toText()) << position;
 
     w.radioTrunkList->setEditText("");
     w.uploadTrunkIdsButton->click();
@@ -182,5 +184,7 @@ TEST_F(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
     ASSERT_TRUE(arrived("PC C000"));
     EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.priorityChannel(3); }), 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, TransferEndToEnd, AnswerFormsUnderTest, answerFormTestName);
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_F(QtSerialPortTest, AFarEndThatGoesAwayClosesThePortAndIsReportedOnce) {
     const std::pair<const char*, std::function<void(QtSerialPort&)>> noticedBy[] = {
         {"a write", [](QtSerialPort& p) { p.write("KEY00\r"); }},
         {"a read", [](QtSerialPort& p) { EXPECT_EQ(p.readAll(), ""); }},
+        {"the hang-up alone, nothing written or read", [](QtSerialPort&) {}},
     };
     for (const auto& [name, notice] : noticedBy) {
         SCOPED_TRACE(name);

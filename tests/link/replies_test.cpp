@@ -99,7 +99,116 @@ TEST(Replies, FixedFieldsOfTheOtherShapes) {
     EXPECT_EQ(searchReportFrequency("SRCH F01516250\r"), "01516250");
     EXPECT_EQ(searchReportFrequency("+\r"), "");
     EXPECT_EQ(idSlotReplyId("ICA1 0012345\r"), "0012345");
-    EXPECT_EQ(idSlotReplyId("ICA1 00\r"), "00\r");
+    EXPECT_EQ(idSlotReplyId("ICA1 00\r"), "00");
+    EXPECT_EQ(idSlotReplyId("ICA1 000416"), "000416");
+    EXPECT_EQ(idSlotReplyId("ICA1 0416  \r"), "0416");
+    EXPECT_EQ(idSlotReplyId("ICB0       \r"), "");
+}
+
+TEST(Replies, AnswersAreCutWholeWhateverTheirLengthAndPieces) {
+    const QByteArray reply34 = "C012  04625925 TN DFDN PF A MANU \r";
+    const QByteArray reply41 = "C012  04625925 TN DFDN PF A MANU 0123456\r";
+    const struct {
+        const char* name;
+        QByteArray pending;
+        AnswerForm form;
+        Arrival arrival;
+        QList<QByteArray> answers;
+        QByteArray left;
+    } cases[] = {
+        {"a channel reply of 34", reply34, ChannelAnswers, Arrival::Flowing, {reply34}, ""},
+        {"a longer channel reply", reply41, ChannelAnswers, Arrival::Flowing, {reply41}, ""},
+        {"a return before 34 belongs to the reply",
+         "C0\r2  0462",
+         ChannelAnswers,
+         Arrival::Quiet,
+         {},
+         "C0\r2  0462"},
+        {"a reply still on its way",
+         reply41.left(37),
+         ChannelAnswers,
+         Arrival::Flowing,
+         {},
+         reply41.left(37)},
+        {"34 without a return, whole once quiet",
+         reply41.left(36),
+         ChannelAnswers,
+         Arrival::Quiet,
+         {reply41.left(36)},
+         ""},
+        {"a piece of a reply stays while quiet",
+         reply34.left(20),
+         ChannelAnswers,
+         Arrival::Quiet,
+         {},
+         reply34.left(20)},
+        {"a piece of a reply, all there is",
+         reply34.left(20),
+         ChannelAnswers,
+         Arrival::Over,
+         {reply34.left(20)},
+         ""},
+        {"the return of the last answer is no answer",
+         "\r" + reply34,
+         ChannelAnswers,
+         Arrival::Flowing,
+         {reply34},
+         ""},
+        {"blanks and returns alone are nothing", " \r\r ", ChannelAnswers, Arrival::Over, {}, ""},
+        {"a report and its ready marker",
+         reply34 + "+\r",
+         ChannelAnswers,
+         Arrival::Flowing,
+         {reply34, "+\r"},
+         ""},
+        {"others end at their first return",
+         "NG\rSB   AC\rSRCH",
+         {},
+         Arrival::Quiet,
+         {"NG\r", "SB   AC\r"},
+         "SRCH"},
+        {"an ID reply without a return waits for quiet",
+         "ICA1 000416",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {},
+         "ICA1 000416"},
+        {"an ID reply without a return, quiet",
+         "ICA1 000416",
+         IdSlotAnswers,
+         Arrival::Quiet,
+         {"ICA1 000416"},
+         ""},
+        {"an ID reply with its return",
+         "ICA1 000416\r",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {"ICA1 000416\r"},
+         ""},
+        {"a late return before the next ID reply",
+         "\rICA2 000417\r",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {"ICA2 000417\r"},
+         ""},
+        {"a rejection before an ID reply",
+         "NG\rICA1 000416\r",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {"NG\r", "ICA1 000416\r"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray pending = c.pending;
+        QList<QByteArray> answers;
+        while (const std::optional<QByteArray> answer = takeAnswer(pending, c.form, c.arrival))
+            answers << *answer;
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(pending, c.left);
+        QByteArray again = c.pending;
+        EXPECT_EQ(takeWholeAnswers(again, c.form, c.arrival), c.answers.join());
+    }
 }
 
 TEST(Replies, BanksOnReadsLettersFromCharacterSix) {

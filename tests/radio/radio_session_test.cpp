@@ -23,7 +23,7 @@ ScriptedOperation::Steps exchanging(const Exchange& exchange) {
     return ScriptedOperation::exchanging(exchange);
 }
 
-const Exchange AskChannel{.command = "MA012", .until = Exchange::Until::Count, .count = 34, .limitMs = 60000};
+const Exchange AskChannel{.command = "MA012", .form = ChannelAnswers, .limitMs = 60000};
 
 struct Session : PanelFixture {
     QStringList outcomes; // "name: kind text", in the order the operations ended
@@ -100,6 +100,9 @@ const Interleaving interleavings[] = {
          Exchange ask = AskChannel;
          ask.limitMs = 20;
          ask.tries = 3;
+         ask.judge = [](const QByteArray& answer) {
+             return answer.size() >= 34 ? Verdict::Take : Verdict::AskAgain;
+         };
          s.port->inject("C01"); // a piece that never grows to a reply
          s.submit("channel", exchanging(ask));
      },
@@ -116,7 +119,7 @@ const Interleaving interleavings[] = {
      },
      "MA012\r",
      {"channel: done"},
-     {"channel: " + QString::fromLatin1(ChannelAnswer) + "+\r"},
+     {"channel: " + QString::fromLatin1(ChannelAnswer)},
      {false, false, false, false},
      0},
     {"the line lost mid-exchange ends that operation and the waiting ones; polls stop",

@@ -20,7 +20,9 @@ QByteArray channelRead(const QByteArray& ccc, const QByteArray& frequency, const
 struct ScannerFixture {
     Database database{QStringLiteral("/nonexistent")};
     ScriptedPort* port = new ScriptedPort;
-    RadioSession session{std::unique_ptr<SerialPort>(port)};
+    // Each scripted read is one whole answer here, a short one included: the framing of answers that
+    // come in pieces has tests of its own.
+    RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.answerQuietMs = 0}};
     Scanner scanner{session, database};
 
     ScannerFixture() {
@@ -290,6 +292,46 @@ TEST(PollStatus, ReadsMirrorsAndLooksUp) {
             EXPECT_EQ(f.port->readCount, c.readCount);
         }
         EXPECT_EQ(f.port->clears, c.written.isEmpty() ? 0 : 1) << "what arrived after the read is discarded";
+    }
+}
+
+// The poll keeps what it looks up between ticks; whatever changes a table is seen at the next one.
+TEST(PollStatus, LooksUpWhatTheTablesHoldNow) {
+    const struct {
+        const char* name;
+        QByteArray read;
+        std::function<void(Database&)> change;
+        QString description;
+        QString bankName;
+    } cases[] = {
+        {"a description edited", channelRead("001", "04625925"),
+         [](Database& d) { d.channels[1].description = FieldValue::text(QStringLiteral("Fire")); }, "Fire",
+         "Police"},
+        {"a bank renamed", channelRead("001", "04625925"),
+         [](Database& d) { d.banks[3].name = FieldValue::text(QStringLiteral("Sheriff")); },
+         "County dispatch", "Sheriff"},
+        {"a later slot naming the channel", channelRead("001", "04625925"),
+         [](Database& d) {
+             d.channels[7].channel = FieldValue::text(QStringLiteral("001"));
+             d.channels[7].description = FieldValue::text(QStringLiteral("Seventh"));
+         },
+         "Seventh", ""},
+        {"the channel table replaced", channelRead("001", "04625925"),
+         [](Database& d) { d.channels = ChannelTable(); }, "", "Police"},
+        {"a talk group's service edited", "ID S 002001\r",
+         [](Database& d) { d.trunkIds[5].service = FieldValue::text(QStringLiteral("State PD")); },
+         "State PD", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScannerFixture f;
+        f.port->reads = {c.read};
+        f.scanner.pollStatus();
+        c.change(f.database);
+        f.port->reads = {c.read};
+        f.scanner.pollStatus();
+        EXPECT_EQ(f.scanner.display().description, c.description);
+        EXPECT_EQ(f.scanner.display().bankName, c.bankName);
     }
 }
 

@@ -53,11 +53,11 @@ protected:
     void send(const QByteArray& command) {
         run(std::make_unique<SendOperation>([command](SendOperation& op) { op.send(command); }));
     }
-    // One exchange the way the channel download makes it: the command, then `count` characters.
-    QByteArray exchange(const QByteArray& command, qint64 count,
+    // One exchange the way the downloads make it: the command, then its whole answer cut by `form`.
+    QByteArray exchange(const QByteArray& command, const AnswerForm& form = ChannelAnswers,
                         Outcome::Kind expected = Outcome::Kind::Done) {
-        auto op = std::make_unique<ScriptedOperation>(ScriptedOperation::exchanging(
-            {.command = command, .until = Exchange::Until::Count, .count = count, .limitMs = 2000}));
+        auto op = std::make_unique<ScriptedOperation>(
+            ScriptedOperation::exchanging({.command = command, .form = form, .limitMs = 2000}));
         ScriptedOperation* raw = op.get();
         QByteArray reply;
         QObject::connect(raw, &Operation::finished, [&reply, raw] { reply = raw->reply; });
@@ -65,10 +65,10 @@ protected:
         EXPECT_EQ(outcome.kind, expected) << command.constData() << ": " << outcome.text.toStdString();
         return reply;
     }
-    // What the radio sends by itself.
-    QByteArray await(qint64 count) { return exchange({}, count); }
+    // The next whole answer the radio sends by itself.
+    QByteArray await() { return exchange({}); }
     // Returns once the radio has taken every command sent before.
-    void sync() { ASSERT_EQ(exchange("SB", 26), "SB   ABCDEFGHIJKLMNOPQRST\r"); }
+    void sync() { ASSERT_EQ(exchange("SB"), "SB   ABCDEFGHIJKLMNOPQRST\r"); }
 
     std::unique_ptr<RadioSimulator> simulator;
     std::unique_ptr<RadioSession> session;
@@ -76,14 +76,14 @@ protected:
 
 TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
     start();
-    const QByteArray first = exchange("MA001", 34);
+    const QByteArray first = exchange("MA001");
     EXPECT_EQ(first, "C001  04625925 TF DFDF PF A MANU \r");
     const auto fields = channelReply(first);
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->channel, "001");
     EXPECT_EQ(fields->frequency, "04625925");
 
-    const auto last = channelReply(exchange("MA000", 34));
+    const auto last = channelReply(exchange("MA000"));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->channel, "000");
     EXPECT_EQ(last->frequency, "08515000");
@@ -91,14 +91,34 @@ TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
     EXPECT_EQ(last->delayFlag, "DN");
     EXPECT_EQ(last->lockoutFlag, "DF");
     send("KEY06");
-    EXPECT_EQ(channelReply(exchange("MA", 34))->lockoutFlag, "DN");
+    EXPECT_EQ(channelReply(exchange("MA"))->lockoutFlag, "DN");
+}
+
+// However the radio words and hands over its answers, each is taken whole and its fields read the same.
+TEST_F(LinkToSimulatedRadio, EveryAnswerFormReadsTheSame) {
+    for (const Answers form : {Answers::Exact, Answers::Cr, Answers::Long, Answers::Pieces}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        start({.baud = 9600, .answers = form, .pieceGapMinMs = 1, .pieceGapMaxMs = 3});
+        send("IC A2 000416");
+        for (const QByteArray command : {"MA001", "MA000", "MA001"}) {
+            const auto reply = channelReply(exchange(command));
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->channel, command.mid(2));
+            EXPECT_EQ(reply->frequency, command == "MA001" ? "04625925" : "08515000");
+            EXPECT_EQ(reply->lockoutFlag, "DF");
+        }
+        EXPECT_EQ(idSlotReplyId(exchange("IC A2", IdSlotAnswers)), "000416");
+        EXPECT_EQ(idSlotReplyId(exchange("IC A3", IdSlotAnswers)), "");
+        EXPECT_EQ(exchange("SB"), "SB   ABCDEFGHIJKLMNOPQRST\r");
+        session.reset();
+    }
 }
 
 TEST_F(LinkToSimulatedRadio, TheLinkCanCloseAndOpenTheDeviceAgain) {
     start();
     session->close();
     ASSERT_TRUE(session->reopen()) << session->errorText().toStdString();
-    EXPECT_EQ(exchange("MA001", 34), "C001  04625925 TF DFDF PF A MANU \r");
+    EXPECT_EQ(exchange("MA001"), "C001  04625925 TF DFDF PF A MANU \r");
 }
 
 TEST_F(LinkToSimulatedRadio, BankAndIdSlotRepliesReadAtTheirPositions) {
@@ -108,11 +128,11 @@ TEST_F(LinkToSimulatedRadio, BankAndIdSlotRepliesReadAtTheirPositions) {
     std::array<bool, 21> expected{};
     expected.fill(true);
     expected[0] = expected[1] = expected[2] = false;
-    EXPECT_EQ(banksOn(exchange("SB", 24)), expected);
+    EXPECT_EQ(banksOn(exchange("SB")), expected);
 
     send("IC B0 000416");
-    EXPECT_EQ(idSlotReplyId(exchange("IC B0", 11)), "000416");
-    EXPECT_EQ(idSlotReplyId(exchange("IC B1", 11)), "      ");
+    EXPECT_EQ(idSlotReplyId(exchange("IC B0", IdSlotAnswers)), "000416");
+    EXPECT_EQ(idSlotReplyId(exchange("IC B1", IdSlotAnswers)), "");
 }
 
 TEST_F(LinkToSimulatedRadio, ReportsEndWithTheReadyMarker) {
@@ -122,27 +142,25 @@ TEST_F(LinkToSimulatedRadio, ReportsEndWithTheReadyMarker) {
     send("KEY00");
     sync();
     simulator->reportNow();
-    const QByteArray scanned = await(36);
-    EXPECT_EQ(channelReply(scanned)->channel, "001");
-    EXPECT_TRUE(endsWithReadyMarker(scanned));
+    EXPECT_EQ(channelReply(await())->channel, "001");
+    EXPECT_EQ(await(), "+\r");
 
     send("LL01000000");
     send("LU05000000");
     send("KEY09");
-    const QByteArray hit = exchange("WI", 17);
-    EXPECT_EQ(searchReportFrequency(hit), "01545650");
-    EXPECT_TRUE(endsWithReadyMarker(hit));
+    EXPECT_EQ(searchReportFrequency(exchange("WI")), "01545650");
+    EXPECT_EQ(await(), "+\r");
 
     send("KEY13");
     sync();
     simulator->reportNow();
-    const QByteArray talk = await(14);
+    const QByteArray talk = await();
     EXPECT_TRUE(isTrunkIdStart(talk));
     EXPECT_EQ(trunkIdOf(talk), "000416");
-    EXPECT_TRUE(endsWithReadyMarker(talk));
+    EXPECT_EQ(await(), "+\r");
     simulator->reportNow();
-    EXPECT_TRUE(isTrunkIdEnd(await(5)));
-    EXPECT_TRUE(isRejection(exchange("MA", 3)));
+    EXPECT_TRUE(isTrunkIdEnd(await()));
+    EXPECT_TRUE(isRejection(exchange("MA")));
 }
 
 TEST_F(LinkToSimulatedRadio, APollTickReadsWhatTheSystemHoldsWithoutWaitingForEvents) {
@@ -150,18 +168,19 @@ TEST_F(LinkToSimulatedRadio, APollTickReadsWhatTheSystemHoldsWithoutWaitingForEv
     send("SB");
     QByteArray read;
     // Like a status poll tick: one call that processes no events between its reads.
-    session->pollIfIdle([&read](ScannerLink& line) {
-        for (int i = 0; i < 5000 && line.waitingCount() < 26; ++i)
+    session->pollIfIdle([&read](PollLine& line) {
+        for (int i = 0; i < 5000 && read.isEmpty(); ++i) {
             QThread::usleep(1000);
-        read = line.readReply();
+            read = line.readReply();
+        }
     });
     EXPECT_EQ(read, "SB   ABCDEFGHIJKLMNOPQRST\r");
 }
 
-TEST_F(LinkToSimulatedRadio, PacedSplitReplyStillReachesItsCount) {
+TEST_F(LinkToSimulatedRadio, PacedSplitReplyIsTakenWhole) {
     start({.baud = 9600, .splitPauseMs = 50});
     simulator->setFault(Fault::SplitReplies, 1);
-    EXPECT_EQ(exchange("MA001", 34), "C001  04625925 TF DFDF PF A MANU \r");
+    EXPECT_EQ(exchange("MA001"), "C001  04625925 TF DFDF PF A MANU \r");
 }
 
 TEST_F(LinkToSimulatedRadio, GarbageIsAskedAgainTheWayTheDownloadDoes) {
@@ -170,7 +189,7 @@ TEST_F(LinkToSimulatedRadio, GarbageIsAskedAgainTheWayTheDownloadDoes) {
     QByteArray reply;
     int asked = 0;
     do {
-        reply = exchange("MA001", 34);
+        reply = exchange("MA001");
         ++asked;
     } while (!reply.startsWith('C') && asked < 5);
     EXPECT_EQ(asked, 2);
@@ -181,7 +200,7 @@ TEST_F(LinkToSimulatedRadio, ASilentRadioTimesOutNamingTheCommand) {
     start();
     simulator->setFault(Fault::NoAnswer);
     auto op = std::make_unique<ScriptedOperation>(ScriptedOperation::exchanging(
-        {.command = "MA001", .until = Exchange::Until::Count, .count = 34, .limitMs = 200, .tries = 2}));
+        {.command = "MA001", .form = ChannelAnswers, .limitMs = 200, .tries = 2}));
     const Outcome outcome = run(std::move(op));
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::TimedOut,
                                 "The radio did not answer \"MA001\" within 0.2 s, asked 2 times."}));
@@ -192,14 +211,14 @@ TEST_F(LinkToSimulatedRadio, ADroppedLineIsLostOnceAndLetGo) {
     QSignalSpy lost(session.get(), &RadioSession::lineLost);
     simulator->setFault(Fault::DropLine);
     const QString device = simulator->devicePath();
-    exchange("MA001", 34, Outcome::Kind::LineLost);
+    exchange("MA001", ChannelAnswers, Outcome::Kind::LineLost);
     ASSERT_EQ(lost.size(), 1);
     EXPECT_EQ(lost.at(0).at(0).toString(),
               QStringLiteral("The radio's serial line (%1) was lost: the device was removed. Plug it in and "
                              "press Apply on the SetUp page.")
                   .arg(device));
     EXPECT_FALSE(session->isOpen()) << "the dead device is let go";
-    exchange("MA001", 34, Outcome::Kind::LineLost);
+    exchange("MA001", ChannelAnswers, Outcome::Kind::LineLost);
     EXPECT_EQ(lost.size(), 1) << "said once";
 }
 

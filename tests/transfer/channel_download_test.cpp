@@ -218,17 +218,4 @@ TEST(ChannelDownloadOperation, LineLostKeepsTheChannelsSoFarAndSendsNothingMore)
     EXPECT_EQ(f.polls(), PollsOn());
 }
 
-TEST(TakeAnswer, SplitsWhatArrivedIntoAnswers) {
-    QByteArray pending = "+\rNG\r" + Reply1 + "C002  0100";
-    QList<QByteArray> taken;
-    QList<bool> answers;
-    while (const std::optional<RadioAnswer> answer = takeAnswer(pending)) {
-        taken << answer->text;
-        answers << answer->answers;
-    }
-    EXPECT_EQ(taken, (QList<QByteArray>{"+\r", "NG\r", Reply1}));
-    EXPECT_EQ(answers, (QList<bool>{false, true, true}));
-    EXPECT_EQ(pending, "C002  0100");
-}
-
 } // namespace

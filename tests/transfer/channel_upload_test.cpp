@@ -259,6 +259,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
               (QList<QString>{"Writing channel 1 of 3", "Writing channel 2 of 3", "Writing channel 3 of 3"}));
     EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
     EXPECT_EQ(f.session.line().waitingCount(), 0);
+    EXPECT_FALSE(f.session.hasInput());
     // The radio took the trunked channel as one.
     EXPECT_EQ(f.radio.channel(601), (RadioChannel{"04655500", true}));
 }

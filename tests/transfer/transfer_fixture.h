@@ -32,8 +32,9 @@ inline void PrintTo(const Outcome& o, std::ostream* out) {
 struct TransferFixture {
     Database database{QStringLiteral("/nonexistent")};
     FakeSerialPort* port = new FakeSerialPort;
-    RadioSession session{std::unique_ptr<SerialPort>(port),
-                         LinkTimings{.bankSettleMs = 1, .uploadSettleMs = 1, .replyLimitMs = 40}};
+    RadioSession session{
+        std::unique_ptr<SerialPort>(port),
+        LinkTimings{.bankSettleMs = 1, .uploadSettleMs = 1, .replyLimitMs = 40, .answerQuietMs = 5}};
     Scanner scanner{session, database};
     SimulatedRadio radio;
     QList<QString> progress;

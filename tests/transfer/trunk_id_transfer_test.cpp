@@ -40,27 +40,71 @@ TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
     EXPECT_EQ(f.radio.trunkId('B', 10), "000210");
 }
 
-TEST(TrunkIdDownload, FillsNineRecordsFromTheStartAndNeverAsksTheTenth) {
+TEST(TrunkIdDownload, FillsTenRecordsFromTheStartAndTheStatusPollRunsAgain) {
     TrunkIds f;
     f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
     const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 13."}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14."}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A5", "IC A6", "IC A7",
-                                               "IC A8", "IC A9"}));
-    for (int record = 5; record <= 13; ++record) {
-        const QString id = QStringLiteral("90000%1").arg(record - 4);
+                                               "IC A8", "IC A9", "IC A0"}));
+    for (int record = 5; record <= 14; ++record) {
+        const QString id = QStringLiteral("90000%1").arg((record - 4) % 10);
         EXPECT_EQ(f.database.trunkIds[record].id, FieldValue::text(id)) << "record " << record;
         EXPECT_EQ(f.database.grid2.cell(record, 2), id) << "row " << record;
         EXPECT_EQ(f.database.trunkIds[record].service,
                   FieldValue::text(QStringLiteral("Service %1").arg(record)));
     }
     EXPECT_EQ(f.database.trunkIds[4].id, FieldValue::text(idOf(4)));
-    EXPECT_EQ(f.database.trunkIds[14].id, FieldValue::text(idOf(14)));
-    EXPECT_EQ(f.database.grid2.cell(14, 2), idOf(14));
-    EXPECT_EQ(f.polls(), PollsOn());
-    EXPECT_EQ(f.progress.value(2), "Reading ID 3 of 9 into record 7");
+    EXPECT_EQ(f.database.trunkIds[15].id, FieldValue::text(idOf(15)));
+    EXPECT_EQ(f.database.grid2.cell(15, 2), idOf(15));
+    EXPECT_EQ(f.polls(), (PollsOn{.status = true, .autoMode = true}));
+    EXPECT_EQ(f.progress.value(2), "Reading ID 3 of 10 into record 7");
 }
+
+struct IdWording {
+    const char* name;
+    // The radio's answer to "IC Ls" for the ID it holds, and what follows it a moment later.
+    std::function<QByteArray(const QByteArray& exact)> answer;
+    QByteArray later;
+};
+
+const IdWording idWordings[] = {
+    {"eleven characters, no return", [](const QByteArray& exact) { return exact; }, ""},
+    {"a closing return", [](const QByteArray& exact) { return exact + "\r"; }, ""},
+    {"a return that comes late", [](const QByteArray& exact) { return exact; }, "\r"},
+    {"blanks and a return", [](const QByteArray& exact) { return exact + "   \r"; }, ""},
+    {"a talk group report first", [](const QByteArray& exact) { return "ID S 000416\r+\r" + exact + "\r"; },
+     ""},
+};
+
+class WordedIdAnswer : public testing::TestWithParam<IdWording> {};
+
+TEST_P(WordedIdAnswer, StoresTheIdAlone) {
+    const IdWording& c = GetParam();
+    TrunkIds f;
+    f.radio.handleCommand("IC A4 0416");
+    f.port->setResponder([&f, &c](const QByteArray& command) -> QByteArray {
+        if (!c.later.isEmpty())
+            QTimer::singleShot(2, [&f, &c] { f.port->inject(c.later); });
+        return c.answer(f.radio.handleCommand(command));
+    });
+    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "1", "A"));
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome.text.toStdString();
+    QStringList ids;
+    for (int record = 1; record <= 10; ++record)
+        ids << f.database.trunkIds[record].id.toText();
+    EXPECT_EQ(ids, (QStringList{"900001", "900002", "900003", "0416", "900005", "900006", "900007", "900008",
+                                "900009", "900000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WordedIdAnswer, testing::ValuesIn(idWordings), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
 
 TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
     TrunkIds f;
@@ -93,7 +137,7 @@ TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
     EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
     EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
-    EXPECT_EQ(f.polls(), PollsOn());
+    EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
 }
 
 struct Refusal {
@@ -103,18 +147,16 @@ struct Refusal {
     const char* reason;
 };
 
-const char* const UploadRange = "Type a record number from 1 to 991 into \"Starting at Record No.\": the 10 "
-                                "records from there must lie within the 1000 of the trunk ID list.";
-const char* const DownloadRange = "Type a record number from 1 to 992 into \"Starting at Record No.\": the 9 "
-                                  "records from there must lie within the 1000 of the trunk ID list.";
+const char* const StartRange = "Type a record number from 1 to 991 into \"Starting at Record No.\": the 10 "
+                               "records from there must lie within the 1000 of the trunk ID list.";
 const char* const PickList = "Pick the radio's trunk list, A to E, in \"Select Trunk List\".";
 
 const Refusal refusals[] = {
-    {"", "A", true, UploadRange},       {"0", "A", true, UploadRange},    {"992", "A", true, UploadRange},
-    {"abc", "A", true, UploadRange},    {"5x", "A", true, UploadRange},   {"-1", "A", true, UploadRange},
-    {"1", "", true, PickList},          {"1", "F", true, PickList},       {"1", "a", true, PickList},
-    {"", "A", false, DownloadRange},    {"0", "A", false, DownloadRange}, {"993", "A", false, DownloadRange},
-    {"1.5", "A", false, DownloadRange}, {"1", "", false, PickList},       {"1", "AB", false, PickList},
+    {"", "A", true, StartRange},     {"0", "A", true, StartRange},  {"992", "A", true, StartRange},
+    {"abc", "A", true, StartRange},  {"5x", "A", true, StartRange}, {"-1", "A", true, StartRange},
+    {"1", "", true, PickList},       {"1", "F", true, PickList},    {"1", "a", true, PickList},
+    {"", "A", false, StartRange},    {"0", "A", false, StartRange}, {"992", "A", false, StartRange},
+    {"1.5", "A", false, StartRange}, {"1", "", false, PickList},    {"1", "AB", false, PickList},
 };
 
 class RefusedTrunkIdTransfer : public testing::TestWithParam<Refusal> {};
@@ -134,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedTrunkIdTransfer, testing::ValuesIn(refus
 TEST(TrunkIdTransfer, LastStartRecordsAreTaken) {
     TrunkIds f;
     EXPECT_TRUE(uploadTrunkIds(f.scanner, f.database, "991", "E").operation);
-    EXPECT_TRUE(downloadTrunkIds(f.scanner, f.database, "992", "E").operation);
+    EXPECT_TRUE(downloadTrunkIds(f.scanner, f.database, "991", "E").operation);
 }
 
 } // namespace
