@@ -18,11 +18,21 @@ void MainController::bindSearches() {
     w.frequencyHitList->setModel(&frequency.hits());
     w.idHitList->setModel(&ids.hits());
 
-    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency] {
-        frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text());
+    // A search refused before anything was sent says which field to mend, as Tune Frequency does; one the
+    // radio refused says so when its answer has come.
+    const auto report = [&w](const QString& refusal) {
+        if (refusal.isEmpty())
+            w.clockStatusBar->clearMessage();
+        else
+            w.clockStatusBar->showMessage(refusal, StatusMessageMs);
+    };
+    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, report] {
+        report(frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text()));
     });
-    connect(w.serviceSearchButton, &QAbstractButton::clicked, this,
-            [&w, &frequency] { frequency.startServiceSearch(w.serviceBandList->currentText()); });
+    connect(w.serviceSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, report] {
+        report(frequency.startServiceSearch(w.serviceBandList->currentText()));
+    });
+    connect(&frequency, &FrequencySearch::searchRefused, this, report);
     connect(w.frequencyHoldButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::hold);
     connect(w.frequencyLockOutButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::lockOut);
     connect(w.stepUpButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::stepUp);
