@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QToolButton>
 
+#include <functional>
+
 namespace scanwright {
 
 void MainController::bindSearches() {
@@ -19,20 +21,24 @@ void MainController::bindSearches() {
     w.idHitList->setModel(&ids.hits());
 
     // A search refused before anything was sent says which field to mend, as Tune Frequency does; one the
-    // radio refused says so when its answer has come.
-    const auto report = [&w](const QString& refusal) {
-        if (refusal.isEmpty())
-            w.clockStatusBar->clearMessage();
-        else
-            w.clockStatusBar->showMessage(refusal, StatusMessageMs);
+    // radio refused says so when its answer has come, which may be before the click is over.
+    const auto show = [&w](const QString& message) {
+        w.clockStatusBar->showMessage(message, StatusMessageMs);
     };
-    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, report] {
-        report(frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text()));
+    const auto search = [&w, show](const std::function<QString()>& start) {
+        w.clockStatusBar->clearMessage();
+        if (const QString refusal = start(); !refusal.isEmpty())
+            show(refusal);
+    };
+    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
+        search([&] {
+            return frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text());
+        });
     });
-    connect(w.serviceSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, report] {
-        report(frequency.startServiceSearch(w.serviceBandList->currentText()));
+    connect(w.serviceSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
+        search([&] { return frequency.startServiceSearch(w.serviceBandList->currentText()); });
     });
-    connect(&frequency, &FrequencySearch::searchRefused, this, report);
+    connect(&frequency, &FrequencySearch::searchRefused, this, show);
     connect(w.frequencyHoldButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::hold);
     connect(w.frequencyLockOutButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::lockOut);
     connect(w.stepUpButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::stepUp);
