@@ -83,7 +83,11 @@ void MainController::showPortDevices() {
         QStringLiteral("Port 1 is %1, port 2 is %2").arg(devicePathForPort(1), devicePathForPort(2)));
 }
 
-MainController::~MainController() = default;
+// A transfer still running ends here, while the window it reports to is still there: it leaves the
+// radio as its normal end does.
+MainController::~MainController() {
+    radioSession.cancelAll();
+}
 
 QString MainController::settingsPath() const {
     return QDir(data.directory()).filePath(SettingsFileName);

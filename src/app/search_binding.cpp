@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QToolButton>
 
+#include <functional>
+
 namespace scanwright {
 
 void MainController::bindSearches() {
@@ -18,11 +20,25 @@ void MainController::bindSearches() {
     w.frequencyHitList->setModel(&frequency.hits());
     w.idHitList->setModel(&ids.hits());
 
-    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency] {
-        frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text());
+    // A search refused before anything was sent says which field to mend, as Tune Frequency does; one the
+    // radio refused says so when its answer has come, which may be before the click is over.
+    const auto show = [&w](const QString& message) {
+        w.clockStatusBar->showMessage(message, StatusMessageMs);
+    };
+    const auto search = [&w, show](const std::function<QString()>& start) {
+        w.clockStatusBar->clearMessage();
+        if (const QString refusal = start(); !refusal.isEmpty())
+            show(refusal);
+    };
+    connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
+        search([&] {
+            return frequency.startManualSearch(w.lowerLimitField->text(), w.upperLimitField->text());
+        });
     });
-    connect(w.serviceSearchButton, &QAbstractButton::clicked, this,
-            [&w, &frequency] { frequency.startServiceSearch(w.serviceBandList->currentText()); });
+    connect(w.serviceSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
+        search([&] { return frequency.startServiceSearch(w.serviceBandList->currentText()); });
+    });
+    connect(&frequency, &FrequencySearch::searchRefused, this, show);
     connect(w.frequencyHoldButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::hold);
     connect(w.frequencyLockOutButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::lockOut);
     connect(w.stepUpButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::stepUp);

@@ -1,16 +1,21 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/main_controller.h"
+#include "link/wire_forms.h"
 #include "transfer/channel_download.h"
 #include "transfer/channel_upload.h"
 #include "transfer/priority_channel.h"
 #include "transfer/trunk_id_transfer.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
+
+#include <functional>
 
 namespace scanwright {
 
@@ -26,32 +31,74 @@ QString timeLeft(qint64 elapsedMs, int done, int total) {
     return QStringLiteral("about %1 min %2 s left").arg(seconds / 60).arg(seconds % 60);
 }
 
+// What the progress window says once Cancel was pressed, from the last progress the transfer gave.
+using StoppingText = std::function<QString(int done, int total)>;
+
+// The download reports a channel once it is stored and asks for the next at once: that one is in hand.
+StoppingText stoppingAfterNext(const QString& item) {
+    return [item](int done, int total) {
+        return QStringLiteral("Stopping after %1 %2\u2026")
+            .arg(item)
+            .arg(total > 0 ? qMin(done + 1, total) : 1);
+    };
+}
+
+// The upload reports a channel once it is written and pauses before the next: the one written is in hand.
+StoppingText stoppingAfterLast(const QString& item) {
+    return [item](int done, int) {
+        return QStringLiteral("Stopping after %1 %2\u2026").arg(item).arg(qMax(done, 1));
+    };
+}
+
+// Cancel, Escape and the window's close button ask the transfer to stop; the dialog stays until it has.
+class ProgressDialog : public QProgressDialog {
+public:
+    explicit ProgressDialog(QWidget* parent)
+        : QProgressDialog(parent) {
+        // The dialog would hide and reset itself at once.
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+    }
+
+protected:
+    void reject() override { emit canceled(); }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        emit canceled();
+    }
+};
+
 // The progress dialog of one long transfer: what it is doing, how far it is and the time left,
 // with Cancel, which stops the transfer after the channel in hand. The window stays usable (the
 // grid fills as the channels come) but nothing in it can send to the radio or change the tables.
+// After Cancel it says which channel the transfer stops after, until the transfer has ended.
 class TransferProgress : public QObject {
 public:
-    TransferProgress(QWidget& window, TransferOperation& operation, const QString& title)
+    TransferProgress(QWidget& window, TransferOperation& operation, const QString& title,
+                     StoppingText stopping)
         : QObject(&operation)
-        , dialog(new QProgressDialog(&window)) {
+        , dialog(new ProgressDialog(&window))
+        , cancelButton(new QPushButton(QStringLiteral("Cancel"), dialog))
+        , stoppingText(std::move(stopping)) {
         dialog->setObjectName(QStringLiteral("transferProgress"));
         dialog->setWindowTitle(title);
         dialog->setAccessibleName(title);
         dialog->setLabelText(QStringLiteral("Waiting for the radio"));
-        dialog->setCancelButtonText(QStringLiteral("Cancel"));
+        dialog->setCancelButton(cancelButton);
         dialog->setAutoReset(false);
         dialog->setAutoClose(false);
         dialog->setMinimumDuration(0);
         dialog->setRange(0, 0);
         dialog->setWindowModality(Qt::NonModal);
         clock.start();
-        connect(dialog, &QProgressDialog::canceled, &operation, &TransferOperation::stopAfterCurrent);
+        connect(dialog, &QProgressDialog::canceled, this, [this, &operation] { stop(operation); });
         connect(&operation, &Operation::finished, dialog, &QWidget::hide);
         connect(&operation, &Operation::progress, this, [this](int done, int total, const QString& text) {
-            if (dialog->wasCanceled())
-                return;
             dialog->setMaximum(total);
             dialog->setValue(done);
+            lastDone = done;
+            lastTotal = total;
+            if (stopAsked)
+                return;
             const QString left = timeLeft(clock.elapsed(), done, total);
             dialog->setLabelText(left.isEmpty() ? text : text + QLatin1Char('\n') + left);
         });
@@ -63,7 +110,22 @@ public:
     }
 
 private:
+    void stop(TransferOperation& operation) {
+        if (stopAsked)
+            return;
+        stopAsked = true;
+        cancelButton->setEnabled(false);
+        dialog->setLabelText(stoppingText ? stoppingText(lastDone, lastTotal)
+                                          : QStringLiteral("Stopping\u2026"));
+        operation.stopAfterCurrent();
+    }
+
     QPointer<QProgressDialog> dialog;
+    QPushButton* cancelButton;
+    StoppingText stoppingText;
+    int lastDone = 0;
+    int lastTotal = 0;
+    bool stopAsked = false;
     QElapsedTimer clock;
 };
 
@@ -74,14 +136,25 @@ void MainController::bindTransfers() {
 
     // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a
     // message, for the user has something to check.
-    const auto run = [this, &w](TransferRequest& request, const QString& title) {
+    const auto run = [this, &w](TransferRequest& request, const QString& title,
+                                const StoppingText& stopping = {}) {
         if (!request.operation) {
             w.clockStatusBar->showMessage(request.refusal, StatusMessageMs);
             return;
         }
+        // Said as a lost line is, and for as long: the line stays closed until Apply opens it.
+        if (!radioSession.isOpen()) {
+            const QString message =
+                QStringLiteral("%1 did not start: the radio's serial line (%2) is closed. Plug the radio in "
+                               "and press Apply on the SetUp page.")
+                    .arg(title, radioSession.devicePath());
+            w.clockStatusBar->showMessage(message);
+            emit problem(message);
+            return;
+        }
         TransferOperation& operation = *request.operation;
         if (operation.isLong()) {
-            new TransferProgress(w, operation, title);
+            new TransferProgress(w, operation, title, stopping);
             enableTableEditing(false);
         }
         // Tied to the window: an operation that ends as the program closes has nothing left to show.
@@ -98,15 +171,18 @@ void MainController::bindTransfers() {
 
     connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this, run] {
         TransferRequest request = uploadChannels(radio, data);
-        run(request, QStringLiteral("Upload Channels"));
+        run(request, QStringLiteral("Upload Channels"), stoppingAfterLast(QStringLiteral("channel")));
     });
     connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request = downloadChannels(radio, data);
         if (auto* download = qobject_cast<ChannelDownload*>(request.operation.get())) {
-            connect(download, &ChannelDownload::lowerLimit, w.lowerLimitField, &QLineEdit::setText);
+            // The field holds what the next search sends: a frequency as the user types it.
+            connect(
+                download, &ChannelDownload::lowerLimit, w.lowerLimitField,
+                [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
             connect(download, &Operation::progress, this, [this] { markChannelsChanged(); });
         }
-        run(request, QStringLiteral("Download Channels"));
+        run(request, QStringLiteral("Download Channels"), stoppingAfterNext(QStringLiteral("channel")));
     });
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request =
@@ -118,7 +194,7 @@ void MainController::bindTransfers() {
                                                    w.radioTrunkList->currentText());
         if (request.operation)
             connect(request.operation.get(), &Operation::progress, this, [this] { trunkIdsChanged = true; });
-        run(request, QStringLiteral("Download IDs"));
+        run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")));
     });
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request =

@@ -10,6 +10,7 @@ struct LinkTimings {
     // An answer without a closing carriage return is whole once the line has been quiet this long;
     // longer than the gaps a USB adapter leaves between the pieces of one answer.
     int answerQuietMs = 50;
+    int refusalWaitMs = 300; // after the search limits, the time the radio has to refuse them ("NG")
 };
 
 } // namespace scanwright

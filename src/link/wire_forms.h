@@ -29,16 +29,20 @@ int bankFromLetter(QChar letter);
 // not "5.0.0000"). Any other text stays unchanged, a frequency of 1000 MHz or more ("12400000") included.
 QString toDisplayFrequency(const QString& frequency);
 
-// A frequency typed in megahertz to radio form, by the position of its point:
-//   at character 3: "00" + the 2 digits before it + 4 digits of fraction: "46.6100" -> "00466100";
-//   at character 4: "0" + the 3 digits before it + 4 digits of fraction: "462.5925" -> "04625925";
-//   at character 5: the text unchanged, point included: "1240.0000";
-//   at none of these: "": "462500" -> "".
-// The rules are tested in this order and a later match replaces an earlier one. The fraction is padded with
-// zeros to four digits ("46.25" -> "00462500": the radio reads a fixed 8-digit field, and a short one would
-// name a different frequency) and digits after the fourth are dropped ("46.25625" -> "00462562").
-// The text is not otherwise checked: what is typed is what the rules give.
+// A frequency typed in megahertz to radio form: digits with at most one point, blanks around them
+// allowed, from 25 to 1300 MHz, what the radio receives.
+//   "46.6100" -> "00466100"    "462.5925" -> "04625925"    "1240.0000" -> "12400000"
+//   "150" -> "01500000" (no point: whole megahertz)          "46.25" -> "00462500"
+// Digits after the fourth decimal are dropped ("46.25625" -> "00462562"). Anything else gives "": an
+// empty text, letters, a second point, a frequency outside 25 to 1300 MHz ("462500", "10.0000").
+// The radio answers "NG" to a frequency in any other form, so "" is for the caller to refuse.
 QString toRadioFrequency(const QString& typed);
+
+// Radio form to the form a user types into a frequency field, which toRadioFrequency takes back:
+// "04625925" -> "462.5925" and "00466100" -> "46.6100" as toDisplayFrequency gives them, and
+// "12400000" -> "1240.0000", where the display keeps the eight digits. "" for "00000000" (a channel
+// that holds no frequency) and for anything that is not 8 digits.
+QString toTypedFrequency(const QString& radioForm);
 
 // The bank that holds a channel, 50 channels a bank: 1-50 -> 1, 51-100 -> 2, ..., 951-1000 -> 20.
 // A number outside 1..1000 is no channel and gives 0, which names no bank.

@@ -24,15 +24,10 @@ bool allDigits(QStringView text) {
     return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
-// A radio form is digits only, but for a frequency of 1000 MHz or more, which goes out as typed with
-// its point at character 5 ("1240.0000"). Anything else would put the typed text on the line as it is,
-// a carriage return and a second command included.
-bool isRadioForm(const QString& typed, const QString& radio) {
-    if (radio.isEmpty())
-        return false;
-    if (radio == typed && radio.size() > 4 && radio.at(4) == QLatin1Char('.'))
-        return allDigits(QStringView(radio).left(4)) && allDigits(QStringView(radio).mid(5));
-    return allDigits(radio);
+// The radio's form of a frequency: 8 digits. Anything else would put the text on the line as it is, a
+// carriage return and a second command included.
+bool isRadioForm(const QString& radio) {
+    return radio.size() == 8 && allDigits(radio);
 }
 
 // The radio's form of a channel typed or taken from the channel list, or why there is none.
@@ -81,15 +76,14 @@ void pollForTuning(Scanner& scanner) {
 } // namespace
 
 TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency) {
-    const QString typed = typedFrequency.trimmed();
-    const QString frequency = toRadioFrequency(typed);
-    if (!isRadioForm(typed, frequency))
-        return {false, std::nullopt, QStringLiteral("Type the frequency in MHz, like 462.5625")};
+    const QString frequency = toRadioFrequency(typedFrequency);
+    if (frequency.isEmpty())
+        return {false, std::nullopt, QStringLiteral("Type a frequency from 25 to 1300 MHz, like 462.5625")};
     return tuneRadioFrequency(scanner, frequency);
 }
 
 TuningResult tuneRadioFrequency(Scanner& scanner, const QString& frequency) {
-    if (!isRadioForm(frequency, frequency))
+    if (!isRadioForm(frequency))
         return {false, std::nullopt,
                 QStringLiteral("\"%1\" is no frequency in the radio's form").arg(frequency)};
     scanner.runOnLine([&scanner, frequency](ScannerLink& line) {

@@ -27,11 +27,11 @@ struct TuningResult {
 // Tune Frequency: the text typed in megahertz ("462.5925") goes out as "KEY01" (the MANUAL key), then
 // "RF" and its radio form ("RF04625925", see toRadioFrequency). The frequency field shows the radio form
 // at once (the status poll puts the point back), the channel field and description line go blank and the
-// mode panel reads "MANUAL". Refused when the text has no radio form of digits ("462500", "abc", "").
+// mode panel reads "MANUAL". Refused when the text is no frequency from 25 to 1300 MHz ("462500", "abc", "").
 TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency);
 
 // Tune Frequency with the frequency already in the radio's form ("04625625"), as the rig-control
-// server has it: the same commands and the same display. Refused when the form is not digits.
+// server has it: the same commands and the same display. Refused when the form is not 8 digits.
 TuningResult tuneRadioFrequency(Scanner& scanner, const QString& radioFrequency);
 
 // Goto Channel: the typed channel, 1 to 1000, goes out as "MA" and its three-digit form ("7" -> "MA007",

@@ -24,6 +24,58 @@ void setMode(Scanner& scanner, const QString& mode) {
     scanner.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
 }
 
+// The start of a search: the limits, then a moment in which the radio may refuse them, then SEARCH
+// ("KEY09") and `started`; `refused` instead when the radio answers "NG". Whatever else the radio sends
+// in that moment belongs to what it did before the search and is passed over.
+class SearchStart : public Operation {
+public:
+    SearchStart(QString lower, QString upper, int refusalWaitMs, std::function<void()> started,
+                std::function<void()> refused)
+        : lower(std::move(lower))
+        , upper(std::move(upper))
+        , refusalWaitMs(refusalWaitMs)
+        , started(std::move(started))
+        , refused(std::move(refused)) {}
+
+protected:
+    void run() override {
+        send(lowerLimitCommand(lower));
+        if (hasFinished())
+            return; // the line went
+        const Exchange upperLimit{.command = upperLimitCommand(upper),
+                                  .judge =
+                                      [](const QByteArray& answer) {
+                                          return isRejection(answer) ? Verdict::Take : Verdict::PassOver;
+                                      },
+                                  .limitMs = refusalWaitMs,
+                                  .deliverOnTimeout = true};
+        exchange(upperLimit, [this](const QByteArray& answer) { answered(answer); });
+    }
+
+private:
+    void answered(const QByteArray& answer) {
+        if (isRejection(answer)) {
+            refused();
+        } else {
+            send(keyCommand(Key::Search));
+            if (hasFinished())
+                return; // the line went
+            started();
+        }
+        finish();
+    }
+
+    QString lower;
+    QString upper;
+    int refusalWaitMs;
+    std::function<void()> started;
+    std::function<void()> refused;
+};
+
+QString fieldRefusal(const QString& field) {
+    return QStringLiteral("Type a frequency from 25 to 1300 MHz into \"%1\".").arg(field);
+}
+
 } // namespace
 
 FrequencySearch::FrequencySearch(Scanner& scanner, const Database& database, HitLog& log, QObject* parent)
@@ -35,36 +87,55 @@ FrequencySearch::FrequencySearch(Scanner& scanner, const Database& database, Hit
     connect(&scanner.polls().search, &QTimer::timeout, this, &FrequencySearch::pollSearch);
 }
 
-void FrequencySearch::startManualSearch(const QString& lowerMhz, const QString& upperMhz) {
-    band.clear();
-    start(toRadioFrequency(lowerMhz).toLatin1(), toRadioFrequency(upperMhz).toLatin1(), QString(),
-          QStringLiteral("Manual Search"));
+QString FrequencySearch::startManualSearch(const QString& lowerMhz, const QString& upperMhz) {
+    const QString lower = toRadioFrequency(lowerMhz);
+    if (lower.isEmpty())
+        return fieldRefusal(QStringLiteral("Lower Limit:"));
+    const QString upper = toRadioFrequency(upperMhz);
+    if (upper.isEmpty())
+        return fieldRefusal(QStringLiteral("Upper Limit:"));
+    // Both are 8 digits with leading zeros: as texts they compare as the frequencies do.
+    if (lower > upper)
+        return QStringLiteral("\"Lower Limit:\" (%1 MHz) is above \"Upper Limit:\" (%2 MHz): type the lower "
+                              "frequency into \"Lower Limit:\".")
+            .arg(toTypedFrequency(lower), toTypedFrequency(upper));
+    start({lower, upper, QString(), QStringLiteral("Manual Search"), QString()});
+    return {};
 }
 
-void FrequencySearch::startServiceSearch(const QString& service) {
+QString FrequencySearch::startServiceSearch(const QString& service) {
     const std::optional<ServiceBand> found = findServiceBand(service);
-    band = found ? service : QString();
-    start(found ? QByteArray(found->lower) : QByteArray(), found ? QByteArray(found->upper) : QByteArray(),
-          service, QStringLiteral("Service Search"));
+    if (!found)
+        return QStringLiteral("Pick a service band from the list: \"%1\" is none of them.").arg(service);
+    start({QString::fromLatin1(found->lower), QString::fromLatin1(found->upper), service,
+           QStringLiteral("Service Search"), service});
+    return {};
 }
 
-void FrequencySearch::start(const QByteArray& lower, const QByteArray& upper, const QString& description,
-                            const QString& bankName) {
-    scanner.runOnLine([this, lower, upper, description, bankName](ScannerLink& line) {
-        PollMode& polls = scanner.polls();
-        PollMode::setOn(polls.status, false);
-        PollMode::setOn(polls.search, true);
-        PollMode::setOn(polls.idSearch, false);
-        scanner.updateDisplay([](DisplayState& shown) { shown.channel.clear(); });
-        line.sendCommand(lowerLimitCommand(QString::fromLatin1(lower)));
-        line.sendCommand(upperLimitCommand(QString::fromLatin1(upper)));
-        line.sendCommand(keyCommand(Key::Search));
-        scanner.updateDisplay([&description, &bankName](DisplayState& shown) {
-            shown.description = description;
-            shown.bankName = bankName;
-            shown.mode = QStringLiteral("Search Mode");
-        });
-        scanner.stopAutoMode();
+// Auto mode ends with the click, whatever the radio answers: its next tick would switch the radio to
+// trunk tracking in the middle of the search.
+void FrequencySearch::start(const Search& search) {
+    scanner.stopAutoMode();
+    const QString refusal =
+        QStringLiteral("The radio refused the search limits %1 to %2 MHz (it answered \"NG\"), so the "
+                       "search was not started.")
+            .arg(toTypedFrequency(search.lower), toTypedFrequency(search.upper));
+    scanner.session().submit(std::make_unique<SearchStart>(
+        search.lower, search.upper, scanner.session().timings().refusalWaitMs,
+        [this, search] { searching(search); }, [this, refusal] { emit searchRefused(refusal); }));
+}
+
+void FrequencySearch::searching(const Search& search) {
+    band = search.band;
+    PollMode& polls = scanner.polls();
+    PollMode::setOn(polls.status, false);
+    PollMode::setOn(polls.search, true);
+    PollMode::setOn(polls.idSearch, false);
+    scanner.updateDisplay([&search](DisplayState& shown) {
+        shown.channel.clear();
+        shown.description = search.description;
+        shown.bankName = search.bankName;
+        shown.mode = QStringLiteral("Search Mode");
     });
 }
 

@@ -15,8 +15,15 @@ class PollLine;
 class ScannerLink;
 
 // The manual range search, the service band search and their poll, and the buttons that steer a
-// running search. Each button is an operation of the radio session that only sends; the poll reads
-// on the ticks of the search poll timer and is skipped while an operation holds the line.
+// running search. Each button is an operation of the radio session; the poll reads on the ticks of
+// the search poll timer and is skipped while an operation holds the line.
+//
+// A search starts with the two limits in the radio's 8-digit form, and the radio answers "NG" to
+// limits it will not take. The start gives it a moment (LinkTimings::refusalWaitMs) to do so before it
+// presses SEARCH; a refused search is not started:
+//
+//   program: "LL01516250\r" "LU01519550\r"   radio: nothing       program: "KEY09\r", search poll on
+//   program: "LL01516250\r" "LU1519550\r"    radio: "NG\r"        searchRefused(), nothing more sent
 //
 // The radio reports what its search hears with the frequency at characters 7 to 14 of a read and
 // ends a report that wants an answer with "+" and a carriage return; the poll answers it with "WI",
@@ -35,11 +42,13 @@ public:
     FrequencyHitList& hits() { return hitList; }
 
     // Search of the Manual Search frame: the limits as typed in MHz, each turned into the radio's form
-    // by toRadioFrequency (a limit with no such form goes out empty, as the radio expects it).
-    void startManualSearch(const QString& lowerMhz, const QString& upperMhz);
-    // Search of the Service Search frame: the band named exactly `service`; a name that is no band sends
-    // empty limits and is shown all the same.
-    void startServiceSearch(const QString& service);
+    // by toRadioFrequency ("151.955" goes out as "01519550", "1240" as "12400000"). A limit that is
+    // empty or no frequency from 25 to 1300 MHz, or a lower limit above the upper, is refused before
+    // anything is sent: the text returned names the field to mend. "" when the search was asked for.
+    QString startManualSearch(const QString& lowerMhz, const QString& upperMhz);
+    // Search of the Service Search frame: the band named exactly `service`. A name that is no band is
+    // refused as above.
+    QString startServiceSearch(const QString& service);
 
     // One tick of the search poll.
     void pollSearch();
@@ -54,9 +63,23 @@ public:
     const QString& workingText() const { return working; }
     const QByteArray& lastRead() const { return raw; }
 
+signals:
+    // The radio answered "NG" to the limits of a search start, so the search did not start: the radio
+    // goes on with what it did, and the polls and the display stay as they were. Says so in plain words.
+    void searchRefused(const QString& message);
+
 private:
-    void start(const QByteArray& lower, const QByteArray& upper, const QString& description,
-               const QString& bankName);
+    // A search to start: its limits in the radio's form, what the description and bank-name lines show
+    // while it runs, and the band it sweeps (for the log; empty for a manual search).
+    struct Search {
+        QString lower;
+        QString upper;
+        QString description;
+        QString bankName;
+        QString band;
+    };
+    void start(const Search& search);
+    void searching(const Search& search);
     void readSearch(PollLine& line);
     QString serviceOf(const QString& frequency) const;
 

@@ -15,7 +15,7 @@ const std::array<ServiceBand, 19> ServiceBandTable = {{
     {"Government Lo", "00400000", "00420000"},
     {"Government VHF", "01380000", "01440000"},
     {"Government UHF", "04060000", "04200000"},
-    {"Business", "01516250", "015195500"},
+    {"Business", "01516250", "01519550"},
     {"Railroad", "01602150", "01616100"},
     {"Military Aero", "02250000", "04000000"},
     {"Taxi/Transport Lo", "01522700", "01524500"},

@@ -17,8 +17,8 @@ struct ServiceBand {
 };
 
 // The 19 bands of the service selector, in the order it lists them. The names are the radio
-// world's own spellings ("Amatuer" included) and are matched exactly. The upper limit of
-// "Business" has nine characters ("015195500") and goes out as it is.
+// world's own spellings ("Amatuer" included) and are matched exactly. Every limit is the radio's
+// 8 digits: "Business" ends at 151.9550 MHz, "01519550" (the radio refuses a ninth digit).
 extern const std::array<ServiceBand, 19> ServiceBandTable;
 
 // The names in table order, for the selector.

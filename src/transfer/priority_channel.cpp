@@ -42,7 +42,11 @@ TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, con
     const int bankNo = bankNumber(bank);
     if (bankNo == 0)
         return {nullptr, QStringLiteral("Type a bank number from 1 to 20 into \"On Bank No.:\".")};
-    const std::optional<int> number = wholeNumber(channel.trimmed());
+    const QString typed = channel.trimmed();
+    std::optional<int> number = wholeNumber(typed);
+    // The radio names channel 1000 "000", which is what "0" and "00" become with their padding.
+    if (number == 0 && typed.size() <= 3)
+        number = LastChannel;
     if (!number || *number < 1 || *number > LastChannel)
         return {nullptr,
                 QStringLiteral("Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".")};

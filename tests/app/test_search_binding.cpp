@@ -20,7 +20,8 @@ namespace {
 
 // The program started, its status poll off so that only the test reads the line.
 struct SearchPage : ProgramOnFakeLine {
-    SearchPage() {
+    SearchPage()
+        : ProgramOnFakeLine("9600,1\r\n", LinkTimings{.refusalWaitMs = 1}) {
         EXPECT_TRUE(controller->loadMainWindow());
         controller->scanner().polls().status.stop();
         port->clearWritten();
@@ -33,6 +34,7 @@ TEST(SearchPage, TheFirstServiceSearchAfterStartUpSearchesTheSelectorsFirstBand)
     MainWindow& w = program.window();
     EXPECT_EQ(w.serviceBandList->count(), 19);
     w.serviceSearchButton->click();
+    ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "LL00466100\rLU00469700\rKEY09\r");
     EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Cordless Ph. Lo");
     EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Service Search");
@@ -45,6 +47,7 @@ TEST(SearchPage, AManualSearchListsWhatThePollHearsInTheList) {
     w.lowerLimitField->setText("46.6100");
     w.upperLimitField->setText("156.3000");
     w.manualSearchButton->click();
+    ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "LL00466100\rLU01563000\rKEY09\r");
     EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
     program.port->inject("SRCH  04625925\r+\r");
@@ -60,6 +63,64 @@ TEST(SearchPage, AManualSearchListsWhatThePollHearsInTheList) {
     EXPECT_EQ(program.port->written().mid(28), "WI\rKEY07\rKEY09\rKEY09\rKEY08\rKEY06\rKEY07\r");
     w.clearFrequencyHitsButton->click();
     EXPECT_EQ(list->rowCount(), 0);
+}
+
+TEST(SearchPage, LimitsTheRadioCannotTakeAreRefusedInTheStatusBarAndNothingIsSent) {
+    const struct {
+        const char* lower;
+        const char* upper;
+        const char* message;
+    } cases[] = {
+        {"", "156.3000", "Type a frequency from 25 to 1300 MHz into \"Lower Limit:\"."},
+        {"46.6100", "1400", "Type a frequency from 25 to 1300 MHz into \"Upper Limit:\"."},
+        {"156.3", "46.61",
+         "\"Lower Limit:\" (156.3000 MHz) is above \"Upper Limit:\" (46.6100 MHz): type the lower frequency "
+         "into \"Lower Limit:\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        SearchPage program;
+        MainWindow& w = program.window();
+        w.modePanel->setText("SCANNING");
+        w.lowerLimitField->setText(c.lower);
+        w.upperLimitField->setText(c.upper);
+        w.manualSearchButton->click();
+        EXPECT_FALSE(program.controller->session().isBusy());
+        EXPECT_EQ(program.port->written(), "");
+        EXPECT_EQ(w.clockStatusBar->currentMessage(), c.message);
+        EXPECT_EQ(w.modePanel->text(), "SCANNING");
+        EXPECT_EQ(w.lowerLimitField->text(), c.lower) << "the fields keep what was typed";
+        EXPECT_EQ(w.upperLimitField->text(), c.upper);
+    }
+}
+
+TEST(SearchPage, ATypedServiceNameOfNoBandIsRefused) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    w.serviceBandList->setEditText("Buisness");
+    w.serviceSearchButton->click();
+    EXPECT_EQ(program.port->written(), "");
+    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+              "Pick a service band from the list: \"Buisness\" is none of them.");
+}
+
+TEST(SearchPage, LimitsTheRadioAnswersNGAreSaidAndTheSearchIsNotStarted) {
+    SearchPage program;
+    MainWindow& w = program.window();
+    program.port->setResponder([](const QByteArray& command) {
+        return command.startsWith("LU") ? QByteArray("NG\r") : QByteArray();
+    });
+    w.modePanel->setText("SCANNING");
+    w.lowerLimitField->setText("1240");
+    w.upperLimitField->setText("1300");
+    w.manualSearchButton->click();
+    ASSERT_TRUE(program.finishOperations());
+    EXPECT_EQ(program.port->written(), "LL12400000\rLU13000000\r");
+    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+              "The radio refused the search limits 1240.0000 to 1300.0000 MHz (it answered \"NG\"), so the "
+              "search was not started.");
+    EXPECT_EQ(w.modePanel->text(), "SCANNING");
+    EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
 }
 
 TEST(SearchPage, SaveListWritesTheFileAndSelectsTheLastEntry) {

@@ -100,7 +100,7 @@ TEST_P(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
         EXPECT_EQ(after.delay.toText(), empty ? "DF" : before.delay.toText()) << channel;
     }
     EXPECT_EQ(read[601].trunk, FieldValue::text("TN"));
-    EXPECT_EQ(w.lowerLimitField->text(), "00000000"); // channel 1000 was never written
+    EXPECT_EQ(w.lowerLimitField->text(), ""); // channel 1000 was never written: it holds no frequency
     ASSERT_TRUE(arrived("KEY00"));
     const QList<QByteArray> received = simulator->receivedCommands();
     EXPECT_EQ(received.mid(received.size() - 2), (QList<QByteArray>{"QUN", "KEY00"}));

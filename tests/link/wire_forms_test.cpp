@@ -34,28 +34,73 @@ TEST(WireForms, ToDisplayFrequencyConvertsRadioFormAndIsIdempotent) {
     }
 }
 
-TEST(WireForms, ToRadioFrequencyPlacesThePointAndPadsTheFraction) {
+TEST(WireForms, ToRadioFrequencyGivesEightDigitsFrom25To1300MHz) {
     const TextCase cases[] = {
         {"46.6100", "00466100"},
         {"462.5925", "04625925"},
         {"151.6250", "01516250"},
+        {"151.955", "01519550"},
         {"46.25", "00462500"},
         {"462.5", "04625000"},
         {"46.", "00460000"},
         {"46.25625", "00462562"},
-        {"1240.0000", "1240.0000"},
-        {"1240.5", "1240.5"},
+        {" 46.6100 ", "00466100"},
+        // 1000 MHz or more: eight digits with no leading zero, no point.
+        {"1240.0000", "12400000"},
+        {"1240.5", "12405000"},
+        {"1300", "13000000"},
+        // No point: whole megahertz.
+        {"150", "01500000"},
+        {"25", "00250000"},
+        {"0150.0", "01500000"},
+        // Outside what the radio receives.
+        {"24.9999", ""},
+        {"1300.0001", ""},
         {"462500", ""},
+        {"10.0000", ""},
+        {"0", ""},
+        // Not a frequency.
         {"", ""},
-        {"4.625", ""},
-        {"abcd", ""},
-        {"ab.cdef", "00abcdef"},
-        // A later rule replaces an earlier one: points at 3 and 4 follow the point at 4.
-        {"46..25", "046.2500"},
+        {"   ", ""},
+        {".5", ""},
+        {"46..25", ""},
+        {"46.2.5", ""},
+        {"ab.cdef", ""},
+        {"-150", ""},
+        {"+150", ""},
+        {"150 MHz", ""},
+        {"1 50", ""},
+        {"462,5925", ""},
+        {"1240.\rLOF", ""},
+        {QStringLiteral("\u0661\u0665\u0660"), ""}, // Arabic-Indic digits
+        {"99999999999999999999.5", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.toStdString());
         EXPECT_EQ(toRadioFrequency(c.in), c.out);
+    }
+}
+
+TEST(WireForms, ToTypedFrequencyGivesWhatToRadioFrequencyTakesBack) {
+    const TextCase cases[] = {
+        {"04625925", "462.5925"},
+        {"00466100", "46.6100"},
+        {"01563000", "156.3000"},
+        {"12400000", "1240.0000"},
+        {"13000000", "1300.0000"},
+        {"00000000", ""},
+        {"0462592", ""},
+        {"046259250", ""},
+        {"462.5925", ""},
+        {"0462592x", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(toTypedFrequency(c.in), c.out);
+        if (!c.out.isEmpty()) {
+            EXPECT_EQ(toRadioFrequency(c.out), c.in);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 const PollsOn Searching{false, true, true, true};
 const PollsOn Tuned{true, false, false, true};
 
-const QString NoFrequency = QStringLiteral("Type the frequency in MHz, like 462.5625");
+const QString NoFrequency = QStringLiteral("Type a frequency from 25 to 1300 MHz, like 462.5625");
 
 struct TuneCase {
     QString typed;
@@ -31,9 +31,11 @@ const TuneCase tuneCases[] = {
     {"151.6250", "KEY01\rRF01516250\r", "01516250"},
     {"46.25", "KEY01\rRF00462500\r", "00462500"},
     {"46.25625", "KEY01\rRF00462562\r", "00462562"},
-    {"1240.0000", "KEY01\rRF1240.0000\r", "1240.0000"},
+    {"1240.0000", "KEY01\rRF12400000\r", "12400000"},
+    {"150", "KEY01\rRF01500000\r", "01500000"},
     {" 46.6100 ", "KEY01\rRF00466100\r", "00466100"},
     {"462500", "", ""},
+    {"10.0000", "", ""},
     {"", "", ""},
     {"abc", "", ""},
     {"4a.6100", "", ""},
@@ -79,6 +81,8 @@ TEST(TuneRadioFrequency, SendsTheRadioFormAsTuneFrequencyDoes) {
     } cases[] = {
         {"04625625", "KEY01\rRF04625625\r"},
         {"12400000", "KEY01\rRF12400000\r"},
+        {"1240.0000", ""},
+        {"0462562", ""},
         {"0462562\r", ""},
         {"", ""},
     };

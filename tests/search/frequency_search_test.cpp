@@ -1,5 +1,7 @@
 #include "search_fixture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,7 +139,8 @@ TEST(SearchPoll, EachHearingGoesToTheHitLogWithWhatIsKnownOfIt) {
     SearchFixture f;
     f.database.channels[7].frequency = FieldValue::text(QStringLiteral("04625925"));
     f.database.channels[7].description = FieldValue::text(QStringLiteral("GMRS repeater"));
-    f.searches.frequency().startServiceSearch(QStringLiteral("Maritime"));
+    EXPECT_EQ(f.searches.frequency().startServiceSearch(QStringLiteral("Maritime")), "");
+    ASSERT_TRUE(f.finishOperations());
     f.port->reads = {"SRCH  04625925\r+\r", "SRCH  01568000\r+\r", "SRCH  04625925\r+\r"};
     for (int tick = 0; tick < 3; ++tick)
         f.searches.frequency().pollSearch();
@@ -152,52 +155,60 @@ TEST(SearchPoll, EachHearingGoesToTheHitLogWithWhatIsKnownOfIt) {
 
 struct StartCase {
     const char* name;
-    std::function<void(FrequencySearch&)> start;
+    std::function<QString(FrequencySearch&)> start;
     QByteArray written;
     QString description;
     QString bankName;
 };
 
-std::function<void(FrequencySearch&)> manual(const char* lower, const char* upper) {
+std::function<QString(FrequencySearch&)> manual(const char* lower, const char* upper) {
     return [lower, upper](FrequencySearch& s) {
-        s.startManualSearch(QString::fromLatin1(lower), QString::fromLatin1(upper));
+        return s.startManualSearch(QString::fromLatin1(lower), QString::fromLatin1(upper));
     };
 }
 
-std::function<void(FrequencySearch&)> service(const char* name) {
-    return [name](FrequencySearch& s) { s.startServiceSearch(QString::fromLatin1(name)); };
+std::function<QString(FrequencySearch&)> service(const char* name) {
+    return [name](FrequencySearch& s) { return s.startServiceSearch(QString::fromLatin1(name)); };
 }
 
 const StartCase startCases[] = {
     {"manual limits in MHz", manual("46.6100", "156.3000"), "LL00466100\rLU01563000\rKEY09\r", "",
      "Manual Search"},
-    {"1000 MHz or more goes out with its point", manual("1240.0000", "1300.0000"),
-     "LL1240.0000\rLU1300.0000\rKEY09\r", "", "Manual Search"},
-    {"an empty upper limit", manual("46.6100", ""), "LL00466100\rLU\rKEY09\r", "", "Manual Search"},
-    {"a limit with no radio form goes out empty", manual("462500", "abc"), "LL\rLU\rKEY09\r", "",
+    {"1000 MHz or more goes out as eight digits", manual("1240.0000", "1300.0000"),
+     "LL12400000\rLU13000000\rKEY09\r", "", "Manual Search"},
+    {"a limit without a point is whole megahertz", manual("150", "151.955"),
+     "LL01500000\rLU01519550\rKEY09\r", "", "Manual Search"},
+    {"the range ends and equal limits", manual(" 25 ", "25.0000"), "LL00250000\rLU00250000\rKEY09\r", "",
      "Manual Search"},
     {"Maritime", service("Maritime"), "LL01563000\rLU01619750\rKEY09\r", "Maritime", "Service Search"},
-    {"Business with its nine-digit upper limit", service("Business"), "LL01516250\rLU015195500\rKEY09\r",
+    {"Business ends at 151.9550 MHz, eight digits", service("Business"), "LL01516250\rLU01519550\rKEY09\r",
      "Business", "Service Search"},
-    {"a name of no band", service("frs"), "LL\rLU\rKEY09\r", "frs", "Service Search"},
     {"the selector's first band", service("Cordless Ph. Lo"), "LL00466100\rLU00469700\rKEY09\r",
      "Cordless Ph. Lo", "Service Search"},
 };
+
+void showScanning(SearchFixture& f) {
+    f.setPolls({true, false, true, true});
+    f.show([](DisplayState& s) {
+        s.channel = QStringLiteral("012");
+        s.description = QStringLiteral("County dispatch");
+        s.bankName = QStringLiteral("Police");
+        s.frequency = QStringLiteral("154.4300");
+        s.mode = QStringLiteral("SCANNING");
+        s.autoIndicator = AutoIndicator::On;
+    });
+}
 
 TEST(SearchStart, SendsTheLimitsThenSearchAndSwitchesToTheSearchPoll) {
     for (const StartCase& c : startCases) {
         SCOPED_TRACE(c.name);
         SearchFixture f;
-        f.setPolls({true, false, true, true});
-        f.show([](DisplayState& s) {
-            s.channel = QStringLiteral("012");
-            s.description = QStringLiteral("County dispatch");
-            s.frequency = QStringLiteral("154.4300");
-            s.autoIndicator = AutoIndicator::On;
-        });
-        c.start(f.searches.frequency());
+        showScanning(f);
+        QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
+        EXPECT_EQ(c.start(f.searches.frequency()), "");
+        ASSERT_TRUE(f.finishOperations());
         EXPECT_EQ(f.port->written, c.written);
-        EXPECT_EQ(f.port->readCount, 0) << "nothing is read";
+        EXPECT_EQ(refused.size(), 0);
         EXPECT_EQ(f.polls(), (PollsOn{false, true, false, false}));
         EXPECT_EQ(f.display().channel, "");
         EXPECT_EQ(f.display().frequency, "154.4300");
@@ -206,6 +217,113 @@ TEST(SearchStart, SendsTheLimitsThenSearchAndSwitchesToTheSearchPoll) {
         EXPECT_EQ(f.display().mode, "Search Mode");
         EXPECT_EQ(f.display().autoIndicator, AutoIndicator::Off);
     }
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<QString(FrequencySearch&)> start;
+    QString message;
+};
+
+const QString NoLower = QStringLiteral("Type a frequency from 25 to 1300 MHz into \"Lower Limit:\".");
+const QString NoUpper = QStringLiteral("Type a frequency from 25 to 1300 MHz into \"Upper Limit:\".");
+
+const RefusedCase refusedCases[] = {
+    {"an empty lower limit", manual("", "156.3000"), NoLower},
+    {"an empty upper limit", manual("46.6100", ""), NoUpper},
+    {"both empty: the lower is named first", manual("", ""), NoLower},
+    {"letters", manual("46.6100", "abc"), NoUpper},
+    {"below 25 MHz", manual("24.9999", "156.3000"), NoLower},
+    {"above 1300 MHz", manual("1240.0000", "1300.0001"), NoUpper},
+    {"digits that are no frequency of the radio", manual("462500", "462.5000"), NoLower},
+    {"a second command hidden in a limit", manual("46.6100", "156.3\rLOF"), NoUpper},
+    {"the lower limit above the upper", manual("462.5", "156.3"),
+     "\"Lower Limit:\" (462.5000 MHz) is above \"Upper Limit:\" (156.3000 MHz): type the lower frequency "
+     "into \"Lower Limit:\"."},
+    {"a name of no band: case counts", service("frs"),
+     "Pick a service band from the list: \"frs\" is none of them."},
+    {"an empty service name", service(""), "Pick a service band from the list: \"\" is none of them."},
+};
+
+TEST(SearchStart, RefusesLimitsTheRadioCannotTakeBeforeSendingAnything) {
+    for (const RefusedCase& c : refusedCases) {
+        SCOPED_TRACE(c.name);
+        SearchFixture f;
+        showScanning(f);
+        const DisplayState before = f.display();
+        EXPECT_EQ(c.start(f.searches.frequency()), c.message);
+        EXPECT_FALSE(f.session.isBusy());
+        EXPECT_EQ(f.port->written, "");
+        EXPECT_EQ(f.polls(), (PollsOn{true, false, true, true}));
+        EXPECT_EQ(f.display(), before);
+    }
+}
+
+struct AnswerCase {
+    const char* name;
+    QList<QByteArray> reads; // the first there as LU goes out, the others arriving after it
+    bool refused;
+};
+
+const AnswerCase answerCases[] = {
+    {"silence", {}, false},
+    {"\"NG\" to the upper limit", {"NG\r"}, true},
+    {"\"NG\" to both limits", {"NG\rNG\r"}, true},
+    {"\"NG\" after a report of what the radio did before",
+     {"C012  01554750 TF DFDF PF A SCAN \r+\r", "NG\r"},
+     true},
+    {"a report of what the radio did before is passed over",
+     {"C012  01554750 TF DFDF PF A SCAN \r+\r"},
+     false},
+    {"\"NG\" inside another answer is no refusal", {"SRCH  NG000000\r"}, false},
+};
+
+TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {
+    for (const AnswerCase& c : answerCases) {
+        SCOPED_TRACE(c.name);
+        SearchFixture f;
+        showScanning(f);
+        const DisplayState before = f.display();
+        QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
+        f.port->reads = c.reads.mid(0, 1);
+        EXPECT_EQ(f.searches.frequency().startManualSearch("151.625", "151.955"), "");
+        for (const QByteArray& later : c.reads.mid(1)) {
+            f.port->reads.append(later);
+            emit f.port->readyRead();
+        }
+        ASSERT_TRUE(f.finishOperations());
+        EXPECT_TRUE(f.port->reads.isEmpty()) << "every answer read";
+        if (c.refused) {
+            EXPECT_EQ(f.port->written, "LL01516250\rLU01519550\r");
+            ASSERT_EQ(refused.size(), 1);
+            EXPECT_EQ(refused.first().first().toString(),
+                      "The radio refused the search limits 151.6250 to 151.9550 MHz (it answered \"NG\"), so "
+                      "the search was not started.");
+            EXPECT_EQ(f.polls(), (PollsOn{true, false, true, false})) << "only auto mode ended";
+            DisplayState expected = before;
+            expected.autoIndicator = AutoIndicator::Off;
+            EXPECT_EQ(f.display(), expected);
+        } else {
+            EXPECT_EQ(f.port->written, "LL01516250\rLU01519550\rKEY09\r");
+            EXPECT_EQ(refused.size(), 0);
+            EXPECT_EQ(f.polls(), (PollsOn{false, true, false, false}));
+            EXPECT_EQ(f.display().mode, "Search Mode");
+            EXPECT_TRUE(f.searches.frequency().hits().entries().isEmpty());
+        }
+    }
+}
+
+TEST(SearchStart, TheRefusalOfAServiceBandNamesItsLimits) {
+    SearchFixture f;
+    QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
+    f.port->reads = {"NG\r"};
+    EXPECT_EQ(f.searches.frequency().startServiceSearch("Cordless Ph. 900 mhz"), "");
+    ASSERT_TRUE(f.finishOperations());
+    EXPECT_EQ(f.port->written, "LL09021000\rLU09075000\r");
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.first().first().toString(),
+              "The radio refused the search limits 902.1000 to 907.5000 MHz (it answered \"NG\"), so the "
+              "search was not started.");
 }
 
 struct ButtonCase {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ struct SearchFixture {
     QTemporaryDir folder;
     Database database{folder.path()};
     ScriptedPort* port = new ScriptedPort;
-    RadioSession session{std::unique_ptr<SerialPort>(port)};
+    // The moment a search start gives the radio to refuse its limits is as short as it gets: the
+    // scripted reads are there from the start.
+    RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.refusalWaitMs = 1}};
     Scanner scanner{session, database};
     Searches searches{scanner, database, 3600000};
 
@@ -33,6 +36,10 @@ struct SearchFixture {
     void show(const std::function<void(DisplayState&)>& change) { scanner.updateDisplay(change); }
     const DisplayState& display() const { return scanner.display(); }
     QString path(const QString& name) const { return folder.filePath(name); }
+    // Runs the events until every operation asked of the radio has ended.
+    bool finishOperations() {
+        return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
+    }
 };
 
 inline QByteArray fileBytes(const QString& path) {

@@ -1,5 +1,7 @@
 #include "search/service_bands.h"
 
+#include "link/wire_forms.h"
+
 #include <gtest/gtest.h>
 
 using namespace scanwright;
@@ -20,7 +22,7 @@ TEST(ServiceBandTable, HoldsTheNineteenBandsInOrderWithTheirLimitsAsWritten) {
         "Government Lo|00400000|00420000",
         "Government VHF|01380000|01440000",
         "Government UHF|04060000|04200000",
-        "Business|01516250|015195500",
+        "Business|01516250|01519550",
         "Railroad|01602150|01616100",
         "Military Aero|02250000|04000000",
         "Taxi/Transport Lo|01522700|01524500",
@@ -34,6 +36,18 @@ TEST(ServiceBandTable, HoldsTheNineteenBandsInOrderWithTheirLimitsAsWritten) {
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(serviceBandNames().first(), "Cordless Ph. Lo");
     EXPECT_EQ(serviceBandNames().size(), 19);
+}
+
+// The radio refuses a limit that is not 8 digits of a frequency it receives, and a lower limit
+// above the upper makes no band.
+TEST(ServiceBandTable, EveryLimitIsAFrequencyInTheRadiosFormAndLowerIsBelowUpper) {
+    for (const ServiceBand& band : ServiceBandTable) {
+        SCOPED_TRACE(band.name);
+        for (const char* limit : {band.lower, band.upper})
+            EXPECT_EQ(toRadioFrequency(toTypedFrequency(QString::fromLatin1(limit))),
+                      QString::fromLatin1(limit));
+        EXPECT_LT(QByteArray(band.lower), QByteArray(band.upper));
+    }
 }
 
 TEST(ServiceBandTable, NamesMatchWholeAndCaseSensitive) {
