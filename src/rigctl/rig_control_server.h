@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rigctl/rig_control_settings.h"
 #include "rigctl/rig_protocol.h"
 
-#include <QAbstractSocket>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@ Q_DECLARE_LOGGING_CATEGORY(rigControlLog)
 // How much the rig-control clients may take of the program; tests shrink the times and sizes.
 struct RigControlLimits {
     // Connected at once; one more is closed as it comes, with a log line.
-    int maxClients = 16;
+    int maxClients = RigControlSettings::DefaultMaxClients;
     // Answers a client has not taken yet: past this its further lines wait in the system until it reads.
     qint64 unsentLimit = 64 * 1024;
     // A client whose answers stay past unsentLimit this long without it taking any is dropped.
@@ -63,8 +63,6 @@ public:
     // Answers written for the clients that the system has not taken yet, all clients together.
     qint64 unsentBytes() const;
 
-    // Clients already connected past a lowered number stay; new ones wait for a free place.
-    void setMaxClients(int count) { limits.maxClients = count; }
     const RigControlLimits& clientLimits() const { return limits; }
 
 private:

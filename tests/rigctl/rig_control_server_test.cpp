@@ -341,7 +341,8 @@ TEST(RigControlServerLimits, AClientThatDoesNotReadIsHeldBackAndLosesNothing) {
         return server.unsentBytes() > limits.unsentLimit;
     };
     ASSERT_TRUE(QTest::qWaitFor(watch, WaitLimitMs)) << "the answers never piled up";
-    QTest::qWaitFor([&] { return !watch(); }, 200);
+    // A while longer: the answers stay where they are, and no more are made.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !watch(); }, 200));
     EXPECT_LE(most, limits.unsentLimit + answer.size());
 
     // Read as the answers come, each at once.
