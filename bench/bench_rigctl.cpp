@@ -28,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Clients = 200;
 constexpr int Questions = 20;
+constexpr int ConnectGroup = 25;
 constexpr auto RunLimit = std::chrono::seconds(60);
 
 struct FixedRadio : RigRadio {
@@ -160,12 +161,15 @@ void manyClients(benchmark::State& state) {
     std::vector<double> answerMs;
     answerMs.reserve(std::size_t(Clients) * Questions * 8);
     for (auto _ : state) {
+        // Every client is taken by the server before the questions start; they connect in groups that
+        // the system's queue of new connections holds.
         std::vector<Client> clients(Clients);
         bool connected = true;
-        for (Client& client : clients)
-            connected = (client.fd = connectTo(server.port())) >= 0 && connected;
-        // Every client is taken by the server before the questions start.
-        connected = connected && server.waitForClients(Clients);
+        for (int i = 0; i < Clients; ++i) {
+            connected = (clients[i].fd = connectTo(server.port())) >= 0 && connected;
+            if ((i + 1) % ConnectGroup == 0 || i + 1 == Clients)
+                connected = connected && server.waitForClients(i + 1);
+        }
         const bool ran = connected && runClients(clients, answerMs);
         for (const Client& client : clients)
             if (client.fd >= 0)
