@@ -3,6 +3,7 @@
 #include "app/main_controller.h"
 #include "cli/command_line.h"
 #include "link/qt_serial_port.h"
+#include "rigctl/open_file_limit.h"
 #include "sim/radio_simulator.h"
 
 #include <QApplication>
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     // ignored, the write fails and the save says so.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    scanwright::raiseOpenFileLimit();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -189,6 +189,10 @@ void MainController::applyPortSettings() {
         return;
     }
     mainWindow->clockStatusBar->clearMessage();
+    // A radio that was switched off or restarted meanwhile has its reports off and may have other banks
+    // on: it is told what the start tells it, and its bank answer lights the indicators.
+    sendOpeningCommands(radio);
+    readOpeningBanks(radio, [] {});
     polls.status.start();
     PollMode::setOn(polls.search, searching);
     settings = chosen;

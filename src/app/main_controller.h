@@ -42,8 +42,9 @@ public:
     bool hasStarted() const { return startedUp; }
     QString errorText() const { return error; }
 
-    // Apply on the SetUp page: reopens the link with the port and speed chosen in the lists
-    // and stores them for the next start.
+    // Apply on the SetUp page: reopens the link with the port and speed chosen in the lists, tells the
+    // radio what the start tells it ("IDN", "QUN", "SB": its reports on, its banks lit) and stores them
+    // for the next start.
     void applyPortSettings();
 
     MainWindow& window() { return *mainWindow; }

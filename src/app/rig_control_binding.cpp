@@ -12,20 +12,22 @@
 namespace scanwright {
 
 void MainController::bindRigControl() {
-    rigRadio = std::make_unique<ScannerRig>(radio);
-    rigServer = std::make_unique<RigControlServer>(*rigRadio);
     MainWindow& w = *mainWindow;
     const QString path = QDir(data.directory()).filePath(RigControlSettings::FileName);
     // The page shows the stored setting at once; the server starts with the program (startRigControl).
     const RigControlSettings stored = readRigControlSettings(path);
+    rigRadio = std::make_unique<ScannerRig>(radio);
+    rigServer =
+        std::make_unique<RigControlServer>(*rigRadio, RigControlLimits{.maxClients = stored.maxClients});
     w.rigControlBox->setChecked(stored.enabled);
     w.rigControlPortBox->setValue(stored.port);
     w.rigControlState->setText(stored.enabled ? QString() : QStringLiteral("Rig control is off."));
 
     // A change on the page takes effect at once and is kept for the next start.
-    const auto changed = [this, &w, path] {
+    // The number of clients is set in the file alone, and kept as it is.
+    const auto changed = [this, &w, path, maxClients = stored.maxClients] {
         const RigControlSettings chosen{w.rigControlBox->isChecked(),
-                                        static_cast<quint16>(w.rigControlPortBox->value())};
+                                        static_cast<quint16>(w.rigControlPortBox->value()), maxClients};
         applyRigControl(chosen.enabled, chosen.port);
         if (const QString failure = writeRigControlSettings(path, chosen); !failure.isEmpty())
             emit problem(failure);

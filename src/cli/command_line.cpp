@@ -97,8 +97,8 @@ QList<Command> commands() {
          QStringLiteral(
              "Read the 1000 channels of the radio on serial port N (speed S: 9600, the default, or 19200) "
              "into FILE.scb. Call signs, descriptions and the extra fields of a FILE.scb that is there "
-             "stay; the file is replaced only when every channel has been read. Ctrl+C stops after the "
-             "channel in hand, leaves FILE.scb as it was and exits with status 130."),
+             "stay; the file is replaced only when every channel has been read. Ctrl+C stops at once, "
+             "leaves FILE.scb as it was and exits with status 130."),
          [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
              return downloadCommand(arguments, parsed, io);
          }},

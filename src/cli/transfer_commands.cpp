@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -28,6 +29,9 @@
 namespace scanwright {
 
 namespace {
+
+// Links leading to links, as far as the save follows them.
+constexpr int MaxLinks = 32;
 
 const QCommandLineOption portOption(QStringLiteral("port"),
                                     QStringLiteral("The serial port number of the radio's line."),
@@ -178,15 +182,21 @@ private:
     std::array<bool, 2> installed{};
 };
 
-// One transfer run to its end on the radio's line, with progress, and stopped by Ctrl+C after the
-// channel in hand. `signal` is the number of the signal that stopped it, 0 when none did.
+// One transfer run to its end on the radio's line, with progress, and stopped by Ctrl+C. `signal` is
+// the number of the signal that stopped it, 0 when none did.
 struct TransferEnd {
     Outcome outcome;
     int done = 0;
     int signal = 0;
 };
 
-TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation> operation, CommandIo& io) {
+// How Ctrl+C stops a transfer. A download keeps nothing of a run that was stopped, so it stops at once,
+// also while it waits on a radio that does not answer; an upload finishes the channel in hand, so that
+// the radio is not left with half of its commands.
+enum class Stop { AtOnce, AfterChannelInHand };
+
+TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation> operation, CommandIo& io,
+                        Stop stop) {
     TransferEnd end;
     bool finished = false;
     QEventLoop loop;
@@ -203,12 +213,17 @@ TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation
     // Queued: an operation that ends inside submit() would otherwise quit a loop not yet running.
     QObject::connect(operation.get(), &Operation::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     const QPointer<TransferOperation> running = operation.get();
-    const StopSignals stopSignals([&end, &progress, &io, running](int signal) {
+    const StopSignals stopSignals([&end, &progress, &io, running, stop](int signal) {
         end.signal = signal;
         progress.end();
+        if (!running)
+            return;
+        if (stop == Stop::AtOnce) {
+            running->cancel();
+            return;
+        }
         io.err << "Stopping after the channel in hand (once more ends the program at once)..." << Qt::endl;
-        if (running)
-            running->stopAfterCurrent();
+        running->stopAfterCurrent();
     });
     session.submit(std::move(operation));
     if (!finished)
@@ -226,6 +241,29 @@ int failed(CommandIo& io, const QString& message) {
 
 int interrupted(const TransferEnd& end) {
     return ExitInterrupted + end.signal;
+}
+
+// Why the file at `path` cannot be written, found the way the save writes it (a new file beside the
+// one a link leads to, put in its place); empty when it can. Checked before the radio is asked anything,
+// so that a long download does not end in a file that cannot be made.
+QString writeProblem(const QString& path) {
+    QFileInfo target(path);
+    for (int links = 0; links < MaxLinks && target.isSymLink(); ++links)
+        target.setFile(target.symLinkTarget());
+    if (target.isSymLink() || (!target.exists() && QFileInfo(path).isSymLink()))
+        return QStringLiteral("it is a link to %1, which is not there").arg(shown(target.filePath()));
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 is not there").arg(shown(folder.filePath()));
+    if (!folder.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(shown(folder.filePath()));
+    if (target.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return {};
 }
 
 // The line opened for the job; a port that cannot be opened is said with its device and the reason.
@@ -275,13 +313,16 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     } else {
         data.resetChannelTable();
     }
+    if (const QString problem = writeProblem(path); !problem.isEmpty())
+        return failed(io, QStringLiteral("%1 could not be written: %2. Nothing was asked of the radio.")
+                              .arg(shown(path), problem));
 
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
     if (!openLine(session, line, io))
         return ExitFailure;
     Scanner scanner(session, data);
     TransferRequest request = downloadChannels(scanner, data);
-    const TransferEnd end = runTransfer(session, std::move(request.operation), io);
+    const TransferEnd end = runTransfer(session, std::move(request.operation), io, Stop::AtOnce);
 
     switch (end.outcome.kind) {
     case Outcome::Kind::Done:
@@ -350,7 +391,7 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
         return failed(io, request.refusal);
     if (!openLine(session, line, io))
         return ExitFailure;
-    const TransferEnd end = runTransfer(session, std::move(request.operation), io);
+    const TransferEnd end = runTransfer(session, std::move(request.operation), io, Stop::AfterChannelInHand);
 
     switch (end.outcome.kind) {
     case Outcome::Kind::Done:

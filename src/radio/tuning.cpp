@@ -86,18 +86,21 @@ TuningResult tuneRadioFrequency(Scanner& scanner, const QString& frequency) {
     if (!isRadioForm(frequency))
         return {false, std::nullopt,
                 QStringLiteral("\"%1\" is no frequency in the radio's form").arg(frequency)};
-    scanner.runOnLine([&scanner, frequency](ScannerLink& line) {
-        pollForTuning(scanner);
-        line.sendCommand(keyCommand(Key::Manual));
-        line.sendCommand(tuneCommand(frequency));
-        scanner.updateDisplay([&frequency](DisplayState& shown) {
-            shown.frequency = frequency;
-            shown.description.clear();
-            shown.channel.clear();
-            shown.mode = QStringLiteral("MANUAL");
-        });
-    });
+    scanner.runOnLine(
+        [&scanner, frequency](ScannerLink& line) { sendRadioFrequency(scanner, line, frequency); });
     return {true, std::nullopt, QString()};
+}
+
+void sendRadioFrequency(Scanner& scanner, ScannerLink& line, const QString& frequency) {
+    pollForTuning(scanner);
+    line.sendCommand(keyCommand(Key::Manual));
+    line.sendCommand(tuneCommand(frequency));
+    scanner.updateDisplay([&frequency](DisplayState& shown) {
+        shown.frequency = frequency;
+        shown.description.clear();
+        shown.channel.clear();
+        shown.mode = QStringLiteral("MANUAL");
+    });
 }
 
 TuningResult gotoChannel(Scanner& scanner, const QString& typedChannel) {

@@ -8,6 +8,7 @@ namespace scanwright {
 
 class ChannelTable;
 class Scanner;
+class ScannerLink;
 
 // What the window does after Tune Frequency, Goto Channel or a double click on the channel list.
 struct TuningResult {
@@ -33,6 +34,11 @@ TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency);
 // Tune Frequency with the frequency already in the radio's form ("04625625"), as the rig-control
 // server has it: the same commands and the same display. Refused when the form is not 8 digits.
 TuningResult tuneRadioFrequency(Scanner& scanner, const QString& radioFrequency);
+
+// What tuneRadioFrequency's operation does once it holds the line: the polls, the two commands and the
+// display. For an operation of its own that tunes (the rig-control server paces its tunes); the form must
+// be one tuneRadioFrequency accepts.
+void sendRadioFrequency(Scanner& scanner, ScannerLink& line, const QString& radioFrequency);
 
 // Goto Channel: the typed channel, 1 to 1000, goes out as "MA" and its three-digit form ("7" -> "MA007",
 // channel 1000 -> "MA000"), the field shows that form and the mode panel reads "MANUAL". An empty field

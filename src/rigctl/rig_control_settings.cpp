@@ -8,7 +8,7 @@ namespace scanwright {
 
 namespace {
 
-// Far longer than the two lines the file holds.
+// Far longer than the three lines the file holds.
 constexpr qint64 ReadLimit = 4096;
 
 } // namespace
@@ -31,6 +31,8 @@ RigControlSettings readRigControlSettings(const QString& path) {
             settings.enabled = value == 1;
         else if (key == "Port" && value >= 1 && value <= 65535)
             settings.port = static_cast<quint16>(value);
+        else if (key == "MaxClients" && value >= 1 && value <= uint(RigControlSettings::MostClients))
+            settings.maxClients = static_cast<int>(value);
     }
     return settings;
 }
@@ -38,7 +40,8 @@ RigControlSettings readRigControlSettings(const QString& path) {
 QString writeRigControlSettings(const QString& path, const RigControlSettings& settings) {
     QSaveFile file(path);
     const QByteArray bytes = "Enabled=" + QByteArray::number(settings.enabled ? 1 : 0) +
-                             "\r\nPort=" + QByteArray::number(settings.port) + "\r\n";
+                             "\r\nPort=" + QByteArray::number(settings.port) +
+                             "\r\nMaxClients=" + QByteArray::number(settings.maxClients) + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("The rig control settings could not be stored in %1: %2.")
             .arg(QDir::toNativeSeparators(path), file.errorString());

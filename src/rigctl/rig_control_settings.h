@@ -4,18 +4,24 @@
 
 namespace scanwright {
 
-// Whether rig-control programs may tune the radio, and on which port: kept in RigControl.ini beside
-// Zuzurivu.ini, two lines "Enabled=0" (or 1) and "Port=4532", each ending in CR LF.
+// Whether rig-control programs may tune the radio, on which port, and how many of them at once: kept in
+// RigControl.ini beside Zuzurivu.ini, three lines "Enabled=0" (or 1), "Port=4532" and "MaxClients=16",
+// each ending in CR LF.
 struct RigControlSettings {
     static inline const QString FileName = QStringLiteral("RigControl.ini");
+    static constexpr int DefaultMaxClients = 16;
+    // Each client holds a descriptor of the program's; the program's own files, dialogs and serial line
+    // need theirs too.
+    static constexpr int MostClients = 256;
 
     bool enabled = false;
     quint16 port = 4532;
+    int maxClients = DefaultMaxClients; // 1 to MostClients
     bool operator==(const RigControlSettings&) const = default;
 };
 
-// The settings in the file; the defaults (off, port 4532) for a missing file and for any line that is
-// not one of the two or holds no usable value.
+// The settings in the file; the defaults (off, port 4532, 16 clients) for a missing file and for any line
+// that is not one of the three or holds no usable value.
 RigControlSettings readRigControlSettings(const QString& path);
 
 // Replaces the file whole or leaves it as it was; empty on success, else the reason in plain words.

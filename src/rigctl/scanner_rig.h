@@ -2,26 +2,41 @@
 
 #include "rigctl/rig_protocol.h"
 
+#include <memory>
+
 namespace scanwright {
 
 class Scanner;
 
 // The radio as the rig-control server sees it: the frequency the front panel's display shows, and
 // tuning as Tune Frequency does it, through the radio session.
+//
+// Tuning is paced: a tune holds the line for tunePaceMs after its two commands, and a tune asked for
+// while another waits for the line takes that one's place (the latest frequency wins). A burst of tunes
+// from a client so reaches the radio as two: the first, and the last.
 class ScannerRig : public RigRadio {
 public:
-    explicit ScannerRig(Scanner& scanner)
-        : scanner(scanner) {}
+    // Longer than a tune's 17 characters take on the line at 9600 baud (18 ms), with time for the radio to
+    // act on them: at most 20 tunes a second.
+    static constexpr int DefaultTunePaceMs = 50;
+
+    explicit ScannerRig(Scanner& scanner, int tunePaceMs = DefaultTunePaceMs);
+    ~ScannerRig() override;
 
     // The display shows the radio's 8-digit form right after tuning and the form with a point once the
-    // status poll has read the radio; a talk group ID or an empty display is no frequency.
+    // status poll has read the radio; a talk group ID or an empty display is no frequency. While a tune
+    // waits for the line, its frequency: the one the radio is about to show.
     std::optional<qint64> frequencyHz() const override;
     // Refused while the line is closed or a transfer or search holds it, as the window's Tune Frequency
     // rests then.
     RigError tune(qint64 hz) override;
 
+    struct Waiting; // the tune waiting for the line, shared with its operation
+
 private:
     Scanner& scanner;
+    const int tunePaceMs;
+    std::shared_ptr<Waiting> waiting;
 };
 
 } // namespace scanwright

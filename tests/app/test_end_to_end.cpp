@@ -222,6 +222,9 @@ TEST_P(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
     qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
     QTest::mouseClick(w.applyPortButton, Qt::LeftButton);
     EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
+    // The radio is a new one, its reports off: Apply tells it what the start does.
+    EXPECT_EQ(commandsReceived(3).mid(0, 3), (QList<QByteArray>{"IDN", "QUN", "SB"}));
+    EXPECT_TRUE(simulator->withRadio([](SimulatedRadio& radio) { return radio.reportsOn(); }));
     w.gotoChannelField->setText("54");
     QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "054"; }, WaitLimitMs))

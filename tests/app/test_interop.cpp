@@ -134,7 +134,7 @@ TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
     EXPECT_FALSE(controller.rigControl().isListening());
     EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Rig control is off."));
     EXPECT_EQ(readFile(program.path("RigControl.ini")),
-              QStringLiteral("Enabled=0\r\nPort=%1\r\n").arg(port).toUtf8());
+              QStringLiteral("Enabled=0\r\nPort=%1\r\nMaxClients=16\r\n").arg(port).toUtf8());
 
     // A port that was free a moment ago may have been taken since: try a few.
     quint16 chosen = 0;
@@ -149,14 +149,21 @@ TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
     ASSERT_TRUE(controller.rigControl().isListening());
     EXPECT_EQ(controller.rigControl().port(), chosen);
     EXPECT_EQ(readFile(program.path("RigControl.ini")),
-              QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(chosen).toUtf8());
+              QStringLiteral("Enabled=1\r\nPort=%1\r\nMaxClients=16\r\n").arg(chosen).toUtf8());
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), QByteArray("19200,2\r\n"));
 
-    // The next start reads the setting back.
+    // The next start reads the setting back; the number of clients, set in the file by hand, stays
+    // through a change on the page.
     program.controller.reset();
+    writeFile(program.path("RigControl.ini"),
+              QStringLiteral("Enabled=0\r\nPort=%1\r\nMaxClients=3\r\n").arg(chosen).toLatin1());
     MainController next(program.folder.path(), std::make_unique<FakeSerialPort>());
-    EXPECT_TRUE(next.window().rigControlBox->isChecked());
+    EXPECT_FALSE(next.window().rigControlBox->isChecked());
     EXPECT_EQ(next.window().rigControlPortBox->value(), chosen);
+    EXPECT_EQ(next.rigControl().clientLimits().maxClients, 3);
+    next.window().rigControlBox->setChecked(true);
+    EXPECT_EQ(readFile(program.path("RigControl.ini")),
+              QStringLiteral("Enabled=1\r\nPort=%1\r\nMaxClients=3\r\n").arg(chosen).toUtf8());
 }
 
 TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {

@@ -255,7 +255,7 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive()) << "no search ran";
-    EXPECT_TRUE(program.port->written().isEmpty()) << "nothing is sent to the radio";
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "what the start tells the radio, and no more";
 }
 
 TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {

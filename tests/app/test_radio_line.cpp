@@ -92,11 +92,12 @@ TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
     w.applyPortButton->click();
 
     EXPECT_FALSE(program.controller->session().isBusy());
-    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\r") << "the waiting SCAN never went out";
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\r") << "the waiting SCAN never went out";
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-1", "baud 9600", "open"}));
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     w.frontPanel->holdKey->click();
-    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rKEY07\r") << "the reopened line takes keys again";
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\rKEY07\r")
+        << "the reopened line takes keys again";
 }
 
 TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
@@ -125,6 +126,29 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
     w.frontPanel->holdKey->click();
-    EXPECT_EQ(program.port->written(), "KEY07\r");
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY07\r");
     EXPECT_EQ(problems.size(), 1);
+}
+
+// A radio switched off and on again has its reports off, and the display would stay as it was: Apply
+// tells it what the start does and lights the banks of its answer, before anything else goes out.
+TEST(RadioLine, ApplyTellsTheRadioWhatTheStartTellsIt) {
+    Program program("9600,1\r\n", LinkTimings{.replyLimitMs = 5000});
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    ASSERT_TRUE(program.finishOperations());
+    MainWindow& w = program.window();
+    ASSERT_EQ(litIndicators(w), QStringList());
+    program.port->breakLine("the device was removed");
+    program.port->setDelivery(FakeSerialPort::Delivery::Queued, 30);
+    program.port->setResponder(
+        [](const QByteArray& command) { return command == "SB" ? QByteArray("SB   ACT\r") : QByteArray(); });
+    program.port->clearWritten();
+
+    w.applyPortButton->click();
+    w.frontPanel->holdKey->click();
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "the key waits for the bank answer";
+    ASSERT_TRUE(program.finishOperations());
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY07\r");
+    EXPECT_EQ(litIndicators(w), QStringList({"1", "3", "20"}));
+    EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@
 
 #include <csignal>
 #include <memory>
+
+#include <unistd.h>
 
 namespace scanwright {
 namespace {
@@ -141,8 +144,8 @@ TEST_F(TransferCommands, DownloadReadsEveryChannelAndKeepsWhatTheFileHeldBesides
     EXPECT_EQ(made[999], "\"000\",20,\"15100000\",\"\",\"TF\",\"DF\",\"\",0,0,0\r");
 }
 
-// Ctrl+C, or the system ending the program, stops the download after the channel in hand: the radio's
-// reports go back on and the file is not replaced with a part of a channel table.
+// Ctrl+C, or the system ending the program, stops the download at once: the radio's reports go back on
+// and the file is not replaced with a part of a channel table.
 TEST_F(TransferCommands, AStoppedDownloadLeavesTheFileAsItWas) {
     const struct {
         int signal;
@@ -172,9 +175,7 @@ TEST_F(TransferCommands, AStoppedDownloadLeavesTheFileAsItWas) {
         EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
         const QString said = QString::fromUtf8(err);
         EXPECT_TRUE(said.contains(QRegularExpression(
-            QStringLiteral(
-                "\nStopping after the channel in hand \\(once more ends the program at once\\)\\.\\.\\.\n"
-                "Download stopped after \\d+ of 1000 channels; %1 is as it was\\.\n$")
+            QStringLiteral("%\\)\nDownload stopped after \\d+ of 1000 channels; %1 is as it was\\.\n$")
                 .arg(QRegularExpression::escape(QDir::toNativeSeparators(path("Pro2052.scb")))))))
             << said.toStdString();
         ASSERT_TRUE(reportsBackOn());
@@ -183,6 +184,77 @@ TEST_F(TransferCommands, AStoppedDownloadLeavesTheFileAsItWas) {
         EXPECT_TRUE(lastAsked.startsWith("MA") && lastAsked != "MA000") << lastAsked.toStdString();
         simulator.reset();
     }
+}
+
+// Ctrl+C while the download waits on a radio that does not answer: it stops there, instead of asking
+// again until the time-out, and the program ends as for any Ctrl+C.
+TEST_F(TransferCommands, CtrlCStopsADownloadWaitingOnASilentRadio) {
+    startRadio();
+    simulator->setFault(Fault::NoAnswer);
+    writeBytes(path("Pro2052.scb"), StartingFile);
+    QProcess program;
+    startProgram(program, {"download", "--port", "1", path("Pro2052.scb")});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return simulator->receivedCommands().contains("MA001"); }, WaitLimitMs));
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 130);
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+              QStringLiteral("Download stopped after 0 of 1000 channels; %1 is as it was.\n")
+                  .arg(QDir::toNativeSeparators(path("Pro2052.scb"))));
+    EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
+    // Asked once, and its reports switched back on as at the normal end.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return simulator->receivedCommands().size() >= 4; }, WaitLimitMs));
+    EXPECT_EQ(simulator->receivedCommands(), (QList<QByteArray>{"QUF", "MA001", "QUN", "KEY00"}));
+}
+
+// A file the download could not write at its end stops it before the radio is asked anything.
+TEST_F(TransferCommands, ADownloadIntoAFileThatCannotBeWrittenDoesNotStart) {
+    startRadio();
+    const QString folderPath = QDir::toNativeSeparators(folder.path());
+    writeBytes(path("plain.txt"), "text");
+    ASSERT_TRUE(QFile::link(path("gone/target.scb"), path("dangling.scb")));
+    ASSERT_TRUE(QFile::link(path("missing.scb"), path("nothing-there.scb")));
+    struct Case {
+        QString file;
+        QString reason; // empty: whatever the system says
+    };
+    QList<Case> cases = {
+        {path("none/new.scb"), QStringLiteral("the folder %1/none is not there").arg(folderPath)},
+        {path("plain.txt/new.scb"), QStringLiteral("%1/plain.txt is a file, not a folder").arg(folderPath)},
+        {path("dangling.scb"),
+         QStringLiteral("it is a link to %1/gone/target.scb, which is not there").arg(folderPath)},
+        {path("nothing-there.scb"),
+         QStringLiteral("it is a link to %1/missing.scb, which is not there").arg(folderPath)},
+        // A folder no one may write into.
+        {QStringLiteral("/proc/scanwright-test.scb"), QString()},
+    };
+    // The system lets its administrator write into a read-only folder.
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+        ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.append({path("locked/new.scb"), QStringLiteral("Permission denied")});
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file.toStdString());
+        const Run run = runHere(downloadCommand, {"--port", "1"}, each.file);
+        EXPECT_EQ(run.status, 1);
+        const QString start =
+            QStringLiteral("scanwright: %1 could not be written: ").arg(QDir::toNativeSeparators(each.file));
+        const QString end = QStringLiteral(". Nothing was asked of the radio.\n");
+        if (each.reason.isEmpty()) {
+            EXPECT_TRUE(run.err.startsWith(start) && run.err.endsWith(end)) << run.err.toStdString();
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.err, start + each.reason + end);
+        }
+        EXPECT_FALSE(QFileInfo::exists(each.file));
+    }
+    EXPECT_TRUE(simulator->receivedCommands().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              QStringList({"dangling.scb", "nothing-there.scb", "plain.txt"}));
 }
 
 TEST_F(TransferCommands, UploadWritesTheChannelsOfTheFileIntoTheRadio) {

@@ -22,9 +22,17 @@ TEST(RigControlSettings, ReadWithDefaultsForWhatIsMissingOrWrong) {
         const char* bytes;
         RigControlSettings settings;
     } cases[] = {
-        {"Enabled=1\r\nPort=4533\r\n", {true, 4533}}, {"Port=7000\n", {false, 7000}},
-        {"Enabled=2\nPort=0\n", {false, 4532}},       {"Enabled=yes\nPort=65536\n", {false, 4532}},
-        {" Enabled = 1 \nPort=65535", {true, 65535}}, {"garbage", {false, 4532}},
+        {"Enabled=1\r\nPort=4533\r\n", {true, 4533}},
+        {"Port=7000\n", {false, 7000}},
+        {"Enabled=2\nPort=0\n", {false, 4532}},
+        {"Enabled=yes\nPort=65536\n", {false, 4532}},
+        {" Enabled = 1 \nPort=65535", {true, 65535}},
+        {"garbage", {false, 4532}},
+        {"Enabled=1\r\nPort=4533\r\nMaxClients=4\r\n", {true, 4533, 4}},
+        {"MaxClients=256\n", {false, 4532, 256}},
+        {"MaxClients=0\n", {false, 4532, 16}},
+        {"MaxClients=257\n", {false, 4532, 16}},
+        {"MaxClients=-3\n", {false, 4532, 16}},
     };
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
@@ -35,10 +43,11 @@ TEST(RigControlSettings, ReadWithDefaultsForWhatIsMissingOrWrong) {
 TEST(RigControlSettings, WrittenWholeOrNotAtAll) {
     QTemporaryDir folder;
     const QString path = folder.filePath(RigControlSettings::FileName);
-    ASSERT_EQ(writeRigControlSettings(path, {true, 4533}), QString());
+    ASSERT_EQ(writeRigControlSettings(path, {true, 4533, 5}), QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Enabled=1\r\nPort=4533\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("Enabled=1\r\nPort=4533\r\nMaxClients=5\r\n"));
+    EXPECT_EQ(readRigControlSettings(path), (RigControlSettings{true, 4533, 5}));
     const QString missing = folder.filePath("missing/" + RigControlSettings::FileName);
     EXPECT_TRUE(
         writeRigControlSettings(missing, {})
