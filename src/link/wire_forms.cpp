@@ -34,6 +34,20 @@ QString radioForm(qint64 units) {
 
 } // namespace
 
+QString channelOnWire(int channel) {
+    if (channel < 1 || channel > 1000)
+        return {};
+    return QStringLiteral("%1").arg(channel % 1000, 3, 10, QLatin1Char('0'));
+}
+
+int channelFromWire(const QByteArray& digits) {
+    if (digits.size() != 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int number = digits.toInt();
+    return number == 0 ? 1000 : number;
+}
+
 QString padChannel(const QString& channel) {
     switch (channel.size()) {
     case 1:

@@ -15,6 +15,13 @@ namespace scanwright {
 // "7" -> "007", "42" -> "042"; any other length ("123", "1000", "") is returned unchanged.
 QString padChannel(const QString& channel);
 
+// The one way a channel is named on the wire: 1 -> "001", 999 -> "999", 1000 -> "000"; "" for a number
+// the radio has no channel for.
+QString channelOnWire(int channel);
+// The channel three digits on the wire name: "001" -> 1, "000" -> 1000; 0 for anything that is not
+// three digits.
+int channelFromWire(const QByteArray& digits);
+
 // Bank 1 -> "A" ... bank 20 -> "T"; "" for any other number.
 QString bankLetter(int bank);
 

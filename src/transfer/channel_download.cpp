@@ -12,21 +12,6 @@ namespace scanwright {
 
 namespace {
 
-// The radio's name of a channel: "001" ... "999", and "000" for channel 1000.
-QByteArray channelDigits(int channel) {
-    return QByteArray::number(channel % ChannelDownload::Channels).rightJustified(3, '0');
-}
-
-// The channel a reply names by its characters 2-4, or 0.
-int channelNamed(const QByteArray& reply) {
-    const QByteArray digits = reply.mid(1, 3);
-    bool ok = false;
-    const int number = digits.toInt(&ok);
-    if (!ok || digits.size() != 3 || digits.front() < '0' || digits.front() > '9')
-        return 0;
-    return number == 0 ? ChannelDownload::Channels : number;
-}
-
 QString latin1(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
@@ -58,7 +43,7 @@ void ChannelDownload::end(const Outcome& outcome) {
 
 void ChannelDownload::ask() {
     exchange(
-        {.command = selectChannelCommand(latin1(channelDigits(channel))),
+        {.command = selectChannelCommand(channelOnWire(channel)),
          .form = ChannelAnswers,
          .judge = [this](const QByteArray& answer) { return judge(answer); },
          .limitMs = scanner().session().timings().replyLimitMs,
@@ -80,7 +65,8 @@ void ChannelDownload::ask() {
 Verdict ChannelDownload::judge(const QByteArray& answer) const {
     if (endsWithReadyMarker(answer) && answer.size() == 2)
         return Verdict::PassOver;
-    const int named = answer.front() == 'C' ? channelNamed(answer) : 0;
+    const std::optional<ChannelReply> reply = channelReply(answer);
+    const int named = reply ? channelFromWire(reply->channel) : 0;
     if (named == channel)
         return answer.size() >= ChannelAnswers.leastLength ? Verdict::Take : Verdict::AskAgain;
     // A late answer to an earlier question: the one to this question is still to come.

@@ -15,10 +15,6 @@ namespace {
 constexpr int LastUploaded = 999;
 constexpr int BankCount = 20;
 
-QString threeDigits(int channel) {
-    return QStringLiteral("%1").arg(channel, 3, 10, QLatin1Char('0'));
-}
-
 bool isTrunkType(const QString& type) {
     return type.size() == 1 && type.at(0) >= u'1' && type.at(0) <= u'6';
 }
@@ -117,7 +113,7 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
             continue;
         }
         UploadChannel upload{*channel, {}};
-        const QByteArray program = programChannelCommand(threeDigits(*channel), record.frequency.toText());
+        const QByteArray program = programChannelCommand(channelOnWire(*channel), record.frequency.toText());
         if (record.trunk.toText() == QLatin1String("TN")) {
             upload.commands = trunkSetup(record, banks);
             if (upload.commands.isEmpty()) {

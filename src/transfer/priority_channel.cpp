@@ -1,5 +1,6 @@
 #include "transfer/priority_channel.h"
 
+#include "db/channel_number.h"
 #include "link/commands.h"
 #include "link/wire_forms.h"
 
@@ -7,7 +8,6 @@ namespace scanwright {
 
 namespace {
 
-constexpr int LastChannel = 1000;
 constexpr int BankCount = 20;
 
 class PriorityChannel : public TransferOperation {
@@ -42,15 +42,12 @@ TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, con
     const int bankNo = bankNumber(bank);
     if (bankNo == 0)
         return {nullptr, QStringLiteral("Type a bank number from 1 to 20 into \"On Bank No.:\".")};
-    const QString typed = channel.trimmed();
-    std::optional<int> number = wholeNumber(typed);
     // The radio names channel 1000 "000", which is what "0" and "00" become with their padding.
-    if (number == 0 && typed.size() <= 3)
-        number = LastChannel;
-    if (!number || *number < 1 || *number > LastChannel)
+    const std::optional<int> number = radioChannelOf(FieldValue::text(padChannel(channel.trimmed())));
+    if (!number)
         return {nullptr,
                 QStringLiteral("Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".")};
-    const QString digits = QStringLiteral("%1").arg(*number % LastChannel, 3, 10, QLatin1Char('0'));
+    const QString digits = channelOnWire(*number);
     return {std::make_unique<PriorityChannel>(
                 scanner, priorityChannelCommand(bankLetter(bankNo), digits),
                 QStringLiteral("Sent channel %1 to the radio as the priority channel of bank %2.")

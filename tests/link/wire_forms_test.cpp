@@ -22,6 +22,18 @@ TEST(WireForms, PadChannelGivesThreeDigitsAndLeavesOtherLengths) {
     }
 }
 
+TEST(WireForms, AChannelIsNamedOnTheWireByThreeDigits) {
+    const std::pair<int, const char*> named[] = {{1, "001"}, {42, "042"}, {999, "999"}, {1000, "000"},
+                                                 {0, ""},    {-1, ""},    {1001, ""}};
+    for (const auto& [channel, wire] : named) {
+        EXPECT_EQ(channelOnWire(channel), wire) << channel;
+        if (*wire)
+            EXPECT_EQ(channelFromWire(wire), channel) << wire;
+    }
+    for (const char* notAChannel : {"", "01", "0001", "12a", " 12", "+12"})
+        EXPECT_EQ(channelFromWire(notAChannel), 0) << notAChannel;
+}
+
 TEST(WireForms, ToDisplayFrequencyConvertsRadioFormAndIsIdempotent) {
     const TextCase cases[] = {
         {"00500000", "50.0000"}, {"01563000", "156.3000"}, {"04625925", "462.5925"}, {"462.5925", "462.5925"},

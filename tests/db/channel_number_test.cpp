@@ -1,0 +1,49 @@
+#include "db/channel_number.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace scanwright {
+namespace {
+
+TEST(RadioChannelOf, OneRuleForEveryField) {
+    const struct {
+        FieldValue field;
+        std::optional<int> channel;
+    } cases[] = {
+        {FieldValue::text("1"), 1},
+        {FieldValue::text("001"), 1},
+        {FieldValue::text(" 12 "), 12},
+        {FieldValue::text("00012"), 12},
+        {FieldValue::text("12.0"), 12},
+        {FieldValue::text("+5"), 5},
+        {FieldValue::text("999"), 999},
+        {FieldValue::text("1000"), 1000},
+        {FieldValue::text("000"), 1000},
+        {FieldValue::number(7), 7},
+        {FieldValue::number(1000), 1000},
+        {FieldValue::text("0"), std::nullopt},
+        {FieldValue::text("00"), std::nullopt},
+        {FieldValue::text("0000"), std::nullopt},
+        {FieldValue::text("1001"), std::nullopt},
+        {FieldValue::text("12.5"), std::nullopt},
+        {FieldValue::text("-3"), std::nullopt},
+        {FieldValue::text("12a"), std::nullopt},
+        {FieldValue::text("1e300"), std::nullopt},
+        {FieldValue::text(""), std::nullopt},
+        {FieldValue(), std::nullopt},
+        {FieldValue::number(0), std::nullopt},
+        {FieldValue::number(1e300), std::nullopt},
+        {FieldValue::number(2.5), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toText().toStdString());
+        EXPECT_EQ(radioChannelOf(c.field), c.channel);
+    }
+}
+
+} // namespace
+} // namespace scanwright
