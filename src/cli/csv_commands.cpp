@@ -32,9 +32,11 @@ int failed(CommandIo& io, const QString& message) {
     return ExitFailure;
 }
 
+// A list may run to a million lines: written in one go, not flushed line by line.
 void listLines(QTextStream& err, const QStringList& lines) {
     for (const QString& line : lines)
-        err << "  " << line << Qt::endl;
+        err << "  " << line << '\n';
+    err.flush();
 }
 
 // A slot that holds a channel as the channel file keeps one: a channel number from 1 to 1000 and the
