@@ -13,10 +13,6 @@ namespace {
 
 const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 
-QString listed(const QString& heading, const QStringList& lines) {
-    return heading + QStringLiteral("\n\n") + lines.join(u'\n');
-}
-
 } // namespace
 
 void MainController::bindCsv() {
@@ -40,19 +36,29 @@ void MainController::exportCsv() {
     const QString path = askCsvExportPath(QDir(data.directory()).filePath(QStringLiteral("Pro2052.csv")));
     if (path.isEmpty())
         return;
-    const CsvExport csv = exportChannelsCsv(data.channels);
-    if (const SaveResult save = writeChannelsCsvFile(path, csv.bytes); !save.ok) {
-        emit problem(save.error + QStringLiteral(" Choose a folder you can write to and export again."));
+    const QString file = QDir::toNativeSeparators(path);
+    if (holdsOtherThanCsv(path) &&
+        !askToReplace(
+            QStringLiteral("%1 is not a CSV file (its first line is no CSV header): it may be a "
+                           "channel file or another file you keep.\nReplace it with the channel list?")
+                .arg(file))) {
+        mainWindow->clockStatusBar->showMessage(QStringLiteral("%1 was left as it is.").arg(file),
+                                                StatusMessageMs);
         return;
     }
-    const QString done =
-        QStringLiteral("Wrote %1 to %2.").arg(channelsText(csv.channels), QDir::toNativeSeparators(path));
+    const CsvExport csv = exportChannelsCsv(data.channels);
+    if (const SaveResult save = writeChannelsCsvFile(path, csv.bytes); !save.ok) {
+        emit problem(save.error +
+                     QStringLiteral(" Choose another file or a folder you can write to and export "
+                                    "again."));
+        return;
+    }
+    const QString done = QStringLiteral("Wrote %1 to %2.").arg(channelsText(csv.channels), file);
     mainWindow->clockStatusBar->showMessage(done, StatusMessageMs);
     if (!csv.skipped.isEmpty())
-        emit problem(
-            listed(done + QStringLiteral(" These were left out, with a frequency but no channel to put "
-                                         "it on:"),
-                   csv.skipped));
+        emit problemWithList(done, {{QStringLiteral("These were left out, with a frequency but no channel to "
+                                                    "put it on:"),
+                                     csv.skipped}});
 }
 
 void MainController::importCsv() {
@@ -66,18 +72,18 @@ void MainController::importCsv() {
     }
     importChannels(csv.rows, data.channels, data.grid1);
     const QString file = QDir::toNativeSeparators(path);
+    const ReportSection unusable{QStringLiteral("These rows could not be used:"), csv.problems};
     if (csv.rows.isEmpty()) {
-        emit problem(
-            listed(QStringLiteral("Nothing was imported from %1; these rows could not be used:").arg(file),
-                   csv.problems));
+        emit problemWithList(QStringLiteral("Nothing was imported from %1.").arg(file), {unusable});
         return;
     }
     channelsChanged = true;
     const QString done =
         QStringLiteral("Imported %1 from %2; Save File keeps them.").arg(channelsText(csv.rows.size()), file);
     mainWindow->clockStatusBar->showMessage(done, StatusMessageMs);
-    if (!csv.problems.isEmpty())
-        emit problem(listed(QStringLiteral("%1 These rows could not be used:").arg(done), csv.problems));
+    if (!csv.problems.isEmpty() || !csv.changes.isEmpty())
+        emit problemWithList(
+            done, {unusable, {QStringLiteral("These rows were imported with a change:"), csv.changes}});
 }
 
 } // namespace scanwright

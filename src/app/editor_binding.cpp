@@ -68,6 +68,7 @@ void MainController::bindEditors() {
         return QMessageBox::question(&w, boxTitle, question, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
     };
+    askToDiscard = askToReplace;
     askReportPdf = [this](const QString& reason) {
         return askPdfInDialogs(mainWindow.get(), data.directory(), reason);
     };
@@ -173,13 +174,22 @@ void MainController::bindEditors() {
 }
 
 bool MainController::mayReplace(const QString& path) {
-    if (!data.couldNotRead(path))
-        return true;
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (askToReplace(
+    if (isReadOnly()) {
+        emit problem(QStringLiteral("%1 was not saved: this program opened its folder read-only. %2")
+                         .arg(shownPath, readOnlyReason));
+        return false;
+    }
+    QString question;
+    if (data.couldNotRead(path))
+        question =
             QStringLiteral("%1 could not be read when the program started, so the list shown does "
                            "not hold what that file holds.\nReplace the file with the list as it is now?")
-                .arg(shownPath)))
+                .arg(shownPath);
+    else if (const QString change = data.changedOnDisk(path); !change.isEmpty())
+        question = change + QStringLiteral("\nReplace the file with the list as it is now? What the other "
+                                           "program saved there is then lost.");
+    if (question.isEmpty() || askToReplace(question))
         return true;
     mainWindow->clockStatusBar->showMessage(QStringLiteral("%1 was left as it is.").arg(shownPath),
                                             StatusMessageMs);
@@ -245,6 +255,11 @@ bool MainController::confirmClose() {
         unsaved << QStringLiteral("the trunk ID list (Pro2052.tkb)");
     if (unsaved.isEmpty())
         return true;
+    if (isReadOnly())
+        return askToDiscard(
+            QStringLiteral("The changes to %1 cannot be saved: this program opened its folder "
+                           "read-only.\nClose the window and lose them?")
+                .arg(unsaved.join(" and ")));
     const QString question =
         QStringLiteral("The changes to %1 have not been saved.\nSave them before closing?")
             .arg(unsaved.join(" and "));

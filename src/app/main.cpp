@@ -1,16 +1,21 @@
 #include "app/connect_prompt.h"
 #include "app/fonts.h"
+#include "app/list_report.h"
 #include "app/main_controller.h"
 #include "cli/command_line.h"
+#include "db/data_folder_lock.h"
+#include "db/file_access.h"
 #include "link/qt_serial_port.h"
 #include "rigctl/open_file_limit.h"
 #include "sim/radio_simulator.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
@@ -84,10 +89,16 @@ int runWithoutWindow(int argc, char** argv) {
 void scheduleScreenshot(scanwright::MainWindow& window, const Options& options) {
     QTimer::singleShot(1500, &window, [&window, options] {
         QTextStream out(stdout);
-        if (window.grab().save(options.screenshotPath, "PNG")) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        const QString failure = window.grab().save(&png, "PNG")
+                                    ? scanwright::replaceFile(options.screenshotPath, png.data())
+                                    : QStringLiteral("the picture could not be made");
+        if (failure.isEmpty()) {
             out << options.screenshotPath << Qt::endl;
         } else {
-            QTextStream(stderr) << "Could not write the screenshot " << options.screenshotPath << Qt::endl;
+            QTextStream(stderr) << "Could not write the screenshot " << options.screenshotPath << ": "
+                                << failure << Qt::endl;
         }
         if (options.quitAfterScreenshot) {
             QCoreApplication::quit();
@@ -107,6 +118,19 @@ std::unique_ptr<scanwright::RadioSimulator> startSimulator() {
     for (const char* name : {"SCANWRIGHT_PORT1", "SCANWRIGHT_PORT2"})
         qputenv(name, QFile::encodeName(simulator->devicePath()));
     return simulator;
+}
+
+// Another program holds the data folder: the user opens this one read-only or quits. True for
+// read-only.
+bool askReadOnly(const QString& holder) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scanwright"),
+                    holder + QStringLiteral("\n\nOpen the program read-only? It then shows and edits the "
+                                            "lists but saves nothing in that folder."));
+    QPushButton* readOnly = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
 }
 
 } // namespace
@@ -130,6 +154,15 @@ int main(int argc, char** argv) {
     QApplication::setFont(scanwright::windowFont());
     const Options options = parseOptions(app);
 
+    // Two programs on one folder would each save their own tables over the other's.
+    scanwright::DataFolderLock folderLock(QDir::currentPath());
+    QString readOnlyReason;
+    if (!folderLock.tryLock()) {
+        if (!askReadOnly(folderLock.problem()))
+            return 0;
+        readOnlyReason = folderLock.problem();
+    }
+
     std::unique_ptr<scanwright::RadioSimulator> simulator;
     if (options.simulate && !(simulator = startSimulator()))
         return 1;
@@ -151,6 +184,14 @@ int main(int argc, char** argv) {
                          box->setAttribute(Qt::WA_DeleteOnClose);
                          box->open();
                      });
+    QObject::connect(&controller, &scanwright::MainController::problemWithList, &controller.window(),
+                     [&controller](const QString& text, const QList<scanwright::ReportSection>& sections) {
+                         auto* report = new scanwright::ListReport(text, sections, &controller.window());
+                         report->setAttribute(Qt::WA_DeleteOnClose);
+                         report->open();
+                     });
+    if (!readOnlyReason.isEmpty())
+        controller.openReadOnly(readOnlyReason);
     if (options.rigControlPort)
         controller.allowRigControlForThisRun(*options.rigControlPort);
     if (!controller.loadMainWindow()) {

@@ -196,9 +196,31 @@ void MainController::applyPortSettings() {
     polls.status.start();
     PollMode::setOn(polls.search, searching);
     settings = chosen;
+    if (isReadOnly())
+        return;
     if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
         emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")
                          .arg(QDir::toNativeSeparators(settingsPath()), failure));
+}
+
+void MainController::openReadOnly(const QString& reason) {
+    readOnlyReason = reason;
+    searchState.log().leaveFileAlone();
+    restWritingControls();
+    mainWindow->clockStatusBar->showMessage(
+        QStringLiteral("Read-only: %1 Nothing is saved in that folder.").arg(reason));
+}
+
+void MainController::restWritingControls() {
+    if (!isReadOnly())
+        return;
+    MainWindow& w = *mainWindow;
+    const QString why = QStringLiteral("Read-only: %1").arg(readOnlyReason);
+    for (CaptionButton* control : {w.saveChannelFileButton, w.saveTrunkIdFileButton, w.updateBankButton,
+                                   w.saveFrequencyHitsButton, w.saveIdHitsButton}) {
+        control->setEnabled(false);
+        control->setToolTip(why);
+    }
 }
 
 void MainController::reportLineLost(const QString& message) {

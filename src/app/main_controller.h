@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/list_report.h"
 #include "app/main_window.h"
 #include "app/port_settings.h"
 #include "db/data_store.h"
@@ -65,6 +66,12 @@ public:
     // asks before the change is lost, as after an edit.
     void markChannelsChanged() { channelsChanged = true; }
 
+    // Another program holds the data folder (`reason` says which): this one shows and edits the lists
+    // as usual but writes none of the folder's files. Save File, the bank editor's Update and Save List
+    // rest, the hit log is left alone, and the port and rig-control settings are not stored.
+    void openReadOnly(const QString& reason);
+    bool isReadOnly() const { return !readOnlyReason.isEmpty(); }
+
     enum class SaveChoice { Save, Discard, Cancel };
     // Asks whether to save the tables before the window closes; a message box unless replaced
     // (tests answer for the user).
@@ -72,9 +79,12 @@ public:
     // Says why the report was not printed and asks for a PDF file to save it in instead; ""
     // when the user wants none. A message box and a file dialog unless replaced.
     std::function<QString(const QString& reason)> askReportPdf;
-    // Asks whether a data file that could not be read at start-up may be replaced by the list as
-    // it is now; a message box unless replaced.
+    // Asks whether a data file that could not be read at start-up, or that another program has
+    // changed since, may be replaced by the list as it is now; a message box unless replaced.
     std::function<bool(const QString& question)> askToReplace;
+    // Asks whether to close the window and lose changes that cannot be saved (the program is
+    // read-only); a message box unless replaced.
+    std::function<bool(const QString& question)> askToDiscard;
     // Asks where to export the hit log, starting from `suggested`; "" when the user wants none. A file
     // dialog unless replaced.
     std::function<QString(const QString& suggested)> askHitLogExportPath;
@@ -87,6 +97,9 @@ public:
 signals:
     // Something failed that the user should hear about, in plain words.
     void problem(const QString& text);
+    // The same with lists that may be long (the rows an import could not use): the message shows the
+    // first entries and the rest in a scrollable list (ListReport).
+    void problemWithList(const QString& text, const QList<ReportSection>& sections);
     // The start-up sequence has ended and the main window shows.
     void started();
 
@@ -114,9 +127,12 @@ private:
     void enableTableEditing(bool enabled);
     // Asked before the window closes; false keeps it open (editor_binding.cpp).
     bool confirmClose();
-    // True when the data file may be written: it was read at start-up, or the user agrees to
-    // replace the one that could not be read.
+    // True when the data file may be written: the program is not read-only, and the file is as the
+    // program read it, or the user agrees to replace the one that could not be read or that another
+    // program has changed since.
     bool mayReplace(const QString& path);
+    // The controls that write the data folder's files rest while the program is read-only.
+    void restWritingControls();
     // The Search page and the Auto Mode button (search_binding.cpp).
     void bindSearches();
     // Reads the hit log at start; says so when it cannot (search_binding.cpp).
@@ -151,6 +167,7 @@ private:
     PortSettings settings;
     QString error;
     QStringList loadProblems;
+    QString readOnlyReason;
     bool channelsChanged = false;
     bool trunkIdsChanged = false;
     bool startedUp = false;

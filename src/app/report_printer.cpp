@@ -1,10 +1,14 @@
 #include "app/report_printer.h"
 
+#include "db/file_access.h"
+
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -76,13 +80,21 @@ QString printReportOnDefaultPrinter(const QList<QStringList>& pages) {
 }
 
 bool saveReportAsPdf(const QList<QStringList>& pages, const QString& path) {
+    // The PDF is made aside and then put in place whole, so a failure leaves an older file as it was.
+    QTemporaryFile made(QDir(QDir::tempPath()).filePath(QStringLiteral("scanwright-report-XXXXXX.pdf")));
+    if (!made.open())
+        return false;
+    made.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printer.setOutputFileName(made.fileName());
     printer.setDocName(documentName);
     // A printer brings margins of its own; a PDF page gets those of a typed sheet.
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    return printReport(pages, printer);
+    if (!printReport(pages, printer))
+        return false;
+    const FileContents pdf = readRegularFile(made.fileName());
+    return pdf.state == FileContents::State::Read && replaceFile(path, pdf.bytes).isEmpty();
 }
 
 } // namespace scanwright

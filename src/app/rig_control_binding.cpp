@@ -29,6 +29,8 @@ void MainController::bindRigControl() {
         const RigControlSettings chosen{w.rigControlBox->isChecked(),
                                         static_cast<quint16>(w.rigControlPortBox->value()), maxClients};
         applyRigControl(chosen.enabled, chosen.port);
+        if (isReadOnly())
+            return;
         if (const QString failure = writeRigControlSettings(path, chosen); !failure.isEmpty())
             emit problem(failure);
     };

@@ -77,6 +77,12 @@ void MainController::loadHitLog() {
 // while writing it.
 void MainController::saveHitList(const HitList& list, QListView& view) {
     const QString path = QDir::toNativeSeparators(list.filePath());
+    if (isReadOnly()) {
+        emit problem(
+            QStringLiteral("The list was not saved to %1: this program opened its folder read-only. %2")
+                .arg(path, readOnlyReason));
+        return;
+    }
     if (const QString failure = list.save(); !failure.isEmpty()) {
         emit problem(
             QStringLiteral("The list could not be saved to %1: %2. The file on the disk is as it was "

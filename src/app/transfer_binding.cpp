@@ -210,6 +210,7 @@ void MainController::enableTableEditing(bool enabled) {
                                       w.saveTrunkIdFileButton, w.updateBankButton,    w.importCsvButton};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
+    restWritingControls();
 }
 
 } // namespace scanwright

@@ -71,7 +71,20 @@ QString Command::usage() const {
     for (const QCommandLineOption& option : options)
         parts << (option.defaultValues().isEmpty() ? optionNames(option)
                                                    : QStringLiteral("[%1]").arg(optionNames(option)));
+    for (const QCommandLineOption& option : optionalOptions)
+        parts << QStringLiteral("[%1]").arg(optionNames(option));
     return (parts + arguments).join(u' ');
+}
+
+int usageFailure(CommandIo& io, const QString& command, const QString& problem) {
+    const QList<Command> known = commands();
+    const auto entry = std::find_if(known.begin(), known.end(),
+                                    [&command](const Command& each) { return each.name == command; });
+    io.err << QStringLiteral("scanwright: %1.").arg(problem);
+    if (entry != known.end())
+        io.err << QStringLiteral("\nUsage: scanwright %1").arg(entry->usage());
+    io.err << Qt::endl;
+    return ExitUsage;
 }
 
 QList<Command> commands() {
@@ -79,21 +92,27 @@ QList<Command> commands() {
         {QStringLiteral("export-csv"),
          {QStringLiteral("FILE.scb"), QStringLiteral("OUT.csv")},
          {},
+         exportCsvOptions(),
          QStringLiteral(
              "Write the channels of FILE.scb to OUT.csv in the CSV memory format of the common radio "
-             "programming tools."),
+             "programming tools. An OUT.csv that is there and is no CSV file is not replaced unless "
+             "--force is given."),
          exportCsvCommand},
         {QStringLiteral("import-csv"),
          {QStringLiteral("IN.csv"), QStringLiteral("FILE.scb")},
          {},
+         importCsvOptions(),
          QStringLiteral(
-             "Merge the channels of IN.csv (CSV memory format) into FILE.scb: channels the list does "
-             "not name stay as they were; rows that cannot be used are listed and the rest imported. "
-             "Nothing usable leaves FILE.scb unchanged and fails."),
+             "Merge the channels of IN.csv (CSV memory format) into FILE.scb, which is made when it is not "
+             "there: channels the list does not name stay as they were; rows that cannot be used are "
+             "listed and the rest imported. Nothing usable leaves FILE.scb unchanged and fails; so do "
+             "lines of FILE.scb that would be lost (two for one channel) unless --drop-unloaded is given. "
+             "--from N places the rows in file order from channel N instead of by Location."),
          importCsvCommand},
         {QStringLiteral("download"),
          {QStringLiteral("FILE.scb")},
          radioLineOptions(),
+         {},
          QStringLiteral(
              "Read the 1000 channels of the radio on serial port N (speed S: 9600, the default, or 19200) "
              "into FILE.scb. Call signs, descriptions and the extra fields of a FILE.scb that is there "
@@ -105,6 +124,7 @@ QList<Command> commands() {
         {QStringLiteral("upload"),
          {QStringLiteral("FILE.scb")},
          radioLineOptions(),
+         {},
          QStringLiteral(
              "Write the channels of FILE.scb into the radio on serial port N, trunked channels with the "
              "trunk setup of their bank from the Bank.dat beside FILE.scb. Ctrl+C stops after the "
@@ -139,19 +159,20 @@ int runCommandLine(const QStringList& arguments, const QList<QCommandLineOption>
         return ExitUsage;
     }
     QCommandLineParser parser;
-    parser.addOptions(command->options);
+    parser.addOptions(command->options + command->optionalOptions);
     const bool parsed = parser.parse(arguments);
     // The parser's first positional argument is the command's name.
     const QStringList given = parser.positionalArguments().mid(1);
     if (!parsed || given.size() != command->arguments.size()) {
-        QString problem =
-            parsed ? QStringLiteral("%1 takes %2 arguments").arg(command->name).arg(command->arguments.size())
-                   : parser.errorText();
+        const qsizetype wanted = command->arguments.size();
+        QString problem = parsed ? QStringLiteral("%1 takes %2 argument%3")
+                                       .arg(command->name)
+                                       .arg(wanted)
+                                       .arg(wanted == 1 ? QString() : QStringLiteral("s"))
+                                 : parser.errorText();
         if (problem.endsWith(u'.'))
             problem.chop(1); // the message ends in one full stop
-        io.err << QStringLiteral("scanwright: %1.\nUsage: scanwright %2").arg(problem, command->usage())
-               << Qt::endl;
-        return ExitUsage;
+        return usageFailure(io, command->name, problem);
     }
     return command->run(given, parser, io);
 }

@@ -29,15 +29,17 @@ struct CommandIo {
 // its options (--port N, --speed S) here and reads them from the parser.
 struct Command {
     QString name;
-    QStringList arguments;             // as the usage line names them: {"FILE.scb", "OUT.csv"}
-    QList<QCommandLineOption> options; // besides the arguments
-    QString summary;                   // one or more sentences for the help
+    QStringList arguments;                     // as the usage line names them: {"FILE.scb", "OUT.csv"}
+    QList<QCommandLineOption> options;         // besides the arguments; required unless they have a default
+    QList<QCommandLineOption> optionalOptions; // shown in brackets
+    QString summary;                           // one or more sentences for the help
     // Runs with the command line parsed (positionalArguments() without the command's name, exactly
     // as many as `arguments` names) once a QCoreApplication exists, so a command may run its event
     // loop.
     std::function<int(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io)> run;
 
-    // "export-csv FILE.scb OUT.csv", options first; an option with a default value in brackets.
+    // "export-csv [--force] FILE.scb OUT.csv", options first; an optional one, or one with a default
+    // value, in brackets.
     QString usage() const;
 };
 
@@ -47,6 +49,10 @@ QList<Command> commands();
 // Whether the arguments (the program's name first) ask for the command line rather than the window:
 // a first argument that is no option names a command, and -h or --help anywhere asks for the help.
 bool wantsCommandLine(const QStringList& arguments);
+
+// Says on io.err that the arguments of `command` do not fit, with its usage line, and gives ExitUsage.
+// `problem` has no full stop.
+int usageFailure(CommandIo& io, const QString& command, const QString& problem);
 
 // Runs what the arguments ask for and returns the exit status. `windowOptions` are the options the
 // window takes, listed by the help.

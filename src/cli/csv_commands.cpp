@@ -1,52 +1,140 @@
 #include "cli/csv_commands.h"
 
 #include "db/data_files.h"
+#include "db/data_folder_lock.h"
+#include "db/data_store.h"
 #include "exchange/channel_csv.h"
+#include "exchange/channel_number.h"
+#include "exchange/radio_frequency.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace scanwright {
 
 namespace {
 
+const QCommandLineOption forceOption(QStringLiteral("force"),
+                                     QStringLiteral("Replace OUT.csv even when it is no CSV file."));
+const QCommandLineOption dropUnloadedOption(
+    QStringLiteral("drop-unloaded"),
+    QStringLiteral("Import even when lines of FILE.scb would be lost (a second line for one channel)."));
+const QCommandLineOption fromOption(QStringLiteral("from"),
+                                    QStringLiteral("Place the rows in file order from channel N."),
+                                    QStringLiteral("N"));
+
 QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The channel file read into `table`, or why it cannot be: a missing or unreadable file is no empty
-// channel list here, for the command would otherwise write one over it.
-QString loadChannels(const QString& path, ChannelTable& table) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString());
-    file.close();
-    GridModel grid1;
-    if (!loadChannelFile(path, table, grid1))
-        return QStringLiteral("%1 could not be read.").arg(shown(path));
-    return {};
+int failed(CommandIo& io, const QString& message) {
+    io.err << "scanwright: " << message << Qt::endl;
+    return ExitFailure;
 }
 
+// A list may run to a million lines: written in one go, not flushed line by line.
 void listLines(QTextStream& err, const QStringList& lines) {
     for (const QString& line : lines)
-        err << "  " << line << Qt::endl;
+        err << "  " << line << '\n';
+    err.flush();
+}
+
+// A slot that holds a channel as the channel file keeps one: a channel number from 1 to 1000 and the
+// radio's form of a frequency, or none. A CSV file read as a channel file gives none of these.
+bool holdsChannelRecord(const ChannelRecord& record) {
+    const QString frequency = record.frequency.toText();
+    return channelOf(record.channel) && (frequency.isEmpty() || radioFormToHz(frequency));
+}
+
+bool holdsChannelRecords(const ChannelTable& table) {
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot)
+        if (holdsChannelRecord(table[slot]))
+            return true;
+    return false;
+}
+
+bool sameFile(const QString& first, const QString& second) {
+    const QString canonical = QFileInfo(first).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(second).canonicalFilePath();
+}
+
+// The channel file for an import: read when it is there, a new channel list (every slot numbered and
+// empty, as New File makes it) when it is not.
+struct ImportTarget {
+    ChannelTable table;
+    LoadResult load;
+    bool created = false;
+    QString problem;
+};
+
+ImportTarget importTarget(const QString& path) {
+    ImportTarget target;
+    Database data(QFileInfo(path).absolutePath());
+    data.layoutChannelGrid();
+    target.load = loadChannelFile(path, target.table, data.grid1);
+    switch (target.load.state) {
+    case LoadResult::State::Missing:
+        data.resetChannelTable();
+        target.table = data.channels;
+        target.created = true;
+        break;
+    case LoadResult::State::Unreadable:
+        target.problem = target.load.problem;
+        break;
+    case LoadResult::State::Read:
+        break;
+    }
+    return target;
+}
+
+QString linesText(const QList<int>& lines) {
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QString::number(line);
+    return (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
+           numbers.join(QStringLiteral(", "));
 }
 
 } // namespace
 
-int exportCsvCommand(const QStringList& arguments, const QCommandLineParser&, CommandIo& io) {
+QList<QCommandLineOption> exportCsvOptions() {
+    return {forceOption};
+}
+
+QList<QCommandLineOption> importCsvOptions() {
+    return {dropUnloadedOption, fromOption};
+}
+
+int exportCsvCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
     const QString channelFile = arguments.at(0);
     const QString csvFile = arguments.at(1);
+    if (sameFile(channelFile, csvFile))
+        return failed(io, QStringLiteral("%1 is the channel file itself; give the CSV file another name.")
+                              .arg(shown(csvFile)));
     ChannelTable table;
-    if (const QString problem = loadChannels(channelFile, table); !problem.isEmpty()) {
-        io.err << "scanwright: " << problem << Qt::endl;
-        return ExitFailure;
-    }
+    GridModel grid1;
+    const LoadResult load = loadChannelFile(channelFile, table, grid1);
+    if (load.state == LoadResult::State::Missing)
+        return failed(
+            io, QStringLiteral("%1 could not be read: No such file or directory.").arg(shown(channelFile)));
+    if (load.state == LoadResult::State::Unreadable)
+        return failed(io, load.problem);
+    if (!holdsChannelRecords(table))
+        return failed(
+            io, QStringLiteral("%1 holds no channel records: is it the CSV? The channel file comes first.")
+                    .arg(shown(channelFile)));
+    if (const QString refusal = replaceRefusal(csvFile); !refusal.isEmpty())
+        return failed(
+            io, QStringLiteral("%1 is not replaced: %2. Nothing was written.").arg(shown(csvFile), refusal));
+    if (!parsed.isSet(forceOption) && holdsOtherThanCsv(csvFile))
+        return failed(
+            io, QStringLiteral("%1 is there and is not a CSV file (its first line is no CSV header), so "
+                               "it is not replaced. Give another name, or add --force to replace it.")
+                    .arg(shown(csvFile)));
+
     const CsvExport csv = exportChannelsCsv(table);
-    if (const SaveResult save = writeChannelsCsvFile(csvFile, csv.bytes); !save.ok) {
-        io.err << "scanwright: " << save.error << Qt::endl;
-        return ExitFailure;
-    }
+    if (const SaveResult save = writeChannelsCsvFile(csvFile, csv.bytes); !save.ok)
+        return failed(io, save.error);
     if (!csv.skipped.isEmpty()) {
         io.err << "Left out, with a frequency but no channel to put it on:" << Qt::endl;
         listLines(io.err, csv.skipped);
@@ -55,36 +143,71 @@ int exportCsvCommand(const QStringList& arguments, const QCommandLineParser&, Co
     return ExitSuccess;
 }
 
-int importCsvCommand(const QStringList& arguments, const QCommandLineParser&, CommandIo& io) {
+int importCsvCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
     const QString csvFile = arguments.at(0);
     const QString channelFile = arguments.at(1);
-    const CsvChannels csv = readChannelsCsvFile(csvFile);
-    if (!csv.error.isEmpty()) {
-        io.err << "scanwright: " << csv.error << Qt::endl;
-        return ExitFailure;
+    std::optional<int> firstChannel;
+    if (parsed.isSet(fromOption)) {
+        bool ok = false;
+        const int from = parsed.value(fromOption).toInt(&ok);
+        if (!ok || from < 1 || from > ChannelTable::Slots) {
+            return usageFailure(io, QStringLiteral("import-csv"),
+                                QStringLiteral("--from takes a channel number from 1 to 1000"));
+        }
+        firstChannel = from;
     }
+    if (sameFile(csvFile, channelFile))
+        return failed(io, QStringLiteral("%1 is the CSV file itself; name the channel file to import into.")
+                              .arg(shown(channelFile)));
+    if (const QString refusal = replaceRefusal(channelFile); !refusal.isEmpty())
+        return failed(
+            io,
+            QStringLiteral("%1 is not replaced: %2. Nothing was written.").arg(shown(channelFile), refusal));
+
+    const CsvChannels csv = readChannelsCsvFile(csvFile, firstChannel);
+    if (!csv.error.isEmpty())
+        return failed(io, csv.error);
     if (!csv.problems.isEmpty()) {
         io.err << QStringLiteral("Rows of %1 that cannot be used:").arg(shown(csvFile)) << Qt::endl;
         listLines(io.err, csv.problems);
     }
-    if (csv.rows.isEmpty()) {
-        io.err << QStringLiteral("scanwright: %1 holds no row that can be imported; %2 is unchanged.")
-                      .arg(shown(csvFile), shown(channelFile))
-               << Qt::endl;
-        return ExitFailure;
+    if (csv.rows.isEmpty())
+        return failed(io, QStringLiteral("%1 holds no row that can be imported; %2 is unchanged.")
+                              .arg(shown(csvFile), shown(channelFile)));
+    if (!csv.changes.isEmpty()) {
+        io.err << QStringLiteral("Rows of %1 imported with a change:").arg(shown(csvFile)) << Qt::endl;
+        listLines(io.err, csv.changes);
     }
-    ChannelTable table;
-    if (const QString problem = loadChannels(channelFile, table); !problem.isEmpty()) {
-        io.err << "scanwright: " << problem << Qt::endl;
-        return ExitFailure;
-    }
+
+    // No other Scanwright may save this folder's channel file while the import replaces it.
+    DataFolderLock lock(QFileInfo(channelFile).absolutePath());
+    if (!lock.tryLock())
+        return failed(io, lock.problem() + QStringLiteral(" %1 is unchanged.").arg(shown(channelFile)));
+    ImportTarget target = importTarget(channelFile);
+    if (!target.problem.isEmpty())
+        return failed(io, target.problem);
+    if (!target.load.notKept.isEmpty() && !parsed.isSet(dropUnloadedOption))
+        return failed(io,
+                      QStringLiteral("%1 of %2 would be lost, because a later line names the same channel or "
+                                     "no free slot was left for them. Nothing was written; mend the file, "
+                                     "or add --drop-unloaded to import and drop them.")
+                          .arg(linesText(target.load.notKept), shown(channelFile)));
+
     GridModel grid1;
-    importChannels(csv.rows, table, grid1);
-    if (const SaveResult save = saveChannelFile(channelFile, table); !save.ok) {
-        io.err << "scanwright: " << save.error << " The file is as it was before." << Qt::endl;
-        return ExitFailure;
-    }
-    io.err << QStringLiteral("Imported %1 into %2.").arg(channelsText(csv.rows.size()), shown(channelFile))
+    grid1.setSize(ChannelTable::Slots + 1, 8);
+    importChannels(csv.rows, target.table, grid1);
+    if (!stampOf(channelFile).sameContent(target.load.stamp))
+        return failed(io, QStringLiteral("%1 was changed by another program during the import; it is left as "
+                                         "that program wrote it. Run the import again.")
+                              .arg(shown(channelFile)));
+    if (const SaveResult save = saveChannelFile(channelFile, target.table); !save.ok)
+        return failed(io, save.error + QStringLiteral(" The file is as it was before."));
+    if (!target.load.notKept.isEmpty())
+        io.err << QStringLiteral("Dropped %1 of %2.").arg(linesText(target.load.notKept), shown(channelFile))
+               << Qt::endl;
+    io.err << QStringLiteral("Imported %1 into %2%3.")
+                  .arg(channelsText(csv.rows.size()), shown(channelFile),
+                       target.created ? QStringLiteral(", a new channel file") : QString())
            << Qt::endl;
     return ExitSuccess;
 }

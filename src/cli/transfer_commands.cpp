@@ -1,6 +1,7 @@
 #include "cli/transfer_commands.h"
 
 #include "db/data_files.h"
+#include "db/data_folder_lock.h"
 #include "db/data_store.h"
 #include "link/qt_serial_port.h"
 #include "radio/radio_session.h"
@@ -297,6 +298,10 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     if (!line.problem.isEmpty())
         return usageProblem(io, QStringLiteral("download"), line.problem);
     const QString path = arguments.at(0);
+    // No other Scanwright may save this folder's channel file while the download fills it.
+    DataFolderLock lock(QFileInfo(path).absolutePath());
+    if (!lock.tryLock())
+        return failed(io, lock.problem() + QStringLiteral(" %1 is unchanged.").arg(shown(path)));
 
     // What the file holds besides what the radio reports stays: it is read first, and a file that is
     // there but cannot be read stops the job before the radio is asked anything.

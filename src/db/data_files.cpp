@@ -4,13 +4,9 @@
 #include "db/comma_record_format.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -25,21 +21,22 @@ struct FileBytes {
 };
 
 FileBytes readWholeFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    FileContents contents = readRegularFile(path);
+    switch (contents.state) {
+    case FileContents::State::Missing:
         return {};
-    const auto unreadable = [&path](const QString& reason) {
-        return FileBytes{
+    case FileContents::State::Refused:
+        return {
             {LoadResult::State::Unreadable,
-             QStringLiteral("%1 could not be read: %2.").arg(QDir::toNativeSeparators(path), reason)},
+             QStringLiteral("%1 could not be read: %2.").arg(QDir::toNativeSeparators(path), contents.reason),
+             {},
+             stampOf(path, {})},
             {}};
-    };
-    if (info.isDir())
-        return unreadable(QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    return {{LoadResult::State::Read, {}}, file.readAll()};
+    case FileContents::State::Read:
+        break;
+    }
+    const FileStamp stamp = stampOf(path, contents.bytes);
+    return {{LoadResult::State::Read, {}, {}, stamp}, std::move(contents.bytes)};
 }
 
 void readFields(CommaRecordFormat::Reader& reader, std::initializer_list<FieldValue*> fields) {
@@ -55,14 +52,15 @@ void writeRecord(CommaRecordFormat::Writer& writer, std::initializer_list<const 
 
 SaveResult saveFailure(const QString& path, const QString& reason) {
     return {false,
-            QStringLiteral("Could not save the file %1: %2.").arg(QDir::toNativeSeparators(path), reason)};
+            QStringLiteral("Could not save the file %1: %2.").arg(QDir::toNativeSeparators(path), reason),
+            {}};
 }
 
 SaveResult writeWholeFile(const QString& path, const QByteArray& bytes) {
     const QString reason = replaceFile(path, bytes);
     if (!reason.isEmpty())
         return saveFailure(path, reason);
-    return {true, {}};
+    return {true, {}, stampOf(path, bytes)};
 }
 
 void showChannelRow(GridModel& grid, int row, const ChannelRecord& record) {
@@ -107,31 +105,6 @@ QString notKeptMessage(const QString& path, const QList<int>& lines) {
 }
 
 } // namespace
-
-QString replaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // QSaveFile::commit() only sees errors of writes it was told of: a short write, or one that
-    // fails while the buffer is flushed, would otherwise put a cut-off file in place of the old one.
-    // Qt says "Unknown error" for a short write, so the reason is taken from errno.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int error = errno;
-        const QString qtReason = file.errorString();
-        file.cancelWriting();
-        if (error == ENOSPC || error == EDQUOT)
-            return QStringLiteral("the disk is full");
-        if (error == EFBIG)
-            return QStringLiteral("the file would be larger than this system allows");
-        return qtReason.isEmpty() || qtReason == QLatin1String("Unknown error")
-                   ? QStringLiteral("the disk did not take the whole file")
-                   : qtReason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
 
 LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1) {
     FileBytes file = readWholeFile(path);
@@ -180,6 +153,7 @@ LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& 
     std::sort(notKept.begin(), notKept.end());
     if (!notKept.isEmpty())
         file.result.problem = notKeptMessage(path, notKept);
+    file.result.notKept = notKept;
     return file.result;
 }
 

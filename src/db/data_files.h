@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/file_access.h"
 #include "db/grid_model.h"
 #include "db/tables.h"
 
@@ -9,7 +10,8 @@ namespace scanwright {
 
 struct SaveResult {
     bool ok = false;
-    QString error; // in plain words, naming the file and the reason; empty when ok
+    QString error;   // in plain words, naming the file and the reason; empty when ok
+    FileStamp stamp; // the file as written, when ok
 };
 
 struct LoadResult {
@@ -19,7 +21,9 @@ struct LoadResult {
         Unreadable, // the file is there but could not be read: the table is untouched
     };
     State state = State::Missing;
-    QString problem; // in plain words, naming the file; empty when there is nothing to tell
+    QString problem;    // in plain words, naming the file; empty when there is nothing to tell
+    QList<int> notKept; // the lines with data that the table did not take, in order
+    FileStamp stamp;    // the file as it was read (nothing there: a stamp of no file)
 
     explicit operator bool() const { return state == State::Read; }
 };
@@ -40,10 +44,6 @@ LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& 
 LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3);
 // Reads up to 1000 records of two fields into slots 1.. and rows 1.. in order.
 LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2);
-
-// Replaces the file at `path` with `bytes`: written aside and moved into place only when complete,
-// so a failed write leaves the old file whole. "" when done, else the reason in plain words.
-QString replaceFile(const QString& path, const QByteArray& bytes);
 
 // The savers replace the file with slots 1..Slots of the table. The file is written aside and moved
 // into place only when complete, so a failed save leaves the old file whole.

@@ -34,16 +34,21 @@ QString Database::trunkIdFilePath() const {
 }
 
 LoadResult Database::loaded(const QString& path, LoadResult result) {
-    if (result.state == LoadResult::State::Unreadable)
+    if (result.state == LoadResult::State::Unreadable) {
         unreadFiles.insert(path);
-    else
+        stamps.remove(path);
+    } else {
         unreadFiles.remove(path);
+        stamps.insert(path, result.stamp);
+    }
     return result;
 }
 
 SaveResult Database::saved(const QString& path, SaveResult result) {
-    if (result.ok)
+    if (result.ok) {
         unreadFiles.remove(path);
+        stamps.insert(path, result.stamp);
+    }
     return result;
 }
 
@@ -69,6 +74,24 @@ SaveResult Database::saveBankFile() {
 
 bool Database::couldNotRead(const QString& path) const {
     return unreadFiles.contains(path);
+}
+
+QString Database::changedOnDisk(const QString& path) const {
+    const auto known = stamps.constFind(path);
+    if (known == stamps.cend())
+        return {};
+    // A file that is gone holds nothing a save could lose.
+    const FileStamp now = stampOf(path);
+    if (!now.exists || now.sameContent(*known))
+        return {};
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString when = now.modified.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!known->exists)
+        return QStringLiteral("%1 was made by another program (at %2) after this one started without it.")
+            .arg(shown, when);
+    return QStringLiteral("%1 was changed on the disk at %2, after this program read it: another program "
+                          "may have saved it.")
+        .arg(shown, when);
 }
 
 void Database::resetChannelTable() {

@@ -5,6 +5,7 @@
 #include "db/tables.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -37,6 +38,10 @@ public:
     // The file was there when it was loaded but could not be read, and nothing has been saved over
     // it since: its table does not hold what the file holds, so replacing it should be asked first.
     bool couldNotRead(const QString& path) const;
+    // Why the data file at `path` should not be replaced without asking: it is no longer what this
+    // program last read or wrote there (another program saved it or made it). Empty when it is, when
+    // it is gone, and for a file this program has not read.
+    QString changedOnDisk(const QString& path) const;
 
     // New File: every slot 1..1000 holds its own channel number, empty texts and the number 0 in the
     // three extra fields; the channel list is laid out again (wider call sign and type columns) and
@@ -54,6 +59,7 @@ private:
 
     QString dataDirectory;
     QSet<QString> unreadFiles;
+    QHash<QString, FileStamp> stamps; // what each file was when last read or written
 };
 
 } // namespace scanwright

@@ -26,4 +26,10 @@ SlotChoice typedSlot(const QString& typed, const QString& noun, int last);
 // and hold one byte per character, so only the characters of Latin-1 fit.
 std::optional<QString> unstorableText(const QString& text, const QString& fieldName);
 
+// `text` in characters the data files hold, for text that comes from other programs: a double quote
+// becomes an apostrophe (as the channel file writes one), a control character (a tab, a line break)
+// a space, and a character outside Latin-1 its unaccented letter or plain form where it has one
+// ("Ł" L, "ć" c, an en dash a hyphen, "™" TM) and "?" otherwise.
+QString storableText(QStringView text);
+
 } // namespace scanwright

@@ -1,15 +1,19 @@
 #include "exchange/channel_csv.h"
 
+#include "db/file_access.h"
 #include "db/text_check.h"
 #include "exchange/channel_number.h"
 #include "exchange/csv_text.h"
 #include "exchange/radio_frequency.h"
+#include "exchange/text_encoding.h"
+#include "link/wire_forms.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <map>
 
 namespace scanwright {
@@ -71,46 +75,93 @@ QString fieldAt(const QStringList& fields, qsizetype column) {
     return column >= 0 && column < fields.size() ? fields[column] : QString();
 }
 
-// The row as a channel, or why it cannot be one.
+// The row as a channel, or why it cannot be one, and what was changed to take it.
 struct RowReading {
     CsvChannel channel;
     QString problem;
+    QStringList changes;
 };
 
-RowReading readRow(const CsvRecord& record, const Columns& columns) {
-    RowReading row;
-    row.channel.line = record.line;
+// A name or comment as the channel file keeps it; what changed on the way goes into `changes`.
+QString importedText(const QString& text, const QString& what, QStringList& changes) {
+    // Only the start of a very long text is looked at, for the rest is cut anyway; a character can
+    // become at most a few, so the start still fills the longest text kept.
+    constexpr qsizetype Looked = LongestImportedText * 4;
+    const QStringView start = QStringView(text).left(Looked);
+    QString stored = storableText(start);
+    const bool replaced = stored != start;
+    const bool cut = text.size() > Looked || stored.size() > LongestImportedText;
+    stored.truncate(LongestImportedText);
+    if (cut && replaced)
+        changes << QStringLiteral("the %1 was cut to %2 characters, and characters the channel file cannot "
+                                  "hold were replaced")
+                       .arg(what)
+                       .arg(LongestImportedText);
+    else if (cut)
+        changes << QStringLiteral("the %1 was cut to %2 characters").arg(what).arg(LongestImportedText);
+    else if (replaced)
+        changes << QStringLiteral("the %1 \"%2\" became \"%3\"").arg(what, text, stored);
+    return stored;
+}
+
+// The location the row names, or why it names none.
+std::optional<int> rowLocation(const CsvRecord& record, const Columns& columns, std::optional<int> placedAt,
+                               QString& problem) {
+    if (placedAt) {
+        if (*placedAt <= LastChannel)
+            return placedAt;
+        problem = QStringLiteral("there is no channel %1 for this row").arg(*placedAt);
+        return std::nullopt;
+    }
     const QString location = fieldAt(record.fields, columns.location).trimmed();
-    const QString frequency = fieldAt(record.fields, columns.frequency).trimmed();
     bool isNumber = false;
     const int slot = location.toInt(&isNumber);
-    if (!isNumber || slot < 1 || slot > LastChannel) {
-        row.problem = QStringLiteral("location \"%1\" is not a channel from 1 to 1000").arg(location);
-        return row;
+    if (isNumber && slot >= 1 && slot <= LastChannel)
+        return slot;
+    problem = QStringLiteral("location \"%1\" is not a channel from 1 to 1000").arg(location);
+    return std::nullopt;
+}
+
+// The radio's form of the row's frequency, rounded to the radio's steps, or why there is none.
+std::optional<QString> rowFrequency(const QString& frequency, QString& problem, QStringList& changes) {
+    if (frequency.isEmpty()) {
+        problem = QStringLiteral("no frequency");
+        return std::nullopt;
     }
-    row.channel.location = slot;
-    const std::optional<qint64> hz = megahertzToHz(frequency);
-    if (frequency.isEmpty() || (hz && *hz == 0)) {
-        row.problem = QStringLiteral("no frequency");
-        return row;
-    }
+    const std::optional<qint64> hz = megahertzToRadioStep(frequency);
     if (!hz) {
-        row.problem = QStringLiteral("\"%1\" is not a frequency in MHz").arg(frequency);
-        return row;
+        problem = QStringLiteral("\"%1\" is not a frequency in MHz").arg(frequency);
+        return std::nullopt;
     }
-    if (const QString problem = radioFrequencyProblem(*hz); !problem.isEmpty()) {
-        row.problem = problem;
-        return row;
+    const std::optional<qint64> exact = megahertzToHz(frequency);
+    if (exact && *exact == 0) {
+        problem = QStringLiteral("no frequency");
+        return std::nullopt;
     }
-    row.channel.frequency = radioForm(*hz);
-    row.channel.name = fieldAt(record.fields, columns.name);
-    row.channel.comment = fieldAt(record.fields, columns.comment);
-    for (const auto& [text, what] : {std::pair{&row.channel.name, QStringLiteral("name")},
-                                     std::pair{&row.channel.comment, QStringLiteral("comment")}})
-        if (const auto problem = unstorableText(*text, what)) {
-            row.problem = *problem;
-            return row;
-        }
+    if (problem = radioFrequencyProblem(*hz); !problem.isEmpty())
+        return std::nullopt;
+    if (exact != hz)
+        changes << QStringLiteral("%1 MHz was rounded to %2 MHz, the radio's nearest step of 100 Hz")
+                       .arg(frequency, hzToMegahertz(*hz));
+    return radioForm(*hz);
+}
+
+RowReading readRow(const CsvRecord& record, const Columns& columns, std::optional<int> placedAt) {
+    RowReading row;
+    row.channel.line = record.line;
+    const std::optional<int> location = rowLocation(record, columns, placedAt, row.problem);
+    if (!location)
+        return row;
+    row.channel.location = *location;
+    const std::optional<QString> frequency =
+        rowFrequency(fieldAt(record.fields, columns.frequency).trimmed(), row.problem, row.changes);
+    if (!frequency)
+        return row;
+    row.channel.frequency = *frequency;
+    row.channel.name =
+        importedText(fieldAt(record.fields, columns.name), QStringLiteral("name"), row.changes);
+    row.channel.comment =
+        importedText(fieldAt(record.fields, columns.comment), QStringLiteral("comment"), row.changes);
     return row;
 }
 
@@ -168,42 +219,53 @@ CsvExport exportChannelsCsv(const ChannelTable& table) {
     return result;
 }
 
-CsvChannels readChannelsCsv(const QByteArray& bytes) {
+CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel) {
     CsvChannels result;
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QList<CsvRecord> records = parseCsv(text);
-    if (records.isEmpty()) {
+    const QString text = decodeText(bytes);
+    CsvRecordReader reader(text);
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header) {
         result.error = QStringLiteral("The file holds no channels.");
         return result;
     }
-    const Columns columns = findColumns(records.first().fields);
-    if (columns.location < 0 || columns.frequency < 0) {
+    const Columns columns = findColumns(header->fields);
+    if (columns.frequency < 0 || (!firstChannel && columns.location < 0)) {
         result.error = QStringLiteral("The file is not a channel list in the CSV memory format: its first "
-                                      "line names no Location and Frequency columns.");
+                                      "line names no %1.")
+                           .arg(firstChannel ? QStringLiteral("Frequency column")
+                                             : QStringLiteral("Location and Frequency columns"));
         return result;
     }
     QHash<int, qsizetype> rowOfLocation;
-    for (qsizetype i = 1; i < records.size(); ++i) {
-        const RowReading row = readRow(records[i], columns);
+    std::map<int, QString> changeOfLine; // for the rows used, in line order
+    int dataRows = 0;
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        const std::optional<int> placedAt =
+            firstChannel ? std::optional<int>(*firstChannel + dataRows) : std::nullopt;
+        ++dataRows;
+        const RowReading row = readRow(*record, columns, placedAt);
         if (!row.problem.isEmpty()) {
-            result.problems << lineProblem(records[i].line, row.problem);
+            result.problems << lineProblem(record->line, row.problem);
             continue;
         }
+        if (!row.changes.isEmpty())
+            changeOfLine[record->line] = row.changes.join(QStringLiteral("; "));
         if (const auto earlier = rowOfLocation.find(row.channel.location); earlier != rowOfLocation.end()) {
             CsvChannel& replaced = result.rows[*earlier];
             result.problems << lineProblem(replaced.line, QStringLiteral("location %1 is named again on line "
                                                                          "%2, which is used instead")
                                                               .arg(replaced.location)
                                                               .arg(row.channel.line));
+            changeOfLine.erase(replaced.line);
             replaced = row.channel;
             continue;
         }
         rowOfLocation.insert(row.channel.location, result.rows.size());
         result.rows << row.channel;
     }
-    if (records.size() == 1)
+    for (const auto& [line, change] : changeOfLine)
+        result.changes << lineProblem(line, change);
+    if (dataRows == 0)
         result.error = QStringLiteral("The file holds no channels.");
     return result;
 }
@@ -215,6 +277,11 @@ void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridMode
             continue;
         if (channelOf(record->channel) != row.location)
             record->channel = FieldValue::text(channelText(row.location));
+        if (const QString held = record->frequency.toText(); held.isEmpty() || held == NoFrequency) {
+            record->bank = FieldValue::number(bankOfChannel(row.location));
+            record->trunk = FieldValue::text(QStringLiteral("TF"));
+            record->delay = FieldValue::text(QStringLiteral("DF"));
+        }
         record->frequency = FieldValue::text(row.frequency);
         record->callSign = FieldValue::text(row.name);
         record->description = FieldValue::text(row.comment);
@@ -228,31 +295,49 @@ void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridMode
 }
 
 SaveResult writeChannelsCsvFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const auto failed = [&path, &file] {
-        return SaveResult{false, QStringLiteral("The channel list could not be written to %1: %2.")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())};
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return failed();
-    }
-    if (!file.commit())
-        return failed();
-    return {true, {}};
+    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
+        return {false,
+                QStringLiteral("The channel list could not be written to %1: %2.")
+                    .arg(QDir::toNativeSeparators(path), failure),
+                {}};
+    return {true, {}, stampOf(path, bytes)};
 }
 
-CsvChannels readChannelsCsvFile(const QString& path) {
+CsvChannels readChannelsCsvFile(const QString& path, std::optional<int> firstChannel) {
+    const FileContents file = readRegularFile(path, LargestCsvFile);
+    if (file.state == FileContents::State::Read)
+        return readChannelsCsv(file.bytes, firstChannel);
+    CsvChannels unread;
+    unread.error = QStringLiteral("%1 could not be read: %2.")
+                       .arg(QDir::toNativeSeparators(path), file.state == FileContents::State::Missing
+                                                                ? QStringLiteral("No such file or directory")
+                                                                : file.reason);
+    return unread;
+}
+
+bool isCsvHeader(const QByteArray& start) {
+    const QString text = decodeText(start);
+    const std::optional<CsvRecord> first = CsvRecordReader(text).next();
+    if (!first || first->line != 1 || first->fields.size() < 2)
+        return false;
+    return std::all_of(first->fields.begin(), first->fields.end(), [](const QString& field) {
+        const QString name = field.trimmed();
+        bool number = false;
+        name.toDouble(&number);
+        return !name.isEmpty() && !number && std::none_of(name.begin(), name.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        });
+    });
+}
+
+bool holdsOtherThanCsv(const QString& path) {
+    // The first line tells; no header is longer than this.
+    constexpr qint64 HeaderBytes = 4096;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CsvChannels unread;
-        unread.error = QStringLiteral("%1 could not be read: %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString());
-        return unread;
-    }
-    return readChannelsCsv(file.readAll());
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(HeaderBytes);
+    return !start.isEmpty() && !isCsvHeader(start);
 }
 
 } // namespace scanwright

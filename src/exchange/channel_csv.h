@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace scanwright {
 
 // The channel list in the comma-separated memory format that the common radio programming tools read
@@ -52,25 +54,51 @@ struct CsvChannel {
 struct CsvChannels {
     QList<CsvChannel> rows;
     QStringList problems; // "Line 5: ..." for every row that cannot be used
+    QStringList changes;  // "Line 7: ..." for every row used with a change, in line order
     QString error;        // the file as a whole is no channel list; empty when it is
 };
 
+// The longest name or comment an import keeps; a longer one is cut.
+constexpr qsizetype LongestImportedText = 256;
+// The largest file an import reads: far more than any channel list.
+constexpr qint64 LargestCsvFile = 64 * 1024 * 1024;
+
 // Reads a CSV channel list: columns in any order, found by the header's names (Location and Frequency
 // needed, Name and Comment used when there, any other ignored). Rows with no frequency, a frequency
-// the radio cannot hold, a location outside 1 to 1000, or a text the channel file cannot keep are
-// listed in `problems` by their line numbers; the others are in `rows`. When two rows name the same
-// location the later one is used and the earlier listed. UTF-8, with or without a byte order mark.
-CsvChannels readChannelsCsv(const QByteArray& bytes);
+// the radio cannot hold or a location outside 1 to 1000 are listed in `problems` by their line
+// numbers; the others are in `rows`. When two rows name the same location the later one is used and
+// the earlier listed. Rows are used as other programs write them, each change listed in `changes`:
+// a frequency finer than the radio's 100 Hz steps is rounded to the nearest step, a name or comment
+// takes the characters the channel file holds (a double quote becomes an apostrophe, a character
+// outside Latin-1 its plain letter or "?") and is cut to LongestImportedText characters. The text may
+// be UTF-8, UTF-16 or Windows-1252 (decodeText).
+//
+// With `firstChannel` the rows go to channels firstChannel, firstChannel + 1, ... in file order,
+// whatever their Location (lists from radios that number from 0); the Location column may be absent.
+CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel = std::nullopt);
 
 // Puts the rows into their slots and shows them in the channel list: frequency, call sign and
 // description come from the row, the channel number becomes the location's unless the slot already
-// names that channel; every other field of the slot, and every slot no row names, stays as it was.
+// names that channel. A slot that held no channel (no frequency) gets the bank that holds the
+// channel, 50 channels a bank, trunking off ("TF") and delay off ("DF"). Every other field of the
+// slot, and every slot no row names, stays as it was.
 void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridModel& grid1);
 
-// The export written to `path`, replacing it whole or leaving it as it was.
+// The export written to `path`, replacing it whole or leaving it as it was; a device, a pipe or a
+// folder of that name is refused and left alone.
 SaveResult writeChannelsCsvFile(const QString& path, const QByteArray& bytes);
 
-// readChannelsCsv of the file at `path`; `error` says so when it cannot be read.
-CsvChannels readChannelsCsvFile(const QString& path);
+// readChannelsCsv of the file at `path`; `error` says so when it cannot be read: missing, no regular
+// file (a device or a pipe could feed the import without end), or larger than LargestCsvFile.
+CsvChannels readChannelsCsvFile(const QString& path, std::optional<int> firstChannel = std::nullopt);
+
+// Whether `line`, the first line of a file, is the header of a CSV file: two or more column names,
+// none of them empty or a number, as "Location,Name,Frequency" is and a line of a channel file
+// (`1,1,"01554750",...`) is not.
+bool isCsvHeader(const QByteArray& line);
+
+// Whether the file at `path` is there as a regular file, holds something and does not start with a
+// CSV header: a channel file or another file of the user's that an export must not replace unasked.
+bool holdsOtherThanCsv(const QString& path);
 
 } // namespace scanwright

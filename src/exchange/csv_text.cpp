@@ -2,31 +2,20 @@
 
 namespace scanwright {
 
-namespace {
+bool CsvRecordReader::atLineEnd() const {
+    return text[at] == u'\n' || text[at] == u'\r';
+}
 
-class CsvReader {
-public:
-    explicit CsvReader(QStringView text)
-        : text(text) {}
-
-    QList<CsvRecord> records() {
-        while (at < text.size())
-            readRecord();
-        return result;
-    }
-
-private:
-    bool atLineEnd() const { return text[at] == u'\n' || text[at] == u'\r'; }
-
-    // A line break of one or two characters; the line count moves on.
-    void skipLineEnd() {
-        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
-            ++at;
+// A line break of one or two characters; the line count moves on.
+void CsvRecordReader::skipLineEnd() {
+    if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
         ++at;
-        ++line;
-    }
+    ++at;
+    ++line;
+}
 
-    void readRecord() {
+std::optional<CsvRecord> CsvRecordReader::next() {
+    while (at < text.size()) {
         CsvRecord record{line, {}};
         for (;;) {
             record.fields << readField();
@@ -39,55 +28,54 @@ private:
             ++at; // the comma
         }
         if (record.fields.size() > 1 || !record.fields.first().isEmpty())
-            result << record;
+            return record;
     }
+    return std::nullopt;
+}
 
-    QString readField() {
-        QString field;
-        if (at < text.size() && text[at] == u'"') {
-            ++at;
-            readQuoted(field);
-        }
-        // Whatever follows a closing quote up to the comma belongs to the field too, as spreadsheets
-        // read it.
-        while (at < text.size() && text[at] != u',' && !atLineEnd())
-            field += text[at++];
-        return field;
+QString CsvRecordReader::readField() {
+    QString field;
+    if (at < text.size() && text[at] == u'"') {
+        ++at;
+        readQuoted(field);
     }
+    // Whatever follows a closing quote up to the comma belongs to the field too, as spreadsheets
+    // read it.
+    const qsizetype start = at;
+    while (at < text.size() && text[at] != u',' && !atLineEnd())
+        ++at;
+    field += text.mid(start, at - start);
+    return field;
+}
 
-    void readQuoted(QString& field) {
-        while (at < text.size()) {
-            const QChar c = text[at];
-            if (c == u'"') {
-                if (at + 1 < text.size() && text[at + 1] == u'"') {
-                    field += u'"';
-                    at += 2;
-                    continue;
-                }
-                ++at;
-                return;
-            }
-            if (atLineEnd()) {
-                const qsizetype start = at;
-                skipLineEnd();
-                field += text.mid(start, at - start);
+void CsvRecordReader::readQuoted(QString& field) {
+    while (at < text.size()) {
+        if (text[at] == u'"') {
+            if (at + 1 < text.size() && text[at + 1] == u'"') {
+                field += u'"';
+                at += 2;
                 continue;
             }
-            field += c;
             ++at;
+            return;
         }
+        const qsizetype start = at;
+        if (atLineEnd()) {
+            skipLineEnd();
+        } else {
+            while (at < text.size() && text[at] != u'"' && !atLineEnd())
+                ++at;
+        }
+        field += text.mid(start, at - start);
     }
-
-    QStringView text;
-    qsizetype at = 0;
-    int line = 1;
-    QList<CsvRecord> result;
-};
-
-} // namespace
+}
 
 QList<CsvRecord> parseCsv(QStringView text) {
-    return CsvReader(text).records();
+    QList<CsvRecord> records;
+    CsvRecordReader reader(text);
+    while (std::optional<CsvRecord> record = reader.next())
+        records << std::move(*record);
+    return records;
 }
 
 QString csvField(const QString& value) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace scanwright {
 
 // Comma-separated text as spreadsheets and radio programming tools write it: fields separated by
@@ -16,8 +18,27 @@ struct CsvRecord {
     QStringList fields;
 };
 
-// Every record of the text. A line with nothing on it is no record; a quote left open runs to the end
-// of the text.
+// The records of a text one after the other, so that a long file need not be held as records all
+// at once. A line with nothing on it is no record; a quote left open runs to the end of the text.
+class CsvRecordReader {
+public:
+    explicit CsvRecordReader(QStringView text)
+        : text(text) {}
+    // The next record, or nothing at the end of the text.
+    std::optional<CsvRecord> next();
+
+private:
+    bool atLineEnd() const;
+    void skipLineEnd();
+    QString readField();
+    void readQuoted(QString& field);
+
+    QStringView text;
+    qsizetype at = 0;
+    int line = 1;
+};
+
+// Every record of the text.
 QList<CsvRecord> parseCsv(QStringView text);
 
 // One field as it is written: quoted only when it has to be.

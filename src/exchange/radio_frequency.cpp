@@ -1,6 +1,7 @@
 #include "exchange/radio_frequency.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scanwright {
 
@@ -38,17 +39,27 @@ QString megahertzText(qint64 hz, int decimals) {
         .arg(hz % HzPerMegahertz / (HzPerMegahertz / scale), decimals, 10, QLatin1Char('0'));
 }
 
-} // namespace
-
-std::optional<qint64> megahertzToHz(QStringView text) {
+// The whole megahertz and the decimals of a plain decimal number, or nothing.
+std::optional<std::pair<QStringView, QStringView>> megahertzParts(QStringView text) {
     const QStringView number = text.trimmed();
     const qsizetype point = number.indexOf(u'.');
     const QStringView whole = point < 0 ? number : number.left(point);
-    QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
+    const QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
     if (!allDigits(whole) || !allDigits(fraction) || whole.size() > MaxMegahertzDigits)
         return std::nullopt;
+    return std::pair{whole, fraction};
+}
+
+} // namespace
+
+std::optional<qint64> megahertzToHz(QStringView text) {
+    const auto parts = megahertzParts(text);
+    if (!parts)
+        return std::nullopt;
+    const QStringView whole = parts->first;
+    QStringView fraction = parts->second;
     while (fraction.size() > HzDecimals && fraction.endsWith(u'0'))
         fraction.chop(1);
     if (fraction.size() > HzDecimals)
@@ -57,6 +68,21 @@ std::optional<qint64> megahertzToHz(QStringView text) {
     for (qsizetype i = fraction.size(); i < HzDecimals; ++i)
         fractionHz *= 10;
     return digitsValue(whole) * HzPerMegahertz + fractionHz;
+}
+
+std::optional<qint64> megahertzToRadioStep(QStringView text) {
+    const auto parts = megahertzParts(text);
+    if (!parts)
+        return std::nullopt;
+    // Four decimals of megahertz are the radio's steps; the fifth decides the rounding.
+    constexpr qsizetype StepDecimals = 4;
+    const QStringView fraction = parts->second;
+    qint64 steps = digitsValue(fraction.left(StepDecimals));
+    for (qsizetype i = fraction.size(); i < StepDecimals; ++i)
+        steps *= 10;
+    if (fraction.size() > StepDecimals && fraction[StepDecimals] >= u'5')
+        ++steps;
+    return digitsValue(parts->first) * HzPerMegahertz + steps * RadioStepHz;
 }
 
 QString hzToMegahertz(qint64 hz) {

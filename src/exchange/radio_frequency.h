@@ -20,6 +20,10 @@ constexpr qint64 RadioStepHz = 100;
 // for anything that is not a plain decimal number of megahertz or has a part of a hertz.
 std::optional<qint64> megahertzToHz(QStringView text);
 
+// The same rounded to the radio's steps of 100 Hz, halves upwards as rig control rounds, with any
+// number of decimals: "446.00625" -> 446006300, "151.00624" -> 151006200.
+std::optional<qint64> megahertzToRadioStep(QStringView text);
+
 // 462562500 -> "462.562500": six decimals, as channel lists in CSV write them.
 QString hzToMegahertz(qint64 hz);
 

@@ -1,8 +1,9 @@
 #include "rigctl/rig_control_settings.h"
 
+#include "db/file_access.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace scanwright {
 
@@ -38,13 +39,15 @@ RigControlSettings readRigControlSettings(const QString& path) {
 }
 
 QString writeRigControlSettings(const QString& path, const RigControlSettings& settings) {
-    QSaveFile file(path);
     const QByteArray bytes = "Enabled=" + QByteArray::number(settings.enabled ? 1 : 0) +
-                             "\r\nPort=" + QByteArray::number(settings.port) +
-                             "\r\nMaxClients=" + QByteArray::number(settings.maxClients) + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                             "
+Port=" + QByteArray::number(settings.port) +
+                             "
+MaxClients=" + QByteArray::number(settings.maxClients) + "
+";
+    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
         return QStringLiteral("The rig control settings could not be stored in %1: %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+            .arg(QDir::toNativeSeparators(path), failure);
     return {};
 }
 

@@ -1,7 +1,8 @@
 #include "search/hit_list.h"
 
+#include "db/file_access.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace scanwright {
 
@@ -39,17 +40,10 @@ QString HitList::filePath() const {
 }
 
 QString HitList::save() const {
-    QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
     QByteArray bytes;
     for (const QString& line : linesToSave())
         bytes += line.toLatin1() + "\r\n";
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return replaceFile(filePath(), bytes);
 }
 
 FrequencyHitList::FrequencyHitList(const QString& directory, QObject* parent)

@@ -1,8 +1,8 @@
 #include "search/hit_log.h"
 
+#include "db/file_access.h"
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 #include <utility>
@@ -89,13 +89,6 @@ std::optional<HitLog::Entry> entryOf(const QStringList& record) {
     return entry;
 }
 
-QString writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
-}
-
 } // namespace
 
 HitLog::HitLog(QString folder, int writeDelayMs, QObject* parent)
@@ -109,7 +102,7 @@ HitLog::HitLog(QString folder, int writeDelayMs, QObject* parent)
 // The program is going away: there is no one left to tell of a failure.
 HitLog::~HitLog() {
     if (dirty && !readOnly)
-        writeWhole(filePath(), toCsv());
+        replaceFile(filePath(), toCsv());
 }
 
 QString HitLog::filePath() const {
@@ -119,15 +112,15 @@ QString HitLog::filePath() const {
 QString HitLog::load() {
     rows.clear();
     rowOf.clear();
-    QFile file(filePath());
-    if (!file.exists())
+    const FileContents file = readRegularFile(filePath());
+    if (file.state == FileContents::State::Missing)
         return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (file.state == FileContents::State::Refused) {
         readOnly = true;
         return QStringLiteral("The hit log %1 could not be read (%2); new hits are not stored in it.")
-            .arg(QDir::toNativeSeparators(filePath()), file.errorString());
+            .arg(QDir::toNativeSeparators(filePath()), file.reason);
     }
-    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.readAll()));
+    const QList<QStringList> records = parseCsv(QString::fromUtf8(file.bytes));
     int unreadable = 0;
     for (qsizetype i = 1; i < records.size(); ++i) {
         const std::optional<Entry> entry = entryOf(records[i]);
@@ -175,7 +168,7 @@ QString HitLog::write() {
         return {};
     writeTimer.stop();
     dirty = false;
-    const QString failure = writeWhole(filePath(), toCsv());
+    const QString failure = replaceFile(filePath(), toCsv());
     if (failure.isEmpty()) {
         failing = false;
         return {};
@@ -198,7 +191,13 @@ QByteArray HitLog::toCsv() const {
 }
 
 QString HitLog::exportTo(const QString& path) const {
-    return writeWhole(path, toCsv());
+    return replaceFile(path, toCsv());
+}
+
+void HitLog::leaveFileAlone() {
+    readOnly = true;
+    dirty = false;
+    writeTimer.stop();
 }
 
 } // namespace scanwright

@@ -56,6 +56,8 @@ public:
     QByteArray toCsv() const;
     // Writes the CSV text to `path`; empty on success, otherwise why not.
     QString exportTo(const QString& path) const;
+    // From now on the file is left as it is, written by another program; hits are still kept here.
+    void leaveFileAlone();
 
 signals:
     // Writing the log failed: what happened, in plain words. Said once until a write works again.

@@ -73,16 +73,24 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     EXPECT_EQ(w.clockStatusBar->currentMessage(),
               QStringLiteral("Wrote 1 channel to %1.").arg(program.path("list.csv")));
 
-    QStringList problems;
-    QObject::connect(&controller, &MainController::problem, [&](const QString& text) { problems << text; });
-    writeFile(program.path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n3,,X,Nothing\n");
+    QStringList reports;
+    QObject::connect(&controller, &MainController::problemWithList,
+                     [&](const QString& text, const QList<ReportSection>& sections) {
+                         reports << ListReport::summary(text, sections);
+                     });
+    writeFile(program.path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n3,,X,Nothing\n"
+                                      "4,151.00625,\"Marine \"\"16\"\"\",\n");
     controller.askCsvImportPath = [&] { return program.path("in.csv"); };
     w.importCsvButton->click();
     EXPECT_EQ(controller.database().channels[2].frequency, FieldValue::text("04625625"));
     EXPECT_EQ(controller.database().grid1.cell(2, 4), QStringLiteral("GMRS"));
-    EXPECT_EQ(problems,
-              QStringList({QStringLiteral("Imported 1 channel from %1; Save File keeps them. These rows "
-                                          "could not be used:\n\nLine 3: No frequency.")
+    EXPECT_EQ(controller.database().grid1.cell(4, 4), QStringLiteral("Marine '16'"));
+    EXPECT_EQ(reports,
+              QStringList({QStringLiteral("Imported 2 channels from %1; Save File keeps them.\n\n"
+                                          "These rows could not be used:\nLine 3: No frequency.\n\n"
+                                          "These rows were imported with a change:\nLine 4: 151.00625 "
+                                          "MHz was rounded to 151.006300 MHz, the radio's nearest step of "
+                                          "100 Hz; the name \"Marine \"16\"\" became \"Marine '16'\".")
                                .arg(program.path("in.csv"))}));
 
     QStringList asked;
@@ -99,14 +107,17 @@ TEST(Interop, AnImportWithNothingUsableIsNoEdit) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.controller->hasStarted(); }, WaitLimitMs));
     MainController& controller = *program.controller;
-    QStringList problems;
-    QObject::connect(&controller, &MainController::problem, [&](const QString& text) { problems << text; });
+    QStringList reports;
+    QObject::connect(&controller, &MainController::problemWithList,
+                     [&](const QString& text, const QList<ReportSection>& sections) {
+                         reports << ListReport::summary(text, sections);
+                     });
     writeFile(program.path("bad.csv"), "Location,Frequency\n0,462.5625\n");
     controller.askCsvImportPath = [&] { return program.path("bad.csv"); };
     program.window().importCsvButton->click();
-    EXPECT_EQ(problems,
-              QStringList({QStringLiteral("Nothing was imported from %1; these rows could not be used:\n\n"
-                                          "Line 2: Location \"0\" is not a channel from 1 to 1000.")
+    EXPECT_EQ(reports,
+              QStringList({QStringLiteral("Nothing was imported from %1.\n\nThese rows could not be used:"
+                                          "\nLine 2: Location \"0\" is not a channel from 1 to 1000.")
                                .arg(program.path("bad.csv"))}));
     int asked = 0;
     controller.askToSave = [&](const QString&) {

@@ -1,12 +1,19 @@
 #include "cli/command_line.h"
 
+#include "db/data_folder_lock.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace scanwright {
 namespace {
@@ -77,8 +84,14 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
     EXPECT_TRUE(help.out.startsWith("Usage: scanwright [OPTIONS]\n       scanwright COMMAND ARGUMENTS\n"));
     for (const char* line : {"\n  --simulate                    Talk to a simulated radio.\n",
                              "\n  -h, --help                    Show this help.\n",
-                             "\n  export-csv FILE.scb OUT.csv   Write the channels of FILE.scb to OUT.csv",
-                             "\n  import-csv IN.csv FILE.scb    Merge the channels of IN.csv"})
+                             "\n  export-csv [--force] FILE.scb OUT.csv\n                                "
+                             "Write the channels of FILE.scb",
+                             "\n  import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n                  "
+                             "              Merge the "
+                             "channels of IN.csv",
+                             "is no CSV file is not replaced unless --force is given.\n",
+                             "--drop-unloaded is given. --from N places the rows in file order\n",
+                             "\n  download --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
 }
 
@@ -89,8 +102,19 @@ TEST_F(CommandLine, ArgumentsThatDoNotFit) {
                            "commands.\n");
     const CommandRun tooFew = run({"export-csv", "a.scb"});
     EXPECT_EQ(tooFew.status, 2);
-    EXPECT_EQ(tooFew.err,
-              "scanwright: export-csv takes 2 arguments.\nUsage: scanwright export-csv FILE.scb OUT.csv\n");
+    EXPECT_EQ(tooFew.err, "scanwright: export-csv takes 2 arguments.\nUsage: scanwright export-csv [--force] "
+                          "FILE.scb OUT.csv\n");
+    const CommandRun one = run({"download", "--port", "1", "a.scb", "b.scb"});
+    EXPECT_EQ(one.status, 2);
+    EXPECT_EQ(one.err,
+              "scanwright: download takes 1 argument.\nUsage: scanwright download --port N [--speed S] "
+              "FILE.scb\n");
+    for (const char* from : {"0", "1001", "x"}) {
+        const CommandRun badFrom = run({"import-csv", "--from", from, "a.csv", "b.scb"});
+        EXPECT_EQ(badFrom.status, 2);
+        EXPECT_EQ(badFrom.err, "scanwright: --from takes a channel number from 1 to 1000.\nUsage: scanwright "
+                               "import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n");
+    }
 }
 
 TEST_F(CommandLine, ExportWritesTheChannelFileAsCsv) {
@@ -145,14 +169,198 @@ TEST_F(CommandLine, ImportWithNothingUsableLeavesTheChannelFileWhole) {
                   .arg(path("bad.csv"), path("Pro2052.scb")));
     writeBytes(path("notes.csv"), "Name,Comment\nx,y\n");
     EXPECT_EQ(run({"import-csv", path("notes.csv"), path("Pro2052.scb")}).status, 1);
-    writeBytes(path("good.csv"), "Location,Frequency\n1,462.5625\n");
-    const CommandRun noChannelFile = run({"import-csv", path("good.csv"), path("missing.scb")});
-    EXPECT_EQ(noChannelFile.status, 1);
-    EXPECT_EQ(noChannelFile.err,
-              QStringLiteral("scanwright: %1 could not be read: No such file or directory.\n")
-                  .arg(path("missing.scb")));
-    EXPECT_FALSE(QFile::exists(path("missing.scb")));
     EXPECT_EQ(readBytes(path("Pro2052.scb")), channels);
+}
+
+const QByteArray ChannelLine = "1,1,\"01554750\",\"KNFX612\",\"TF\",\"DF\",\"County dispatch\",0,0,0\r\n";
+const QByteArray ExportedLine =
+    "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n";
+
+// What the export refuses to write over: a file it would destroy or one no export can replace.
+// Whatever is refused is left exactly as it was.
+TEST_F(CommandLine, ExportRefusesToDestroyAFile) {
+    writeBytes(path("Pro2052.scb"), ChannelLine);
+    writeBytes(path("in.csv"), Header + ExportedLine);
+    writeBytes(path("notes.txt"), "my notes\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("loop2"), path("loop1")));
+    ASSERT_TRUE(QFile::link(path("loop1"), path("loop2")));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString err;
+    } cases[] = {
+        {"arguments swapped",
+         {path("in.csv"), path("Pro2052.scb")},
+         path("in.csv") + " holds no channel records: is it the CSV? The channel file comes first."},
+        {"the output is the input",
+         {path("Pro2052.scb"), path("Pro2052.scb")},
+         path("Pro2052.scb") + " is the channel file itself; give the CSV file another name."},
+        {"a file that is no CSV",
+         {path("Pro2052.scb"), path("notes.txt")},
+         path("notes.txt") +
+             " is there and is not a CSV file (its first line is no CSV header), so it is not "
+             "replaced. Give another name, or add --force to replace it."},
+        {"a pipe",
+         {path("Pro2052.scb"), path("pipe")},
+         path("pipe") + " is not replaced: it is a pipe, not a regular file. Nothing was written."},
+        {"a pipe, forced",
+         {"--force", path("Pro2052.scb"), path("pipe")},
+         path("pipe") + " is not replaced: it is a pipe, not a regular file. Nothing was written."},
+        {"a link loop",
+         {path("Pro2052.scb"), path("loop1")},
+         path("loop1") + " is not replaced: it is a link that leads to no file (a loop or a missing target). "
+                         "Nothing was written."},
+    };
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandRun refused = run(QStringList{"export-csv"} + c.arguments);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "scanwright: " + c.err + "\n");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before);
+    EXPECT_EQ(readBytes(path("Pro2052.scb")), ChannelLine);
+    EXPECT_EQ(readBytes(path("in.csv")), Header + ExportedLine);
+    EXPECT_EQ(readBytes(path("notes.txt")), "my notes\n");
+    EXPECT_TRUE(QFileInfo(path("pipe")).exists() && !QFileInfo(path("pipe")).isFile());
+
+    // A CSV file, an empty file and, with --force, any regular file are replaced.
+    writeBytes(path("empty.csv"), "");
+    for (const QStringList& arguments : {QStringList{path("Pro2052.scb"), path("in.csv")},
+                                         QStringList{path("Pro2052.scb"), path("empty.csv")},
+                                         QStringList{"--force", path("Pro2052.scb"), path("notes.txt")}}) {
+        const CommandRun replaced = run(QStringList{"export-csv"} + arguments);
+        EXPECT_EQ(replaced.status, 0) << replaced.err.toStdString();
+        EXPECT_EQ(readBytes(arguments.last()), Header + ExportedLine);
+    }
+}
+
+TEST_F(CommandLine, AnExportThatDoesNotFitOnTheDiskFailsAndKeepsTheOldFile) {
+    writeBytes(path("Pro2052.scb"), ChannelLine);
+    writeBytes(path("out.csv"), Header);
+    CommandRun full;
+    {
+        const FileSizeLimit limit(100);
+        full = run({"export-csv", path("Pro2052.scb"), path("out.csv")});
+    }
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err,
+              QStringLiteral("scanwright: The channel list could not be written to %1: the file would be "
+                             "larger than this system allows.\n")
+                  .arg(path("out.csv")));
+    EXPECT_EQ(readBytes(path("out.csv")), Header);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"out.csv", "Pro2052.scb"}));
+}
+
+// A channel file that does not exist yet is made: New File's blank list with the rows in it.
+TEST_F(CommandLine, ImportMakesANewChannelFile) {
+    writeBytes(path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n51,151.625,MURS,Two\n");
+    const CommandRun made = run({"import-csv", path("in.csv"), path("New.scb")});
+    EXPECT_EQ(made.status, 0);
+    EXPECT_EQ(made.err,
+              QStringLiteral("Imported 2 channels into %1, a new channel file.\n").arg(path("New.scb")));
+    const QList<QByteArray> lines = readBytes(path("New.scb")).split('\n');
+    ASSERT_EQ(lines.size(), 1001);
+    EXPECT_EQ(lines[0], "1,\"\",\"\",\"\",\"\",\"\",\"\",0,0,0\r");
+    EXPECT_EQ(lines[1], "2,1,\"04625625\",\"GMRS\",\"TF\",\"DF\",\"One\",0,0,0\r");
+    EXPECT_EQ(lines[50], "51,2,\"01516250\",\"MURS\",\"TF\",\"DF\",\"Two\",0,0,0\r");
+    EXPECT_EQ(lines[999], "1000,\"\",\"\",\"\",\"\",\"\",\"\",0,0,0\r");
+    EXPECT_EQ(lines[1000], "");
+}
+
+TEST_F(CommandLine, ImportPlacesRowsFromAChannelAndListsChangesInFull) {
+    QByteArray csv = "Location,Frequency,Name\n";
+    for (int row = 0; row < 25; ++row)
+        csv += QByteArray::number(row) + ",446.00625,\"Marine \"\"" + QByteArray::number(row) + "\"\"\"\n";
+    writeBytes(path("in.csv"), csv);
+    const CommandRun placed = run({"import-csv", "--from", "976", path("in.csv"), path("New.scb")});
+    EXPECT_EQ(placed.status, 0);
+    QString expected = QStringLiteral("Rows of %1 imported with a change:\n").arg(path("in.csv"));
+    for (int row = 0; row < 25; ++row)
+        expected +=
+            QStringLiteral("  Line %1: 446.00625 MHz was rounded to 446.006300 MHz, the radio's nearest "
+                           "step of 100 Hz; the name \"Marine \"%2\"\" became \"Marine '%2'\".\n")
+                .arg(row + 2)
+                .arg(row);
+    expected += QStringLiteral("Imported 25 channels into %1, a new channel file.\n").arg(path("New.scb"));
+    EXPECT_EQ(placed.err, expected);
+    const QList<QByteArray> lines = readBytes(path("New.scb")).split('\n');
+    ASSERT_EQ(lines.size(), 1001);
+    EXPECT_EQ(lines[975], "976,20,\"04460063\",\"Marine '0'\",\"TF\",\"DF\",\"\",0,0,0\r");
+    EXPECT_EQ(lines[999], "1000,20,\"04460063\",\"Marine '24'\",\"TF\",\"DF\",\"\",0,0,0\r");
+}
+
+// A channel file with two lines for one channel loses the earlier when it is saved: the import says
+// which and writes nothing, unless the user accepts it.
+TEST_F(CommandLine, ImportNamesLinesOfTheChannelFileThatWouldBeLost) {
+    const QByteArray channels = ChannelLine +
+                                "5,1,\"04625625\",\"FIVE\",\"TF\",\"DF\",\"Original\",0,0,0\r\n" +
+                                "5,1,\"04625750\",\"AGAIN\",\"TF\",\"DF\",\"Appended\",0,0,0\r\n";
+    writeBytes(path("Pro2052.scb"), channels);
+    writeBytes(path("in.csv"), "Location,Frequency\n3,462.5625\n");
+    const CommandRun refused = run({"import-csv", path("in.csv"), path("Pro2052.scb")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              QStringLiteral("scanwright: line 2 of %1 would be lost, because a later line names the "
+                             "same channel or no free slot was left for them. Nothing was written; "
+                             "mend the file, or add --drop-unloaded to import and drop them.\n")
+                  .arg(path("Pro2052.scb")));
+    EXPECT_EQ(readBytes(path("Pro2052.scb")), channels);
+
+    const CommandRun dropped = run({"import-csv", "--drop-unloaded", path("in.csv"), path("Pro2052.scb")});
+    EXPECT_EQ(dropped.status, 0);
+    EXPECT_EQ(
+        dropped.err,
+        QStringLiteral("Dropped line 2 of %1.\nImported 1 channel into %1.\n").arg(path("Pro2052.scb")));
+    const QByteArray saved = readBytes(path("Pro2052.scb"));
+    EXPECT_TRUE(saved.contains("\"AGAIN\"") && !saved.contains("\"FIVE\"")) << saved.left(400).toStdString();
+}
+
+// Nothing is read from a pipe or a device, nothing replaces one, and a folder that another Scanwright
+// holds is not written.
+TEST_F(CommandLine, ImportRefusesWhatItCannotSafelyReadOrWrite) {
+    writeBytes(path("Pro2052.scb"), ChannelLine);
+    writeBytes(path("in.csv"), "Location,Frequency\n3,462.5625\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString err;
+    } cases[] = {
+        {"a pipe to read",
+         {path("pipe"), path("Pro2052.scb")},
+         path("pipe") + " could not be read: it is a pipe, not a regular file."},
+        {"a device to read",
+         {"/dev/zero", path("Pro2052.scb")},
+         "/dev/zero could not be read: it is a device, not a regular file."},
+        {"a pipe to write",
+         {path("in.csv"), path("pipe")},
+         path("pipe") + " is not replaced: it is a pipe, not a regular file. Nothing was written."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandRun refused = run(QStringList{"import-csv"} + c.arguments);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "scanwright: " + c.err + "\n");
+    }
+
+    DataFolderLock holder(folder.path());
+    ASSERT_TRUE(holder.tryLock());
+    const CommandRun held = run({"import-csv", path("in.csv"), path("Pro2052.scb")});
+    EXPECT_EQ(held.status, 1);
+    const QString host = QSysInfo::machineHostName();
+    EXPECT_EQ(held.err,
+              QStringLiteral("scanwright: The data folder %1 is in use by another Scanwright (process "
+                             "%2%3). %4 is unchanged.\n")
+                  .arg(folder.path())
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(host.isEmpty() ? QString() : " on " + host, path("Pro2052.scb")));
+    const CommandRun download = run({"download", "--port", "1", path("Pro2052.scb")});
+    EXPECT_EQ(download.status, 1);
+    EXPECT_TRUE(download.err.contains("is in use by another Scanwright")) << download.err.toStdString();
+    EXPECT_EQ(readBytes(path("Pro2052.scb")), ChannelLine);
 }
 
 // The program itself takes the command line without a display: no window system is asked for.

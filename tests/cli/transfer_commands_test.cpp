@@ -415,7 +415,7 @@ TEST(TransferCommandArguments, ArgumentsThatDoNotFitAreSaid) {
         {{"upload", "--port", "1", "--speed", "4800", "a.scb"},
          "scanwright: --speed takes 9600 or 19200.\nUsage: scanwright upload --port N [--speed S] "
          "FILE.scb\n"},
-        {{"download", "--port", "1"}, "scanwright: download takes 1 arguments.\n" + download},
+        {{"download", "--port", "1"}, "scanwright: download takes 1 argument.\n" + download},
         {{"download", "--port", "1", "--baud", "9600", "a.scb"},
          "scanwright: Unknown option 'baud'.\n" + download},
     };

@@ -2,7 +2,9 @@
 
 #include "support/printers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,52 @@ TEST(DatabaseTest, SavedFilesLoadIntoAFreshDatabase) {
     EXPECT_EQ(row(second.grid2, 2), (QStringList{"2", "Dispatch", "2416"}));
     EXPECT_EQ(second.channels[1], first.channels[1]);
     EXPECT_EQ(row(second.grid1, 1), (QStringList{"1", "1", "", "04625925", "", "", "", ""}));
+}
+
+// Two programs on one folder: each tells, before it saves, whether the other has written the file
+// since it read it.
+TEST(DatabaseTest, ASaveCanTellWhetherAnotherProgramChangedTheFile) {
+    QTemporaryDir dir;
+    Database first(dir.path());
+    Database second(dir.path());
+    const QString channels = first.channelFilePath();
+    const QString trunkIds = first.trunkIdFilePath();
+    const QString banks = first.bankFilePath();
+    EXPECT_EQ(first.changedOnDisk(channels), QString()); // not read yet: nothing to compare
+    ASSERT_TRUE(second.saveChannelFile().ok);
+    for (Database* db : {&first, &second}) {
+        db->layoutChannelGrid();
+        db->layoutTrunkIdGrid();
+        db->layoutBankGrid();
+        ASSERT_TRUE(db->loadChannelFile());
+        ASSERT_FALSE(db->loadTrunkIdFile()); // missing
+        ASSERT_FALSE(db->loadBankFile());    // missing
+    }
+    EXPECT_EQ(first.changedOnDisk(channels), QString());
+    EXPECT_EQ(first.changedOnDisk(trunkIds), QString());
+
+    second.channels[1].callSign = FieldValue::text("SECOND");
+    ASSERT_TRUE(second.saveChannelFile().ok);
+    ASSERT_TRUE(second.saveTrunkIdFile().ok);
+    EXPECT_EQ(second.changedOnDisk(channels), QString()); // its own save
+    const auto when = [](const QString& path) {
+        return QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm:ss");
+    };
+    EXPECT_EQ(first.changedOnDisk(channels),
+              QStringLiteral("%1 was changed on the disk at %2, after this program read it: another program "
+                             "may have saved it.")
+                  .arg(QDir::toNativeSeparators(channels), when(channels)));
+    EXPECT_EQ(first.changedOnDisk(trunkIds),
+              QStringLiteral("%1 was made by another program (at %2) after this one started without it.")
+                  .arg(QDir::toNativeSeparators(trunkIds), when(trunkIds)));
+    EXPECT_EQ(first.changedOnDisk(banks), QString());
+
+    // Saved over, the file is this program's again.
+    ASSERT_TRUE(first.saveChannelFile().ok);
+    EXPECT_EQ(first.changedOnDisk(channels), QString());
+    // A file that is gone holds nothing a save could lose.
+    ASSERT_TRUE(QFile::remove(channels));
+    EXPECT_EQ(first.changedOnDisk(channels), QString());
 }
 
 } // namespace

@@ -73,5 +73,32 @@ TEST(UnstorableTextTest, RefusesDoubleQuotesAndCharactersBeyondLatin1) {
     }
 }
 
+// Text from other programs goes into the data files as near as their characters allow; whatever
+// comes out is text unstorableText takes.
+TEST(StorableTextTest, KeepsLatin1AndGivesEverythingElseAPlainForm) {
+    const struct {
+        QString text;
+        QString stored;
+    } cases[] = {
+        {"", ""},
+        {u"KAB 123, Fire's Caf\u00e9 \u00ff \u00a0"_s, u"KAB 123, Fire's Caf\u00e9 \u00ff \u00a0"_s},
+        {"Marine \"16\"", "Marine '16'"},
+        {u"\u2018a\u2019 \u201cb\u201d \u201ec\u201f"_s, "'a' 'b' 'c'"},
+        {u"A \u2013 B \u2014 C \u2212 1"_s, "A - B - C - 1"},
+        {u"\u0141\u00f3d\u017a \u0110 \u0152uvre \u0131"_s, u"L\u00f3dz D OEuvre i"_s},
+        {u"e\u0301 \u0100 \u1E9E"_s, u"\u00e9 A ?"_s},
+        {u"\u2026 \ufb01 \u2122 \u33a1 \uff21"_s, "... fi TM m2 A"},
+        {u"\u20ac \u65e5 \U0001F4FB \u0301"_s, "? ? ? ?"},
+        {"tab\there\r\nline\x7f", "tab here  line "},
+        {u"\u0085\u009f"_s, "  "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString stored = storableText(c.text);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(unstorableText(stored, "name"), std::nullopt);
+    }
+}
+
 } // namespace
 } // namespace scanwright

@@ -1,11 +1,15 @@
 #include "exchange/channel_csv.h"
 
 #include "db/printers.h"
+#include "exchange/csv_text.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace scanwright {
 
@@ -15,6 +19,8 @@ inline void PrintTo(const CsvChannel& row, std::ostream* out) {
 }
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QByteArray Header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
@@ -107,26 +113,148 @@ TEST(ChannelCsv, HandWrittenListWithReorderedColumnsAndBadRows) {
                            "First,460.000000,x,A,13\n"
                            "Second,460.500000,x,B,13\n"
                            "Wide \xE2\x82\xAC,460.000000,x,E,14\n"
-                           "Short row,460.025\n";
+                           "Short row,460.025\n"
+                           "Zero MHz,0.000,x,ZM,15\n";
     const CsvChannels read = readChannelsCsv(csv);
     EXPECT_EQ(read.error, QString());
     EXPECT_EQ(
         read.problems,
-        QStringList({"Line 2: The name holds a double quote (\"), which the data files cannot store. Use an "
-                     "apostrophe (') instead.",
-                     "Line 3: No frequency.", "Line 4: Location \"1001\" is not a channel from 1 to 1000.",
+        QStringList({"Line 3: No frequency.", "Line 4: Location \"1001\" is not a channel from 1 to 1000.",
                      "Line 5: Location \"0\" is not a channel from 1 to 1000.",
                      "Line 8: 1400.000000 MHz is outside what the radio receives (25 to 1300 MHz).",
-                     "Line 9: 151.006250 MHz is finer than the radio can hold (steps of 100 Hz).",
                      "Line 10: \"abc\" is not a frequency in MHz.",
                      "Line 11: Location 13 is named again on line 12, which is used instead.",
-                     "Line 13: The comment holds the character \"\xE2\x82\xAC\" (U+20AC), which the data "
-                     "files cannot store. Remove it or use another character.",
-                     "Line 14: Location \"\" is not a channel from 1 to 1000."}));
-    EXPECT_EQ(read.rows, QList<CsvChannel>({{6, 9, "01625500", "WX", "Two\nlines, one row"},
-                                            {12, 13, "04605000", "B", "Second"}}));
+                     "Line 14: Location \"\" is not a channel from 1 to 1000.", "Line 15: No frequency."}));
+    EXPECT_EQ(
+        read.changes,
+        QStringList(
+            {"Line 2: The name \"Engine \"7\"\" became \"Engine '7'\".",
+             "Line 6: The comment \"Two\nlines, one row\" became \"Two lines, one row\".",
+             "Line 9: 151.006250 MHz was rounded to 151.006300 MHz, the radio's nearest step of 100 Hz.",
+             "Line 13: The comment \"Wide \xE2\x82\xAC\" became \"Wide ?\"."}));
+    EXPECT_EQ(read.rows, QList<CsvChannel>({{2, 7, "01544300", "Engine '7'", "Fire, east"},
+                                            {6, 9, "01625500", "WX", "Two lines, one row"},
+                                            {9, 11, "01510063", "FINE", "Too fine"},
+                                            {12, 13, "04605000", "B", "Second"},
+                                            {13, 14, "04600000", "E", "Wide ?"}}));
 }
 
+// Names and comments as other programs write them: whatever the channel file cannot hold is
+// replaced, and the row is used and listed as changed rather than refused.
+TEST(ChannelCsv, TextsFromOtherProgramsAreKeptInTheChannelFilesCharacters) {
+    const struct {
+        QString written;
+        QString kept;
+    } cases[] = {
+        {"Marine \"16\"", "Marine '16'"},
+        {u"\u0141\u00F3d\u017A \u2013 \u201CNord\u201D"_s, u"L\u00F3dz - 'Nord'"_s},
+        {u"\u65E5\u672C \uFF21\uFB01\u2122"_s, "?? AfiTM"},
+        {u"Cafe\u0301 \u00C5l\u00E9"_s, u"Caf\u00E9 \u00C5l\u00E9"_s},
+        {"tab\tand\r\nbreak", "tab and  break"},
+        {u"\U0001F4FB radio"_s, "? radio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        const CsvChannels read =
+            readChannelsCsv("Location,Frequency,Name\n5,462.5625," + csvField(c.written).toUtf8() + "\n");
+        EXPECT_EQ(read.problems, QStringList());
+        ASSERT_EQ(read.rows.size(), 1);
+        EXPECT_EQ(read.rows[0].name, c.kept);
+        EXPECT_EQ(
+            read.changes,
+            QStringList({QStringLiteral("Line 2: The name \"%1\" became \"%2\".").arg(c.written, c.kept)}));
+    }
+}
+
+TEST(ChannelCsv, LongTextsAreCutWhereTheChannelFileEnds) {
+    const QString longest(LongestImportedText, u'n');
+    const struct {
+        QString name;
+        QString comment;
+        QString keptName;
+        QString keptComment;
+        QStringList changes;
+    } cases[] = {
+        {longest, "short", longest, "short", {}},
+        {longest + "x",
+         QString(1'000'000, u'c'),
+         longest,
+         QString(LongestImportedText, u'c'),
+         {"Line 2: The name was cut to 256 characters; the comment was cut to 256 characters."}},
+        {QString(LongestImportedText, u'\u2013') + "more",
+         "",
+         QString(LongestImportedText, u'-'),
+         "",
+         {"Line 2: The name was cut to 256 characters, and characters the channel file cannot hold were "
+          "replaced."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const CsvChannels read = readChannelsCsv(
+            ("Location,Frequency,Name,Comment\n5,462.5625," + c.name + "," + c.comment + "\n").toUtf8());
+        ASSERT_EQ(read.rows.size(), 1);
+        EXPECT_EQ(read.rows[0].name, c.keptName);
+        EXPECT_EQ(read.rows[0].comment, c.keptComment);
+        EXPECT_EQ(read.changes, c.changes);
+    }
+}
+
+// A list from a radio that numbers its memories from 0: the rows go in file order from the channel
+// asked for, whatever their Location says; rows past channel 1000 have no channel.
+TEST(ChannelCsv, RowsPlacedInFileOrderFromAChannel) {
+    const QByteArray csv = "Location,Frequency,Name\n"
+                           "0,462.5625,ZERO\n"
+                           "1,,EMPTY\n"
+                           "\n"
+                           "7,462.5750,TWO\n";
+    const CsvChannels from5 = readChannelsCsv(csv, 5);
+    EXPECT_EQ(from5.problems, QStringList({"Line 3: No frequency."}));
+    EXPECT_EQ(from5.rows, QList<CsvChannel>({{2, 5, "04625625", "ZERO", ""}, {5, 7, "04625750", "TWO", ""}}));
+    const CsvChannels from999 = readChannelsCsv(csv, 999);
+    EXPECT_EQ(from999.problems,
+              QStringList({"Line 3: No frequency.", "Line 5: There is no channel 1001 for this row."}));
+    EXPECT_EQ(from999.rows, QList<CsvChannel>({{2, 999, "04625625", "ZERO", ""}}));
+    // No Location column is needed then; without a placement it is.
+    const QByteArray noLocation = "Frequency,Name\n462.5625,A\n";
+    EXPECT_EQ(readChannelsCsv(noLocation, 1).rows, QList<CsvChannel>({{2, 1, "04625625", "A", ""}}));
+    EXPECT_EQ(readChannelsCsv(noLocation).error,
+              QStringLiteral("The file is not a channel list in the CSV memory format: its first line names "
+                             "no Location and Frequency columns."));
+    EXPECT_EQ(readChannelsCsv("Location,Name\n1,A\n", 1).error,
+              QStringLiteral("The file is not a channel list in the CSV memory format: its first line names "
+                             "no Frequency column."));
+}
+
+TEST(ChannelCsv, ListsInUtf16AndWindows1252ReadAsInUtf8) {
+    const QString text = QStringLiteral("Location,Frequency,Name,Comment\r\n3,151.625,Caf\u00E9,Nord\r\n");
+    const QList<CsvChannel> expected{{2, 3, "01516250", u"Caf\u00E9"_s, "Nord"}};
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    const QByteArray bytes[] = {text.toUtf8(), text.toLatin1(), utf16.encode(text)};
+    for (const QByteArray& csv : bytes) {
+        const CsvChannels read = readChannelsCsv(csv);
+        EXPECT_EQ(read.error, QString());
+        EXPECT_EQ(read.rows, expected);
+    }
+}
+
+TEST(ChannelCsv, TellsACsvHeaderFromOtherFirstLines) {
+    const struct {
+        QByteArray start;
+        bool header;
+    } cases[] = {
+        {Header, true},
+        {"Location,Frequency\n1,2\n", true},
+        {"\"Name\",\"Comment\"", true},
+        {"1,1,\"01554750\",\"KNFX612\",\"TF\",\"DF\",\"County\",0,0,0\r\n", false},
+        {",,,,,,,,,\r\n", false},
+        {"Just some notes\n", false},
+        {"", false},
+        {"\n" + Header, false},
+        {"a,\x01\x02", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isCsvHeader(c.start), c.header) << c.start.toStdString();
+}
 TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
     ChannelTable table;
     table[7] = channel(FieldValue::number(7), "01000000", "OLD", "Old seven");
@@ -147,6 +275,45 @@ TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
         EXPECT_EQ(grid.cell(7, column), row7[column]) << column;
 }
 
+// A slot that held no channel gets what the radio gives a channel of its own: the bank that holds it,
+// trunking and delay off. A slot with a channel keeps its own.
+TEST(ChannelCsv, AChannelImportedIntoAnEmptySlotGetsItsBankAndFlags) {
+    ChannelTable table;
+    table[60] = channel(FieldValue::number(60), "01000000", "KEEP", "Old");
+    table[60].bank = FieldValue::number(7);
+    table[60].trunk = FieldValue::text("TN");
+    table[60].delay = FieldValue::text("DN");
+    table[120] = channel(FieldValue::text("120"), "00000000"); // an empty channel of a download
+    table[120].trunk = FieldValue::text("TN");
+    table[999].channel = FieldValue::number(999); // as New File leaves it
+    for (FieldValue* field : {&table[999].bank, &table[999].frequency, &table[999].trunk, &table[999].delay})
+        *field = FieldValue::text("");
+    ChannelGrid grid;
+    importChannels({{2, 1, "01544300", "A", ""},
+                    {3, 60, "01544300", "B", ""},
+                    {4, 120, "01544300", "C", ""},
+                    {5, 999, "01544300", "D", ""},
+                    {6, 1000, "01544300", "E", ""}},
+                   table, grid);
+    const struct {
+        int slot;
+        FieldValue bank;
+        QString trunk, delay;
+    } cases[] = {
+        {1, FieldValue::number(1), "TF", "DF"},     {60, FieldValue::number(7), "TN", "DN"},
+        {120, FieldValue::number(3), "TF", "DF"},   {999, FieldValue::number(20), "TF", "DF"},
+        {1000, FieldValue::number(20), "TF", "DF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(table[c.slot].bank, c.bank);
+        EXPECT_EQ(table[c.slot].trunk, FieldValue::text(c.trunk));
+        EXPECT_EQ(table[c.slot].delay, FieldValue::text(c.delay));
+        EXPECT_EQ(grid.cell(c.slot, 2), c.bank.toText());
+        EXPECT_EQ(grid.cell(c.slot, 5), c.trunk);
+    }
+}
+
 TEST(ChannelCsv, FilesThatAreNoChannelList) {
     EXPECT_EQ(readChannelsCsv("Name,Comment\nx,y\n").error,
               QStringLiteral("The file is not a channel list in the CSV memory format: its first line names "
@@ -155,6 +322,33 @@ TEST(ChannelCsv, FilesThatAreNoChannelList) {
     EXPECT_EQ(readChannelsCsv(Header).error, QStringLiteral("The file holds no channels."));
     EXPECT_EQ(readChannelsCsvFile("/nonexistent/list.csv").error,
               QStringLiteral("/nonexistent/list.csv could not be read: No such file or directory."));
+}
+
+// A device or a pipe named as the list would feed the import without end; a file past the limit is
+// no channel list. Neither is read.
+TEST(ChannelCsv, OnlyRegularFilesUpToTheLimitAreRead) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = folder.filePath("huge.csv");
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Header);
+    ASSERT_TRUE(file.resize(LargestCsvFile + 1)); // sparse: no disk is filled
+    file.close();
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {pipe, pipe + " could not be read: it is a pipe, not a regular file."},
+        {"/dev/zero", "/dev/zero could not be read: it is a device, not a regular file."},
+        {huge, huge + " could not be read: it is larger than 64 MB."},
+    };
+    for (const auto& c : cases) {
+        const CsvChannels read = readChannelsCsvFile(c.path);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_TRUE(read.rows.isEmpty());
+    }
 }
 
 TEST(ChannelCsv, AFailedWriteLeavesTheOldFileWhole) {

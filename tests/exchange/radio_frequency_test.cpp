@@ -31,6 +31,29 @@ TEST(RadioFrequency, MegahertzTextIsReadExactly) {
         EXPECT_EQ(megahertzToHz(QString::fromLatin1(c.text)), c.hz) << c.text;
 }
 
+// Rounded as rig control rounds a frequency it is asked to tune: to the nearest 100 Hz, halves up.
+TEST(RadioFrequency, MegahertzTextIsRoundedToTheRadiosSteps) {
+    const struct {
+        const char* text;
+        std::optional<qint64> hz;
+    } cases[] = {
+        {"446.00625", 446'006'300},
+        {"446.006249999", 446'006'200},
+        {"151.00624", 151'006'200},
+        {"462.5625", 462'562'500},
+        {"462.56250000001", 462'562'500},
+        {"1299.99995", 1'300'000'000},
+        {"25", 25'000'000},
+        {" 0.00004 ", 0},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-446.00625", std::nullopt},
+        {"9999999.1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(megahertzToRadioStep(QString::fromLatin1(c.text)), c.hz) << c.text;
+}
+
 TEST(RadioFrequency, RadioFormBothWays) {
     EXPECT_EQ(radioFormToHz(u"04625625"), 462'562'500);
     EXPECT_EQ(radioFormToHz(u"12400000"), 1'240'000'000);

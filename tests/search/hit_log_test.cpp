@@ -1,6 +1,8 @@
 #include "search/hit_log.h"
 #include "search_fixture.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,34 @@ TEST(HitLog, AFailedWriteIsSaidOnceAndExportWritesTheCsv) {
     EXPECT_EQ(log.exportTo(folder.filePath("export.csv")), "");
     EXPECT_EQ(fileBytes(folder.filePath("export.csv")), log.toCsv());
     EXPECT_NE(log.exportTo(folder.filePath("gone/export.csv")), "");
+}
+
+// On a full disk every write fails the same way: the log on the disk stays as last written, never
+// empty or cut off, and the failure is said once; once the disk has room the next write goes through.
+TEST(HitLog, AFullDiskLeavesTheLastWrittenLogWhole) {
+    QTemporaryDir folder;
+    HitLog log(folder.path(), 3600000);
+    QSignalSpy problems(&log, &HitLog::problem);
+    log.hear("462.5925", "FRS", at("2026-12-14 02:05:09"));
+    ASSERT_EQ(log.write(), "");
+    const QByteArray written = fileBytes(folder.filePath("HitLog.csv"));
+    for (int hit = 0; hit < 3; ++hit)
+        log.hear(QStringLiteral("151.%1").arg(hit), "", at("2026-12-14 02:06:00"));
+    {
+        const FileSizeLimit limit(written.size());
+        for (int write = 0; write < 3; ++write) {
+            EXPECT_EQ(log.write(), "the file would be larger than this system allows");
+            EXPECT_EQ(fileBytes(folder.filePath("HitLog.csv")), written);
+        }
+    }
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems[0][0].toString(),
+              QStringLiteral(
+                  "The hit log %1 could not be written: the file would be larger than this system allows.")
+                  .arg(folder.filePath("HitLog.csv")));
+    EXPECT_EQ(log.write(), "");
+    EXPECT_EQ(fileBytes(folder.filePath("HitLog.csv")), log.toCsv());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"HitLog.csv"});
 }
 
 } // namespace
