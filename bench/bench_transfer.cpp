@@ -2,9 +2,11 @@
 // serial port code, radio session and transfer operations.
 //
 // download/0     all 1000 channels read unpaced (goal: under 2 s in all).
-// download/9600  paced at 9600 baud, against the time its bytes need on the line: "QUF", then for each
-//                channel the 6-character question and the 34-character reply one after the other,
-//                ten bits a character (goal: a ratio under 1.02).
+// download/9600/0  paced at 9600 baud, against the time its bytes need on the line: "QUF", then for
+//                each channel the 6-character question and the reply one after the other, ten bits a
+//                character (goal: a ratio under 1.02). download/9600/3: the radio hands its answers
+//                over longer and in pieces (--answers pieces), and the gaps between the pieces count
+//                as line time too.
 // upload/400     999 channels, one of them trunked in bank 13 (its setup sent with it), at 9600 baud
 //                with the upload's 0.4 s pause after each: the time over the fixed 999 x 0.4 s plus
 //                the line time of all its commands (goal: under 1 % over). About 400 s.
@@ -54,8 +56,8 @@ struct Bench {
     std::unique_ptr<Scanner> scanner;
     QString error;
 
-    Bench(int baud, LinkTimings timings)
-        : simulator({.baud = baud, .reportIntervalMs = 0}) {
+    Bench(int baud, LinkTimings timings, Answers answers = Answers::Exact)
+        : simulator({.baud = baud, .reportIntervalMs = 0, .answers = answers}) {
         if (!simulator.start()) {
             error = simulator.errorText();
             return;
@@ -94,7 +96,7 @@ struct Bench {
 
 void download(benchmark::State& state) {
     const int baud = static_cast<int>(state.range(0));
-    Bench bench(baud, {});
+    Bench bench(baud, {}, static_cast<Answers>(state.range(1)));
     if (!bench.error.isEmpty()) {
         state.SkipWithError(qPrintable(bench.error));
         return;
@@ -110,10 +112,15 @@ void download(benchmark::State& state) {
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["s_per_download"] = seconds / runs;
+    state.counters["asked"] = static_cast<double>(bench.simulator.receivedCommands().size()) / runs;
     if (baud > 0) {
-        const double lineSeconds = (4 + ChannelDownload::Channels * (6 + 34)) * 10.0 / baud;
-        state.counters["line_s"] = lineSeconds;
-        state.counters["ratio_to_line"] = seconds / runs / lineSeconds;
+        const PtyRadio::LineTotals sent = bench.simulator.lineTotals();
+        const double lineSeconds =
+            (static_cast<double>(4 + ChannelDownload::Channels * 6) * state.iterations() + sent.characters) *
+                10.0 / baud +
+            sent.gapNanoseconds / 1e9;
+        state.counters["line_s"] = lineSeconds / runs;
+        state.counters["ratio_to_line"] = seconds / lineSeconds;
     }
 }
 
@@ -150,8 +157,13 @@ void upload(benchmark::State& state) {
     state.counters["percent_over_pauses"] = (perRun / fixedSeconds - 1.0) * 100.0;
 }
 
-BENCHMARK(download)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(download)->Arg(Baud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(download)->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(download)->Args({Baud, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(download)
+    ->Args({Baud, static_cast<int>(Answers::Pieces)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(upload)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(upload)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -2,7 +2,7 @@
 // its line ends the way the server cuts a client's bytes, and each line answered in turn. Beyond not
 // crashing, the answers must keep the protocol's shape (each ends a line, every report carries one of the
 // codes the server sends) and the radio must be asked only for frequencies it can hold.
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 #include "rigctl/rig_protocol.h"
 
 #include <QByteArray>

@@ -1,11 +1,11 @@
 #include "cli/csv_commands.h"
 
+#include "db/channel_number.h"
 #include "db/data_files.h"
 #include "db/data_folder_lock.h"
 #include "db/data_store.h"
 #include "exchange/channel_csv.h"
-#include "exchange/channel_number.h"
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ void listLines(QTextStream& err, const QStringList& lines) {
 // radio's form of a frequency, or none. A CSV file read as a channel file gives none of these.
 bool holdsChannelRecord(const ChannelRecord& record) {
     const QString frequency = record.frequency.toText();
-    return channelOf(record.channel) && (frequency.isEmpty() || radioFormToHz(frequency));
+    return radioChannelOf(record.channel) && (frequency.isEmpty() || radioFormToHz(frequency));
 }
 
 bool holdsChannelRecords(const ChannelTable& table) {

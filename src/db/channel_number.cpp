@@ -20,4 +20,9 @@ std::optional<int> radioChannelOf(const FieldValue& channel) {
     return static_cast<int>(*number);
 }
 
+QString channelText(int channel) {
+    return channel == ChannelTable::Slots ? QString::number(channel)
+                                          : QStringLiteral("%1").arg(channel, 3, 10, QLatin1Char('0'));
+}
+
 } // namespace scanwright

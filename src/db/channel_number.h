@@ -18,4 +18,7 @@ inline const QString RadioNameOfChannel1000 = QStringLiteral("000");
 // of range ("1001", "1e300") or any other text ("12a", "twelve") names no channel.
 std::optional<int> radioChannelOf(const FieldValue& channel);
 
+// The text the channel table keeps for channel n, as a download writes it: "001".."999", "1000".
+QString channelText(int channel);
+
 } // namespace scanwright

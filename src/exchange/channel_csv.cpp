@@ -1,11 +1,11 @@
 #include "exchange/channel_csv.h"
 
+#include "db/channel_number.h"
 #include "db/file_access.h"
 #include "db/text_check.h"
-#include "exchange/channel_number.h"
 #include "exchange/csv_text.h"
-#include "exchange/radio_frequency.h"
 #include "exchange/text_encoding.h"
+#include "link/radio_frequency.h"
 #include "link/wire_forms.h"
 
 #include <QDir>
@@ -194,7 +194,7 @@ CsvExport exportChannelsCsv(const ChannelTable& table) {
         const QString frequency = record.frequency.toText();
         if (frequency.isEmpty() || frequency == NoFrequency)
             continue;
-        const std::optional<int> channel = channelOf(record.channel);
+        const std::optional<int> channel = radioChannelOf(record.channel);
         if (!channel) {
             result.skipped << QStringLiteral("Slot %1 (%2) has no channel number.").arg(slot).arg(frequency);
         } else if (const auto first = slotOfChannel.find(*channel); first != slotOfChannel.end()) {
@@ -275,7 +275,7 @@ void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridMode
         ChannelRecord* record = table.find(row.location);
         if (!record || row.location < 1)
             continue;
-        if (channelOf(record->channel) != row.location)
+        if (radioChannelOf(record->channel) != row.location)
             record->channel = FieldValue::text(channelText(row.location));
         if (const QString held = record->frequency.toText(); held.isEmpty() || held == NoFrequency) {
             record->bank = FieldValue::number(bankOfChannel(row.location));

@@ -40,11 +40,8 @@ RigControlSettings readRigControlSettings(const QString& path) {
 
 QString writeRigControlSettings(const QString& path, const RigControlSettings& settings) {
     const QByteArray bytes = "Enabled=" + QByteArray::number(settings.enabled ? 1 : 0) +
-                             "
-Port=" + QByteArray::number(settings.port) +
-                             "
-MaxClients=" + QByteArray::number(settings.maxClients) + "
-";
+                             "\r\nPort=" + QByteArray::number(settings.port) +
+                             "\r\nMaxClients=" + QByteArray::number(settings.maxClients) + "\r\n";
     if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
         return QStringLiteral("The rig control settings could not be stored in %1: %2.")
             .arg(QDir::toNativeSeparators(path), failure);

@@ -1,6 +1,6 @@
 #include "rigctl/rig_protocol.h"
 
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "rigctl/scanner_rig.h"
 
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "radio/tuning.h"

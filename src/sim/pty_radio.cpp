@@ -233,6 +233,7 @@ void PtyRadio::queue(const QByteArray& bytes, qint64 ready) {
     if (bytes.isEmpty()) {
         return;
     }
+    totals.characters += bytes.size();
     if (options.answers == Answers::Pieces) {
         queueInPieces(bytes, ready);
     } else {
@@ -251,8 +252,10 @@ void PtyRadio::queueInPieces(const QByteArray& bytes, qint64 ready) {
         const qint64 start = schedule.send(ready, size);
         outgoing.push_back({start, bytes.mid(from, size)});
         from += size;
-        ready = start + schedule.characterTime(size) +
-                milliseconds(options.pieceGapMinMs + (piece * 13) % gapRange);
+        const qint64 gap =
+            from < bytes.size() ? milliseconds(options.pieceGapMinMs + (piece * 13) % gapRange) : 0;
+        totals.gapNanoseconds += gap;
+        ready = start + schedule.characterTime(size) + gap;
         ++piece;
     }
 }

@@ -51,6 +51,13 @@ public:
     void clearReceivedCommands() { received.clear(); }
     // Sends the radio's next report now, whatever the report interval.
     void reportNow();
+    // What the radio has put on the line so far: its characters, and the gaps it left between the pieces
+    // of its answers. With the computer's characters they make the time the line needs.
+    struct LineTotals {
+        qint64 characters = 0;
+        qint64 gapNanoseconds = 0;
+    };
+    LineTotals lineTotals() const { return totals; }
 
 private:
     struct PendingCommand {
@@ -100,6 +107,7 @@ private:
     int faultCommands = -1;
     QList<QByteArray> received;
     int answersSent = 0; // picks the length of long replies and the pieces' sizes and gaps
+    LineTotals totals;
 };
 
 } // namespace scanwright

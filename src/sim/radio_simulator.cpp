@@ -63,6 +63,10 @@ std::array<bool, SimulatedRadio::BankCount + 1> RadioSimulator::banksOn() const 
     });
 }
 
+PtyRadio::LineTotals RadioSimulator::lineTotals() const {
+    return onRadioThread([](PtyRadio& radio) { return radio.lineTotals(); });
+}
+
 QList<QByteArray> RadioSimulator::receivedCommands() const {
     return onRadioThread([](PtyRadio& radio) { return radio.receivedCommands(); });
 }

@@ -48,6 +48,7 @@ public:
     int currentChannel() const;
     std::array<bool, SimulatedRadio::BankCount + 1> banksOn() const; // index 1..20
     QList<QByteArray> receivedCommands() const; // every command, without its carriage return
+    PtyRadio::LineTotals lineTotals() const;
     void clearReceivedCommands();
 
     // Runs `function` on the radio's thread with the radio and returns its result, for anything the

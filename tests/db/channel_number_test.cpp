@@ -45,5 +45,11 @@ TEST(RadioChannelOf, OneRuleForEveryField) {
     }
 }
 
+TEST(ChannelText, AsTheDownloadWritesIt) {
+    EXPECT_EQ(channelText(1), "001");
+    EXPECT_EQ(channelText(999), "999");
+    EXPECT_EQ(channelText(1000), "1000");
+}
+
 } // namespace
 } // namespace scanwright

@@ -1,5 +1,4 @@
-#include "exchange/channel_number.h"
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 
 #include <gtest/gtest.h>
 
@@ -84,32 +83,6 @@ TEST(RadioFrequency, AircraftBandIsAm) {
     EXPECT_EQ(bandMode(137'000'000), QStringLiteral("AM"));
     EXPECT_EQ(bandMode(137'000'100), QStringLiteral("FM"));
     EXPECT_EQ(bandMode(462'562'500), QStringLiteral("FM"));
-}
-
-TEST(ChannelNumber, ReadFromTheFieldText) {
-    const struct {
-        FieldValue field;
-        std::optional<int> channel;
-    } cases[] = {
-        {FieldValue::text("001"), 1},
-        {FieldValue::text("7"), 7},
-        {FieldValue::text("1000"), 1000},
-        {FieldValue::text("000"), 1000},
-        {FieldValue::number(12), 12},
-        {FieldValue::text(" 42 "), 42},
-        {FieldValue(), std::nullopt},
-        {FieldValue::text(""), std::nullopt},
-        {FieldValue::text("0"), std::nullopt},
-        {FieldValue::text("1001"), std::nullopt},
-        {FieldValue::text("12a"), std::nullopt},
-        {FieldValue::number(1.5), std::nullopt},
-        {FieldValue::text("00001"), std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(channelOf(c.field), c.channel) << c.field.toText().toStdString();
-    EXPECT_EQ(channelText(1), QStringLiteral("001"));
-    EXPECT_EQ(channelText(999), QStringLiteral("999"));
-    EXPECT_EQ(channelText(1000), QStringLiteral("1000"));
 }
 
 } // namespace

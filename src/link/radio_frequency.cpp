@@ -1,4 +1,4 @@
-#include "exchange/radio_frequency.h"
+#include "link/radio_frequency.h"
 
 #include <algorithm>
 #include <utility>
