@@ -298,6 +298,9 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     if (!line.problem.isEmpty())
         return usageProblem(io, QStringLiteral("download"), line.problem);
     const QString path = arguments.at(0);
+    if (const QString problem = writeProblem(path); !problem.isEmpty())
+        return failed(io, QStringLiteral("%1 could not be written: %2. Nothing was asked of the radio.")
+                              .arg(shown(path), problem));
     // No other Scanwright may save this folder's channel file while the download fills it.
     DataFolderLock lock(QFileInfo(path).absolutePath());
     if (!lock.tryLock())
@@ -318,10 +321,6 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     } else {
         data.resetChannelTable();
     }
-    if (const QString problem = writeProblem(path); !problem.isEmpty())
-        return failed(io, QStringLiteral("%1 could not be written: %2. Nothing was asked of the radio.")
-                              .arg(shown(path), problem));
-
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
     if (!openLine(session, line, io))
         return ExitFailure;

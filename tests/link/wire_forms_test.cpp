@@ -27,8 +27,9 @@ TEST(WireForms, AChannelIsNamedOnTheWireByThreeDigits) {
                                                  {0, ""},    {-1, ""},    {1001, ""}};
     for (const auto& [channel, wire] : named) {
         EXPECT_EQ(channelOnWire(channel), wire) << channel;
-        if (*wire)
+        if (*wire) {
             EXPECT_EQ(channelFromWire(wire), channel) << wire;
+        }
     }
     for (const char* notAChannel : {"", "01", "0001", "12a", " 12", "+12"})
         EXPECT_EQ(channelFromWire(notAChannel), 0) << notAChannel;
