@@ -61,6 +61,9 @@ public:
     // program ends, whatever the stored setting; the setting itself is not changed.
     void allowRigControlForThisRun(quint16 port);
 
+    // A message the status bar shows once the window shows (a first start in a new data folder).
+    void showOnStart(const QString& message) { startMessage = message; }
+
     // The channel table now differs from Pro2052.scb (a download filled it): closing the window
     // asks before the change is lost, as after an edit.
     void markChannelsChanged() { channelsChanged = true; }
@@ -151,6 +154,7 @@ private:
     PortSettings settings;
     QString error;
     QStringList loadProblems;
+    QString startMessage;
     bool channelsChanged = false;
     bool trunkIdsChanged = false;
     bool startedUp = false;
