@@ -21,7 +21,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
 set(CPACK_PACKAGE_NAME scanwright)
 set(CPACK_PACKAGE_VENDOR "The Scanwright developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Remote control and channel database for the PRO-2052 scanner")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Scanwright remote-controls a PRO-2052 scanner radio over a serial line and keeps its 1000 "
     "channels, 20 banks and 1000 trunk ID records in text files: a live front panel, channel, bank "
     "and trunk ID editors, uploads and downloads, searches with a hit log, CSV channel lists and "

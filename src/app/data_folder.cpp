@@ -13,13 +13,17 @@ namespace scanwright {
 
 DataFolderReady prepareDataFolder(const QString& directory) {
     const QString shown = QDir::toNativeSeparators(directory);
+    const auto cannotMake = [&shown](const QString& reason) {
+        return DataFolderReady{QStringLiteral("The data folder %1 could not be made: %2.").arg(shown, reason),
+                               false};
+    };
+    const QFileInfo folder(directory);
+    if (folder.exists() && !folder.isDir())
+        return cannotMake(QStringLiteral("it is a file, not a folder"));
     std::error_code failure;
     std::filesystem::create_directories(QFile::encodeName(directory).toStdString(), failure);
-    if (failure || !QFileInfo(directory).isDir())
-        return {QStringLiteral("The data folder %1 could not be made: %2.")
-                    .arg(shown, failure ? QString::fromLocal8Bit(failure.message())
-                                        : QStringLiteral("it is a file")),
-                false};
+    if (failure)
+        return cannotMake(QString::fromLocal8Bit(failure.message()));
     const QString settingsPath = QDir(directory).filePath(MainController::SettingsFileName);
     if (QFileInfo::exists(settingsPath))
         return {};

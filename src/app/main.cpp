@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QSaveFile>
@@ -72,9 +73,11 @@ void scheduleScreenshot(scanwright::MainWindow& window, const scanwright::Window
 }
 
 // Starts the simulated radio and points both port numbers at it.
+// A new data folder has no channel file yet: the simulated radio then starts with no channels.
 std::unique_ptr<scanwright::RadioSimulator> startSimulator(const QString& dataDirectory) {
-    auto simulator =
-        std::make_unique<scanwright::RadioSimulator>(scanwright::SimOptions{.dataDirectory = dataDirectory});
+    const bool hasChannels = QFileInfo::exists(QDir(dataDirectory).filePath(QStringLiteral("Pro2052.scb")));
+    auto simulator = std::make_unique<scanwright::RadioSimulator>(
+        scanwright::SimOptions{.dataDirectory = hasChannels ? dataDirectory : QString()});
     if (!simulator->start()) {
         QTextStream(stderr) << "The simulated radio could not be started: " << simulator->errorText()
                             << Qt::endl;

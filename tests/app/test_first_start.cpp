@@ -2,6 +2,7 @@
 #include "app/data_folder.h"
 #include "app/program_files.h"
 #include "program_fixture.h"
+#include "support/printers.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,13 +48,14 @@ TEST(DataFolder, ThatCannotBeMadeSaysWhy) {
         QString folder;
         QString error;
     } cases[] = {
-        {top.filePath("file"), QStringLiteral("The data folder %1 could not be made: it is a file.")},
+        {top.filePath("file"),
+         QStringLiteral("The data folder %1 could not be made: it is a file, not a folder.")},
         {top.filePath("file/below"),
          QStringLiteral("The data folder %1 could not be made: Not a directory.")},
     };
     for (const auto& c : cases) {
         const DataFolderReady ready = prepareDataFolder(c.folder);
-        EXPECT_EQ(ready.error, c.error.arg(c.folder));
+        EXPECT_EQ(ready.error.toStdString(), c.error.arg(c.folder).toStdString());
         EXPECT_FALSE(ready.settingsWritten);
     }
 }
