@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth poppler-utils fonts-dejavu-core clang-format
+    desktop-file-utils appstream groff-base libqt6svg6
     libhamlib-utils
 )
 missing=()

@@ -1,8 +1,11 @@
 #include "app/connect_prompt.h"
+#include "app/data_folder.h"
 #include "app/fonts.h"
 #include "app/list_report.h"
 #include "app/main_controller.h"
+#include "app/program_files.h"
 #include "cli/command_line.h"
+#include "cli/window_options.h"
 #include "db/data_folder_lock.h"
 #include "db/file_access.h"
 #include "link/qt_serial_port.h"
@@ -11,11 +14,12 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
@@ -23,58 +27,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace {
-
-struct Options {
-    bool skipPrompt = false;
-    bool simulate = false;
-    QString screenshotPath;
-    bool quitAfterScreenshot = false;
-    std::optional<quint16> rigControlPort;
-};
-
-const QCommandLineOption skipPromptOption(QStringLiteral("skip-prompt"),
-                                          QStringLiteral("Open the main window without the connect prompt."));
-const QCommandLineOption simulateOption(
-    QStringLiteral("simulate"),
-    QStringLiteral(
-        "Talk to a simulated radio instead of a real one, on both port numbers. It starts with the "
-        "channels and banks of the working folder."));
-const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                          QStringLiteral("Save a picture of the main window to FILE (PNG)."),
-                                          QStringLiteral("FILE"));
-const QCommandLineOption quitAfterOption(QStringLiteral("quit-after-screenshot"),
-                                         QStringLiteral("End the program once the screenshot is saved."));
-const QCommandLineOption rigControlOption(
-    QStringLiteral("rig-control"),
-    QStringLiteral("Let rig-control programs tune the radio through 127.0.0.1 port PORT for this run, "
-                   "whatever the SetUp page says."),
-    QStringLiteral("PORT"));
-
-QList<QCommandLineOption> windowOptions() {
-    return {skipPromptOption, simulateOption, screenshotOption, quitAfterOption, rigControlOption};
-}
-
-Options parseOptions(const QApplication& app) {
-    QCommandLineParser parser;
-    parser.addOptions(windowOptions());
-    parser.process(app);
-    Options options{parser.isSet(skipPromptOption), parser.isSet(simulateOption),
-                    parser.value(screenshotOption), parser.isSet(quitAfterOption), std::nullopt};
-    if (parser.isSet(rigControlOption)) {
-        bool ok = false;
-        const uint port = parser.value(rigControlOption).toUInt(&ok);
-        if (!ok || port < 1 || port > 65535) {
-            QTextStream(stderr) << "scanwright: --rig-control takes a port number from 1 to 65535."
-                                << Qt::endl;
-            std::exit(scanwright::ExitUsage);
-        }
-        options.rigControlPort = static_cast<quint16>(port);
-    }
-    return options;
-}
 
 // The command line's jobs run without a window, so they need no display.
 int runWithoutWindow(int argc, char** argv) {
@@ -82,34 +36,37 @@ int runWithoutWindow(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     scanwright::CommandIo io{out, err};
-    return scanwright::runCommandLine(QCoreApplication::arguments(), windowOptions(), io);
+    return scanwright::runCommandLine(QCoreApplication::arguments(), scanwright::windowOptions(), io);
 }
 
-// Saves a picture of the window once it has settled on the screen.
-void scheduleScreenshot(scanwright::MainWindow& window, const Options& options) {
+// Whether a screenshot can be written there, asked before any window is made: "" when it can.
+QString screenshotProblem(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.cancelWriting();
+    return {};
+}
+
+// Saves a picture of the window once it has settled on the screen. A picture that cannot be written
+// ends the program with status 1.
+void scheduleScreenshot(scanwright::MainWindow& window, const scanwright::WindowOptions& options) {
     QTimer::singleShot(1500, &window, [&window, options] {
-        QTextStream out(stdout);
-        QBuffer png;
-        png.open(QIODevice::WriteOnly);
-        const QString failure = window.grab().save(&png, "PNG")
-                                    ? scanwright::replaceFile(options.screenshotPath, png.data())
-                                    : QStringLiteral("the picture could not be made");
-        if (failure.isEmpty()) {
-            out << options.screenshotPath << Qt::endl;
-        } else {
-            QTextStream(stderr) << "Could not write the screenshot " << options.screenshotPath << ": "
-                                << failure << Qt::endl;
+#include <QBuffer>
         }
+        QTextStream(stdout) << options.screenshotPath << Qt::endl;
         if (options.quitAfterScreenshot) {
-            QCoreApplication::quit();
+        QCoreApplication::quit();
         }
-    });
+});
 }
 
 // Starts the simulated radio and points both port numbers at it.
-std::unique_ptr<scanwright::RadioSimulator> startSimulator() {
+// A new data folder has no channel file yet: the simulated radio then starts with no channels.
+std::unique_ptr<scanwright::RadioSimulator> startSimulator(const QString& dataDirectory) {
+    const bool hasChannels = QFileInfo::exists(QDir(dataDirectory).filePath(QStringLiteral("Pro2052.scb")));
     auto simulator = std::make_unique<scanwright::RadioSimulator>(
-        scanwright::SimOptions{.dataDirectory = QDir::currentPath()});
+        scanwright::SimOptions{.dataDirectory = hasChannels ? dataDirectory : QString()});
     if (!simulator->start()) {
         QTextStream(stderr) << "The simulated radio could not be started: " << simulator->errorText()
                             << Qt::endl;
@@ -142,17 +99,45 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     scanwright::raiseOpenFileLimit();
+    // Named before anything asks for the user's data folder, which is named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("Scanwright"));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (scanwright::wantsCommandLine(arguments))
         return runWithoutWindow(argc, argv);
 
+    // Everything that can end the start without a window is settled before the window system is
+    // asked for: options that do not fit, a data folder or a screenshot that cannot be written.
+    const scanwright::WindowOptionsRead read = scanwright::readWindowOptions(arguments);
+    if (!read.options) {
+        QTextStream(stderr) << read.error << Qt::flush;
+        return scanwright::ExitUsage;
+    }
+    const scanwright::WindowOptions& options = *read.options;
+    if (!options.screenshotPath.isEmpty()) {
+        if (const QString reason = screenshotProblem(options.screenshotPath); !reason.isEmpty()) {
+            QTextStream(stderr) << "scanwright: the screenshot " << options.screenshotPath
+                                << " could not be written: " << reason << '.' << Qt::endl;
+            return scanwright::ExitFailure;
+        }
+    }
+    scanwright::DataFolderReady folder;
+    if (options.dataFolder != scanwright::DataFolder::Working) {
+        folder = scanwright::prepareDataFolder(options.dataDirectory);
+        if (!folder.error.isEmpty()) {
+            QTextStream(stderr) << "scanwright: " << folder.error << Qt::endl;
+            return scanwright::ExitFailure;
+        }
+        // The help text, the simulated radio and the file dialogs start from the data folder too.
+        QDir::setCurrent(options.dataDirectory);
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Scanwright"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(scanwright::windowFont());
-    const Options options = parseOptions(app);
+    QApplication::setWindowIcon(scanwright::programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.scanwright.Scanwright"));
 
     // Two programs on one folder would each save their own tables over the other's.
     scanwright::DataFolderLock folderLock(QDir::currentPath());
@@ -164,7 +149,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<scanwright::RadioSimulator> simulator;
-    if (options.simulate && !(simulator = startSimulator()))
+    if (options.simulate && !(simulator = startSimulator(options.dataDirectory)))
         return 1;
 
     if (!options.skipPrompt) {
@@ -174,7 +159,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    scanwright::MainController controller(QDir::currentPath(), std::make_unique<scanwright::QtSerialPort>());
+    scanwright::MainController controller(options.dataDirectory,
+                                          std::make_unique<scanwright::QtSerialPort>());
+    if (folder.settingsWritten)
+        controller.showOnStart(scanwright::settingsWrittenMessage());
     // The message waits for the user without holding up the program: the polls and the radio's
     // answers go on while it shows.
     QObject::connect(&controller, &scanwright::MainController::problem, &controller.window(),

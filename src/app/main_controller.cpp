@@ -5,6 +5,7 @@
 #include "app/display_field.h"
 #include "app/files_window.h"
 #include "app/front_panel.h"
+#include "app/program_files.h"
 #include "app/twips.h"
 #include "link/commands.h"
 #include "link/port_names.h"
@@ -13,6 +14,7 @@
 #include "rigctl/rig_control_server.h"
 #include "rigctl/scanner_rig.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -72,6 +74,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindRigControl();
     bindTransfers();
     connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
+    connect(mainWindow->aboutAction, &QAction::triggered, this,
+            [this] { showAboutBox(mainWindow.get(), data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,
             [this](bool running) { enableRadioControls(!running); });
@@ -136,6 +140,8 @@ void MainController::finishStart() {
     });
     filesWindow->close();
     mainWindow->show();
+    if (!startMessage.isEmpty())
+        mainWindow->clockStatusBar->showMessage(startMessage);
     // A line lost during the start stays quiet until Apply opens it again.
     if (radioSession.isOpen())
         radio.polls().status.start();

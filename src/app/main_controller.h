@@ -62,6 +62,9 @@ public:
     // program ends, whatever the stored setting; the setting itself is not changed.
     void allowRigControlForThisRun(quint16 port);
 
+    // A message the status bar shows once the window shows (a first start in a new data folder).
+    void showOnStart(const QString& message) { startMessage = message; }
+
     // The channel table now differs from Pro2052.scb (a download filled it): closing the window
     // asks before the change is lost, as after an edit.
     void markChannelsChanged() { channelsChanged = true; }
@@ -168,6 +171,7 @@ private:
     QString error;
     QStringList loadProblems;
     QString readOnlyReason;
+    QString startMessage;
     bool channelsChanged = false;
     bool trunkIdsChanged = false;
     bool startedUp = false;

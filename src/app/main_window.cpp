@@ -6,12 +6,12 @@
 #include "app/display_field.h"
 #include "app/fonts.h"
 #include "app/front_panel.h"
+#include "app/program_files.h"
 #include "app/twips.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -71,9 +71,13 @@ void MainWindow::createMenus() {
     legendMenu->addAction(QStringLiteral("DN - Delay On"));
     legendMenu->addAction(QStringLiteral("DF - Delay Off"));
 
-    readHelpAction = menuBar()->addAction(QStringLiteral("&Read Help"));
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    readHelpAction = helpMenu->addAction(QStringLiteral("&Read Help"));
     readHelpAction->setObjectName(QStringLiteral("Readhelpmnu"));
     connect(readHelpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    aboutAction = helpMenu->addAction(QStringLiteral("&About Scanwright"));
+    aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
 
 void MainWindow::createSideColumns(QWidget* area) {
@@ -128,10 +132,11 @@ void MainWindow::createStatusLine() {
 }
 
 void MainWindow::showHelp() {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("SCANWRIGHT.TXT"));
-    if (!QFileInfo::exists(path)) {
+    const QString path = helpTextPath(QDir::currentPath());
+    if (path.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             tr("The help text SCANWRIGHT.TXT is not in the folder %1.")
+                             tr("The help text SCANWRIGHT.TXT is not in the folder %1, nor installed with "
+                                "the program.")
                                  .arg(QDir::toNativeSeparators(QDir::currentPath())));
         return;
     }

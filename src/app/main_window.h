@@ -39,7 +39,9 @@ public:
     // Menus.
     QAction* exitAction;     // "&Exit"
     QMenu* legendMenu;       // "&Legend"
+    QMenu* helpMenu;         // "&Help"
     QAction* readHelpAction; // "&Read Help"
+    QAction* aboutAction;    // "&About Scanwright"
 
     // Left of the front panel.
     CaptionButton* tuneFrequencyButton;

@@ -3,6 +3,8 @@
 #include "cli/csv_commands.h"
 #include "cli/transfer_commands.h"
 
+#include "scanwright/version.h"
+
 #include <algorithm>
 
 namespace scanwright {
@@ -14,6 +16,10 @@ constexpr int HelpWidth = 100;
 
 bool asksForHelp(const QString& argument) {
     return argument == QLatin1String("-h") || argument == QLatin1String("--help");
+}
+
+bool asksForVersion(const QString& argument) {
+    return argument == QLatin1String("--version");
 }
 
 QString optionNames(const QCommandLineOption& option) {
@@ -47,15 +53,15 @@ void helpEntry(QTextStream& out, const QString& left, const QString& text) {
 }
 
 void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions) {
-    out << "Usage: scanwright [OPTIONS]\n"
-           "       scanwright COMMAND ARGUMENTS\n"
-           "\n"
+    out << UsageLines
+        << "\n"
            "Remote control and channel database for the PRO-2052 scanner.\n"
            "\n"
            "Without a command the program opens its window, with these options:\n";
     for (const QCommandLineOption& option : windowOptions)
         helpEntry(out, optionNames(option), option.description());
     helpEntry(out, QStringLiteral("-h, --help"), QStringLiteral("Show this help."));
+    helpEntry(out, QStringLiteral("--version"), QStringLiteral("Show the program's name and version."));
     out << "\n"
            "Commands (no window; messages on stderr; exit status 0 on success, 1 when the job\n"
            "failed, 2 for arguments that do not fit, 130 when Ctrl+C stopped it):\n";
@@ -136,7 +142,8 @@ QList<Command> commands() {
 }
 
 bool wantsCommandLine(const QStringList& arguments) {
-    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp))
+    if (std::any_of(arguments.begin(), arguments.end(), asksForHelp) ||
+        std::any_of(arguments.begin(), arguments.end(), asksForVersion))
         return true;
     return arguments.size() > 1 && !arguments.at(1).startsWith(u'-');
 }
@@ -145,6 +152,10 @@ int runCommandLine(const QStringList& arguments, const QList<QCommandLineOption>
                    CommandIo& io) {
     if (std::any_of(arguments.begin(), arguments.end(), asksForHelp)) {
         printHelp(io.out, windowOptions);
+        return ExitSuccess;
+    }
+    if (std::any_of(arguments.begin(), arguments.end(), asksForVersion)) {
+        io.out << ProgramName << ' ' << ProgramVersion << Qt::endl;
         return ExitSuccess;
     }
     const QString name = arguments.value(1);

@@ -15,6 +15,11 @@ namespace scanwright {
 // without a window and ends with its exit status; `scanwright --help` lists the commands and the
 // window's options.
 
+// The two forms of the command line, as the help and the messages about arguments that do not fit
+// begin.
+inline const QString UsageLines = QStringLiteral("Usage: scanwright [OPTIONS]\n"
+                                                 "       scanwright COMMAND ARGUMENTS\n");
+
 // Exit statuses of the commands. A transfer stopped by a signal ends with ExitInterrupted plus the
 // signal's number, as a shell reports it: 130 for Ctrl+C, 143 for SIGTERM.
 enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2, ExitInterrupted = 128 };
@@ -47,7 +52,8 @@ struct Command {
 QList<Command> commands();
 
 // Whether the arguments (the program's name first) ask for the command line rather than the window:
-// a first argument that is no option names a command, and -h or --help anywhere asks for the help.
+// a first argument that is no option names a command, -h or --help anywhere asks for the help and
+// --version for the program's name and version.
 bool wantsCommandLine(const QStringList& arguments);
 
 // Says on io.err that the arguments of `command` do not fit, with its usage line, and gives ExitUsage.

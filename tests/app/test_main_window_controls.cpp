@@ -340,7 +340,9 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
     for (const QAction* action : window.menuBar()->actions()) {
         topLevel << action->text();
     }
-    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Legend", "&Read Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Legend", "&Help"}));
+    EXPECT_EQ(window.helpMenu->objectName(), "mnuHelp");
+    EXPECT_EQ(window.aboutAction->objectName(), "mnuAbout");
 
     QStringList legend;
     for (const QAction* action : window.legendMenu->actions()) {

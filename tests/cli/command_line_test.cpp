@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/window_options.h"
 
 #include "db/data_folder_lock.h"
 #include "support/file_size_limit.h"
@@ -72,6 +73,9 @@ TEST(CommandLineChoice, CommandsAndHelpGoWithoutAWindow) {
         {{"scanwright", "nonsense"}, true},
         {{"scanwright", "--help"}, true},
         {{"scanwright", "--simulate", "-h"}, true},
+        {{"scanwright", "--version"}, true},
+        {{"scanwright", "--skip-prompt", "--version"}, true},
+        {{"scanwright", "-platform", "offscreen"}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wantsCommandLine(c.arguments), c.commandLine) << c.arguments.join(' ').toStdString();
@@ -93,6 +97,74 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
                              "--drop-unloaded is given. --from N places the rows in file order\n",
                              "\n  download --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
+}
+
+TEST_F(CommandLine, VersionNamesTheProgram) {
+    const CommandRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Scanwright " SCANWRIGHT_VERSION "\n");
+    EXPECT_EQ(version.err, QString());
+    EXPECT_TRUE(
+        run({"--help"})
+            .out.contains("\n  --version                     Show the program's name and version.\n"));
+}
+
+TEST(WindowOptionsRead, OptionsAndFolders) {
+    const QString here = QDir::currentPath();
+    const struct {
+        QStringList arguments;
+        DataFolder folder;
+        QString directory;
+        QString screenshot;
+    } cases[] = {
+        {{}, DataFolder::Working, here, {}},
+        {{"--data", "/tmp/radio/../scanner"}, DataFolder::Chosen, "/tmp/scanner", {}},
+        {{"--data=folder"}, DataFolder::Chosen, here + "/folder", {}},
+        {{"--user-data", "--screenshot", "shot.png"},
+         DataFolder::User,
+         userDataDirectory(),
+         here + "/shot.png"},
+        // Qt's own options are left to the application object.
+        {{"-platform", "offscreen", "-style", "Fusion", "-reverse"}, DataFolder::Working, here, {}},
+    };
+    for (const auto& c : cases) {
+        const WindowOptionsRead read = readWindowOptions(QStringList{"scanwright"} + c.arguments);
+        ASSERT_TRUE(read.options) << read.error.toStdString();
+        EXPECT_EQ(read.options->dataFolder, c.folder) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(read.options->dataDirectory, c.directory);
+        EXPECT_EQ(read.options->screenshotPath, c.screenshot);
+    }
+    const WindowOptionsRead all = readWindowOptions(
+        {"scanwright", "--skip-prompt", "--simulate", "--quit-after-screenshot", "--rig-control", "4532"});
+    ASSERT_TRUE(all.options);
+    EXPECT_TRUE(all.options->skipPrompt);
+    EXPECT_TRUE(all.options->simulate);
+    EXPECT_TRUE(all.options->quitAfterScreenshot);
+    EXPECT_EQ(all.options->rigControlPort, 4532);
+}
+
+TEST(WindowOptionsRead, ThatDoNotFitSayWhy) {
+    const QString usage = "Usage: scanwright [OPTIONS]\n"
+                          "       scanwright COMMAND ARGUMENTS\n"
+                          "Run scanwright --help to see the options and the commands.\n";
+    const struct {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{"--frobnicate"}, "scanwright: Unknown option 'frobnicate'.\n" + usage},
+        {{"--screenshot"}, "scanwright: Missing value after '--screenshot'.\n" + usage},
+        {{"--simulate", "export-csv"},
+         "scanwright: \"export-csv\" is not an option; a command comes first.\n" + usage},
+        {{"--data", "a", "--user-data"},
+         "scanwright: --data and --user-data name two folders; give one.\n" + usage},
+        {{"--data="}, "scanwright: --data needs the name of a folder.\n" + usage},
+        {{"--rig-control", "0"}, "scanwright: --rig-control takes a port number from 1 to 65535.\n"},
+    };
+    for (const auto& c : cases) {
+        const WindowOptionsRead read = readWindowOptions(QStringList{"scanwright"} + c.arguments);
+        EXPECT_FALSE(read.options) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(read.error, c.error);
+    }
 }
 
 TEST_F(CommandLine, ArgumentsThatDoNotFit) {
@@ -395,6 +467,78 @@ TEST_F(CommandLine, TheProgramRunsCommandsWithoutADisplay) {
     EXPECT_EQ(portStatus, 2);
     EXPECT_TRUE(port.endsWith("scanwright: --rig-control takes a port number from 1 to 65535.\n"))
         << port.toStdString();
+}
+
+// Options are read before the window system is asked for: what ends the start needs no display.
+TEST_F(CommandLine, WindowOptionsThatEndTheStartNeedNoDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    environment.insert("XDG_DATA_HOME", path("xdg"));
+    writeBytes(path("file"), "x");
+    const struct {
+        QStringList arguments;
+        int status;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{"--version"}, 0, "Scanwright " SCANWRIGHT_VERSION "\n", ""},
+        {{"--skip-prompt", "--frobnicate"},
+         2,
+         "",
+         "scanwright: Unknown option 'frobnicate'.\nUsage: scanwright [OPTIONS]\n       scanwright COMMAND "
+         "ARGUMENTS\nRun scanwright --help to see the options and the commands.\n"},
+        {{"--screenshot", path("missing/shot.png")},
+         1,
+         "",
+         QStringLiteral("scanwright: the screenshot %1 could not be written: No such file or directory.\n")
+             .arg(path("missing/shot.png"))},
+        {{"--data", path("file/below")},
+         1,
+         "",
+         QStringLiteral("scanwright: The data folder %1 could not be made: Not a directory.\n")
+             .arg(path("file/below"))},
+    };
+    for (const auto& c : cases) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SCANWRIGHT_PROGRAM, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(program.exitCode(), c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardOutput()), c.out);
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), c.err);
+    }
+
+    // The help names the user's data folder.
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(SCANWRIGHT_PROGRAM, {"--help"});
+    ASSERT_TRUE(help.waitForFinished(WaitLimitMs));
+    const QString text = QString::fromLocal8Bit(help.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(
+        "\n  --user-data                   Keep Zuzurivu.ini and the data files in the user's data "
+        "folder,\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(" " + path("xdg/Scanwright") + ", as --data does.\n")) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(path("xdg")));
+}
+
+// The program started on a folder that is not there yet: the folder is made, Zuzurivu.ini written, and
+// the window starts on the simulated radio.
+TEST_F(CommandLine, FirstStartInANewDataFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(SCANWRIGHT_PROGRAM, {"--data", path("new/Scanwright"), "--simulate", "--skip-prompt",
+                                       "--screenshot", path("shot.png"), "--quit-after-screenshot"});
+    ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+    const QByteArray err = program.readAllStandardError();
+    EXPECT_EQ(program.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(program.readAllStandardOutput(), path("shot.png").toUtf8() + "\n");
+    EXPECT_EQ(readBytes(path("new/Scanwright/Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_TRUE(readBytes(path("shot.png")).startsWith("\x89PNG"));
 }
 
 } // namespace
