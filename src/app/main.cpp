@@ -52,13 +52,22 @@ QString screenshotProblem(const QString& path) {
 // ends the program with status 1.
 void scheduleScreenshot(scanwright::MainWindow& window, const scanwright::WindowOptions& options) {
     QTimer::singleShot(1500, &window, [&window, options] {
-#include <QBuffer>
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        const QString reason = window.grab().save(&png, "PNG")
+                                   ? scanwright::replaceFile(options.screenshotPath, png.data())
+                                   : QStringLiteral("the picture could not be made");
+        if (!reason.isEmpty()) {
+            QTextStream(stderr) << "scanwright: the screenshot " << options.screenshotPath
+                                << " could not be written: " << reason << '.' << Qt::endl;
+            QCoreApplication::exit(scanwright::ExitFailure);
+            return;
         }
         QTextStream(stdout) << options.screenshotPath << Qt::endl;
         if (options.quitAfterScreenshot) {
-        QCoreApplication::quit();
+            QCoreApplication::quit();
         }
-});
+    });
 }
 
 // Starts the simulated radio and points both port numbers at it.
