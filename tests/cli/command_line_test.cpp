@@ -78,7 +78,9 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
     for (const char* line : {"\n  --simulate                    Talk to a simulated radio.\n",
                              "\n  -h, --help                    Show this help.\n",
                              "\n  export-csv FILE.scb OUT.csv   Write the channels of FILE.scb to OUT.csv",
-                             "\n  import-csv IN.csv FILE.scb    Merge the channels of IN.csv"})
+                             "\n  import-csv IN.csv FILE.scb    Merge the channels of IN.csv",
+                             "\n  upload --port N [--speed S] [--changed] FILE.scb\n",
+                             "\n  compare --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
 }
 
@@ -91,6 +93,11 @@ TEST_F(CommandLine, ArgumentsThatDoNotFit) {
     EXPECT_EQ(tooFew.status, 2);
     EXPECT_EQ(tooFew.err,
               "scanwright: export-csv takes 2 arguments.\nUsage: scanwright export-csv FILE.scb OUT.csv\n");
+    const CommandRun compareNoPort = run({"compare", "a.scb"});
+    EXPECT_EQ(compareNoPort.status, 2);
+    EXPECT_EQ(compareNoPort.err,
+              "scanwright: the radio's serial port is missing: give it as --port N (1 for the "
+              "first).\nUsage: scanwright compare --port N [--speed S] FILE.scb\n");
 }
 
 TEST_F(CommandLine, ExportWritesTheChannelFileAsCsv) {
