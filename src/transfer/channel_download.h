@@ -41,7 +41,7 @@ private:
     QString kept() const;
 
     Database& database;
-    int stored = 0;
+    int stored = 0; // channels 1 to `stored` were read
 };
 
 TransferRequest downloadChannels(Scanner& scanner, Database& database);
