@@ -12,6 +12,12 @@
 //                the line time of all its commands (goal: under 1 % over). About 400 s.
 // upload/40      the same with the pause shrunk to 40 ms (about 40 s), which shows the same overhead
 //                against a tenth of the fixed time.
+// compare/9600   Compare with Radio at 9600 baud: all 1000 channels read, against the download's line
+//                time (goal: a ratio under 1.02).
+// upload_changes/9600  Upload Changes at 9600 baud on a radio that holds 3 channels otherwise: against
+//                the download's line time, plus the 3 channels' commands and their 0.4 s pauses, plus
+//                3 exchanges to read them back (goal: a ratio under 1.05; about 45 s where the full
+//                upload takes 400 s).
 #include "db/data_store.h"
 #include "link/qt_serial_port.h"
 #include "radio/radio_session.h"
@@ -19,6 +25,7 @@
 #include "sim/radio_simulator.h"
 #include "transfer/channel_download.h"
 #include "transfer/channel_upload.h"
+#include "transfer/upload_changes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -157,6 +164,62 @@ void upload(benchmark::State& state) {
     state.counters["percent_over_pauses"] = (perRun / fixedSeconds - 1.0) * 100.0;
 }
 
+// The line time of the reading of all 1000 channels: "QUF", then each question and its reply.
+double readingLineSeconds() {
+    return (4 + ChannelDownload::Channels * (6 + 34)) * SecondsPerCharacter;
+}
+
+// The radio holds the list as uploaded, but for channels 17, 300 and 999.
+void holdListButThree(Bench& bench) {
+    bench.simulator.withRadio([&bench](SimulatedRadio& radio) {
+        for (int channel = 1; channel <= 1000; ++channel) {
+            const ChannelRecord& record = std::as_const(bench.database.channels)[channel];
+            const bool changed = channel == 17 || channel == 300 || channel == 999;
+            radio.setChannel(channel,
+                             {changed ? QByteArray("04625500") : record.frequency.toText().toLatin1(),
+                              record.trunk.toText() == QLatin1String("TN"), false});
+        }
+    });
+}
+
+void sync(benchmark::State& state, bool upload) {
+    Bench bench(Baud, {});
+    if (!bench.error.isEmpty()) {
+        state.SkipWithError(qPrintable(bench.error));
+        return;
+    }
+    fillChannels(bench.database);
+    double seconds = 0;
+    for (auto _ : state) {
+        holdListButThree(bench);
+        const double once = bench.run(upload ? uploadChanges(*bench.scanner, bench.database)
+                                             : compareWithRadio(*bench.scanner, bench.database));
+        if (once < 0) {
+            state.SkipWithError("the transfer did not end well");
+            return;
+        }
+        seconds += once;
+    }
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    double budget = readingLineSeconds();
+    if (upload) {
+        const double commands = 3 * (15 + 1) * SecondsPerCharacter; // "PMccc ffffffff"
+        const double readBack = 3 * (6 + 34) * SecondsPerCharacter;
+        budget += commands + 3 * LinkTimings{}.uploadSettleMs / 1000.0 + readBack;
+    }
+    state.counters["s_per_run"] = perRun;
+    state.counters["budget_s"] = budget;
+    state.counters["ratio"] = perRun / budget;
+}
+
+void compare(benchmark::State& state) {
+    sync(state, false);
+}
+
+void uploadChangesBench(benchmark::State& state) {
+    sync(state, true);
+}
+
 BENCHMARK(download)->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(download)->Args({Baud, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(download)
@@ -166,6 +229,13 @@ BENCHMARK(download)
     ->Iterations(1);
 BENCHMARK(upload)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(upload)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(compare)->Arg(Baud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(uploadChangesBench)
+    ->Name("upload_changes")
+    ->Arg(Baud)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -18,6 +18,7 @@ namespace scanwright {
 class FilesWindow;
 class RigControlServer;
 class ScannerRig;
+struct TransferRequest;
 
 // Owns the program's state for its whole life (the database, the link, the scanner with its
 // polls) and the main window that shows it, and runs the operations the window's controls
@@ -126,6 +127,11 @@ private:
     void bindEditors();
     // Upload and download of channels and trunk IDs, the priority channel (transfer_binding.cpp).
     void bindTransfers();
+    // A transfer started from the window: its progress window, its end said (transfer_binding.cpp).
+    using RunTransfer = std::function<void(TransferRequest& request, const QString& title,
+                                           const std::function<QString(int done, int total)>& stopping)>;
+    // Compare with Radio, Upload Changes and the compare window (transfer_binding.cpp).
+    void bindSync(const RunTransfer& run);
     // While a transfer runs, the tables cannot be changed or saved (transfer_binding.cpp).
     void enableTableEditing(bool enabled);
     // Asked before the window closes; false keeps it open (editor_binding.cpp).

@@ -79,8 +79,10 @@ public:
     QLineEdit* gotoRecordField;
     QLabel* channelListHint;
     QTableView* channelGrid;
-    CaptionButton* exportCsvButton; // "Export CSV…"
-    CaptionButton* importCsvButton; // "Import CSV…"
+    CaptionButton* exportCsvButton;        // "Export CSV…"
+    CaptionButton* importCsvButton;        // "Import CSV…"
+    CaptionButton* compareWithRadioButton; // "Compare with Radio"
+    CaptionButton* uploadChangesButton;    // "Upload Changes": only the channels the radio holds otherwise
 
     // "Trunk ID's" page: the trunk ID editor, the list and the transfer frame.
     QLineEdit* trunkIdRecordField;  // "Rec:"
@@ -160,6 +162,7 @@ private:
     QWidget* createSetUpPage();
     // The controls for working with other radio software (main_window_interop.cpp).
     void addCsvButtons(QWidget* frequenciesPage);
+    void addSyncButtons(QWidget* frequenciesPage);
     void addRigControlSetting(QWidget* setUpPage);
     void showHelp();
 };

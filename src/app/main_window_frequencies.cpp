@@ -58,6 +58,7 @@ QWidget* MainWindow::createFrequenciesPage() {
         QRect(514, 106, 206, 60), page, 11);
     channelListHint->setObjectName(QStringLiteral("Label76"));
     addCsvButtons(page);
+    addSyncButtons(page);
     return page;
 }
 

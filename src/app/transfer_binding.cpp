@@ -1,11 +1,13 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/compare_window.h"
 #include "app/main_controller.h"
 #include "link/wire_forms.h"
 #include "transfer/channel_download.h"
 #include "transfer/channel_upload.h"
 #include "transfer/priority_channel.h"
 #include "transfer/trunk_id_transfer.h"
+#include "transfer/upload_changes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 namespace scanwright {
 
@@ -48,6 +51,14 @@ StoppingText stoppingAfterLast(const QString& item) {
     return [item](int done, int) {
         return QStringLiteral("Stopping after %1 %2\u2026").arg(item).arg(qMax(done, 1));
     };
+}
+
+// Compare with Radio and Upload Changes read all the channels, then write and read back a few: while
+// reading, the channel asked for next is in hand; after that, the one being written or checked.
+QString stoppingSync(int done, int total) {
+    if (done < ChannelSync::Channels)
+        return stoppingAfterNext(QStringLiteral("channel"))(done, qMin(total, int(ChannelSync::Channels)));
+    return QStringLiteral("Stopping after the channel in hand\u2026");
 }
 
 // Cancel, Escape and the window's close button ask the transfer to stop; the dialog stays until it has.
@@ -136,8 +147,8 @@ void MainController::bindTransfers() {
 
     // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a
     // message, for the user has something to check.
-    const auto run = [this, &w](TransferRequest& request, const QString& title,
-                                const StoppingText& stopping = {}) {
+    const RunTransfer run = [this, &w](TransferRequest& request, const QString& title,
+                                       const std::function<QString(int, int)>& stopping) {
         if (!request.operation) {
             w.clockStatusBar->showMessage(request.refusal, StatusMessageMs);
             return;
@@ -184,10 +195,11 @@ void MainController::bindTransfers() {
         }
         run(request, QStringLiteral("Download Channels"), stoppingAfterNext(QStringLiteral("channel")));
     });
+    bindSync(run);
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request =
             uploadTrunkIds(radio, data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
-        run(request, QStringLiteral("Upload IDs"));
+        run(request, QStringLiteral("Upload IDs"), {});
     });
     connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request = downloadTrunkIds(radio, data, w.transferStartRecordField->text(),
@@ -199,8 +211,62 @@ void MainController::bindTransfers() {
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request =
             setPriorityChannel(radio, w.priorityChannelField->text(), w.priorityBankField->text());
-        run(request, QStringLiteral("Priority Channel"));
+        run(request, QStringLiteral("Priority Channel"), {});
     });
+}
+
+// Compare with Radio shows what differs in the compare window; Upload Changes shows it there when the
+// radio does not hold every channel sent, and says so in a message. From the window the changes go to
+// the radio again, or the radio's channels into the list.
+void MainController::bindSync(const RunTransfer& run) {
+    MainWindow& w = *mainWindow;
+    auto* compareWindow = new CompareWindow(&w);
+    const auto sync = [this, &w, run, compareWindow](bool upload) {
+        TransferRequest request = upload ? uploadChanges(radio, data) : compareWithRadio(radio, data);
+        auto* operation = static_cast<ChannelSync*>(request.operation.get());
+        const auto unconfirmed = std::make_shared<bool>(false);
+        connect(operation, &ChannelSync::compared, compareWindow,
+                [compareWindow, upload, unconfirmed](const SyncReport& report) {
+                    *unconfirmed = !report.unconfirmed.isEmpty();
+                    if (compareWindow->isVisible() || (!upload && !report.differences.isEmpty()) ||
+                        *unconfirmed)
+                        compareWindow->showDifferences(report.differences);
+                });
+        connect(operation, &Operation::finished, &w, [this, unconfirmed](const Outcome& outcome) {
+            if (outcome.kind == Outcome::Kind::Done && *unconfirmed)
+                emit problem(outcome.text);
+        });
+        run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"),
+            stoppingSync);
+    };
+    connect(w.compareWithRadioButton, &QAbstractButton::clicked, this, [sync] { sync(false); });
+    connect(w.uploadChangesButton, &QAbstractButton::clicked, this, [sync] { sync(true); });
+    connect(compareWindow, &CompareWindow::sendAsked, this, [sync] { sync(true); });
+    connect(compareWindow, &CompareWindow::takeAsked, this,
+            [this, &w, compareWindow](const QList<ChannelDifference>& taken) {
+                QStringList channels;
+                QList<ChannelDifference> remaining = compareWindow->differences();
+                for (const ChannelDifference& difference : taken) {
+                    takeFromRadio(data, difference);
+                    channels << QString::number(difference.channel);
+                    remaining.removeAll(difference);
+                }
+                if (taken.isEmpty())
+                    return;
+                markChannelsChanged();
+                compareWindow->showDifferences(remaining);
+                w.clockStatusBar->showMessage(
+                    QStringLiteral("The channel list holds channel %1 as the radio does; Save File keeps it.")
+                        .arg(channels.join(QStringLiteral(", "))),
+                    StatusMessageMs);
+            });
+    // They send to the radio, and Take from the radio changes the list: they rest while a transfer runs.
+    connect(&radioSession, &RadioSession::longOperationChanged, compareWindow,
+            [&w, compareWindow](bool running) {
+                w.compareWithRadioButton->setEnabled(!running);
+                w.uploadChangesButton->setEnabled(!running);
+                compareWindow->setActionsEnabled(!running);
+            });
 }
 
 void MainController::enableTableEditing(bool enabled) {

@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/csv_commands.h"
+#include "cli/sync_commands.h"
 #include "cli/transfer_commands.h"
 
 #include "scanwright/version.h"
@@ -130,13 +131,29 @@ QList<Command> commands() {
         {QStringLiteral("upload"),
          {QStringLiteral("FILE.scb")},
          radioLineOptions(),
-         {},
+         {changedOption()},
          QStringLiteral(
              "Write the channels of FILE.scb into the radio on serial port N, trunked channels with the "
-             "trunk setup of their bank from the Bank.dat beside FILE.scb. Ctrl+C stops after the "
-             "channel in hand (the radio keeps what was written) and exits with status 130."),
+             "trunk setup of their bank from the Bank.dat beside FILE.scb. With --changed only the "
+             "channels the radio holds otherwise are written, then read back: status 1 names those the "
+             "radio does not hold as sent. Ctrl+C stops after the channel in hand (the radio keeps what "
+             "was written) and exits with status 130."),
          [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+             if (parsed.isSet(changedOption()))
+                 return uploadChangesCommand(arguments, parsed, io);
              return uploadCommand(arguments, parsed, io);
+         }},
+        {QStringLiteral("compare"),
+         {QStringLiteral("FILE.scb")},
+         radioLineOptions(),
+         {},
+         QStringLiteral(
+             "Read the channels of the radio on serial port N and print one line for each channel, "
+             "channel number first, where the radio holds other than an upload of FILE.scb would write. "
+             "Status 0 when the radio holds what the upload would write, 3 when it does not. Ctrl+C stops "
+             "at once."),
+         [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+             return compareCommand(arguments, parsed, io);
          }},
     };
 }

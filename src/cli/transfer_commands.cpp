@@ -412,3 +412,58 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
 }
 
 } // namespace scanwright
+
+namespace scanwright {
+
+namespace {
+
+// FILE.scb and the Bank.dat beside it, as the upload reads them; the exit status when they cannot be
+// read, nothing when they were.
+std::optional<int> loadChannelsAndBanks(const QString& path, Database& data, CommandIo& io) {
+    data.layoutChannelGrid();
+    data.layoutBankGrid();
+    const LoadResult channels = loadChannelFile(path, data.channels, data.grid1);
+    if (channels.state != LoadResult::State::Read) {
+        QFile file(path);
+        return failed(io,
+                      file.open(QIODevice::ReadOnly)
+                          ? QStringLiteral("%1 could not be read.").arg(shown(path))
+                          : QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString()));
+    }
+    if (!channels.problem.isEmpty())
+        io.err << channels.problem << Qt::endl;
+    const QString bankPath = data.bankFilePath();
+    if (QFileInfo::exists(bankPath)) {
+        const LoadResult banks = loadBankFile(bankPath, data.banks, data.grid3);
+        if (banks.state != LoadResult::State::Read)
+            return failed(io, banks.problem.isEmpty()
+                                  ? QStringLiteral("%1 could not be read.").arg(shown(bankPath))
+                                  : banks.problem);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
+                                CommandIo& io, const LinkTimings& timings, bool stopAtOnce,
+                                const MakeTransfer& make) {
+    const RadioLine line = radioLine(parsed);
+    if (!line.problem.isEmpty())
+        return {usageProblem(io, command, line.problem), {}, 0};
+    Database data(QFileInfo(path).absolutePath());
+    if (const std::optional<int> status = loadChannelsAndBanks(path, data, io))
+        return {*status, {}, 0};
+    RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    Scanner scanner(session, data);
+    TransferRequest request = make(scanner, data);
+    if (!request.operation)
+        return {failed(io, request.refusal), {}, 0};
+    if (!openLine(session, line, io))
+        return {ExitFailure, {}, 0};
+    const TransferEnd end = runTransfer(session, std::move(request.operation), io,
+                                        stopAtOnce ? Stop::AtOnce : Stop::AfterChannelInHand);
+    return {-1, end.outcome, end.signal};
+}
+
+} // namespace scanwright

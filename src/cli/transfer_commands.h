@@ -2,8 +2,13 @@
 
 #include "cli/command_line.h"
 #include "link/link_timings.h"
+#include "transfer/transfer_operation.h"
+
+#include <functional>
 
 namespace scanwright {
+
+class Database;
 
 // The radio's serial line for download and upload: --port N (required) and --speed S (9600 or 19200).
 QList<QCommandLineOption> radioLineOptions();
@@ -22,5 +27,24 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
                     const LinkTimings& timings);
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                   const LinkTimings& timings);
+
+} // namespace scanwright
+
+namespace scanwright {
+
+// For the commands that compare the channel list with the radio (sync_commands.cpp).
+//
+// A job on FILE.scb and the Bank.dat beside it, read as upload reads them, run on the line that
+// --port and --speed name, with progress on the message stream and Ctrl+C (or SIGTERM) asking it to
+// stop: at once, or after the channel in hand.
+struct ChannelFileJob {
+    int status = -1; // when the job ended before the radio was asked anything, its exit status
+    Outcome outcome;
+    int signal = 0; // the signal that stopped it, 0 when none did
+};
+using MakeTransfer = std::function<TransferRequest(Scanner& scanner, Database& database)>;
+ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
+                                CommandIo& io, const LinkTimings& timings, bool stopAtOnce,
+                                const MakeTransfer& make);
 
 } // namespace scanwright

@@ -103,29 +103,36 @@ private:
 
 } // namespace
 
+std::optional<UploadChannel> planSlotUpload(const ChannelRecord& record, const BankTable& banks) {
+    const std::optional<int> channel = radioChannelOf(record.channel);
+    if (!channel || *channel < 1 || *channel > LastUploaded)
+        return std::nullopt;
+    const QByteArray program = programChannelCommand(channelOnWire(*channel), record.frequency.toText());
+    if (record.trunk.toText() != QLatin1String("TN"))
+        return UploadChannel{*channel, {program}};
+    QList<QByteArray> commands = trunkSetup(record, banks);
+    if (commands.isEmpty())
+        return UploadChannel{*channel, {program}};
+    commands << program << keyCommand(Key::Trunk);
+    return UploadChannel{*channel, commands};
+}
+
+bool carriesTrunkSetup(const UploadChannel& upload) {
+    return upload.commands.size() > 1;
+}
+
 UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks) {
     UploadPlan plan;
     for (int slot = 1; slot <= LastUploaded; ++slot) {
         const ChannelRecord& record = channels[slot];
-        const std::optional<int> channel = radioChannelOf(record.channel);
-        if (!channel || *channel < 1 || *channel > LastUploaded) {
+        std::optional<UploadChannel> upload = planSlotUpload(record, banks);
+        if (!upload) {
             ++plan.skippedSlots;
             continue;
         }
-        UploadChannel upload{*channel, {}};
-        const QByteArray program = programChannelCommand(channelOnWire(*channel), record.frequency.toText());
-        if (record.trunk.toText() == QLatin1String("TN")) {
-            upload.commands = trunkSetup(record, banks);
-            if (upload.commands.isEmpty()) {
-                ++plan.trunkedWithoutSetup;
-                upload.commands = {program};
-            } else {
-                upload.commands << program << keyCommand(Key::Trunk);
-            }
-        } else {
-            upload.commands = {program};
-        }
-        plan.channels.append(std::move(upload));
+        if (record.trunk.toText() == QLatin1String("TN") && !carriesTrunkSetup(*upload))
+            ++plan.trunkedWithoutSetup;
+        plan.channels.append(std::move(*upload));
     }
     return plan;
 }

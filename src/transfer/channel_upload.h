@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace scanwright {
 
 class BankTable;
 class ChannelTable;
+struct ChannelRecord;
 class Database;
 
 // One channel of an upload: the commands that go out back to back before the pause.
@@ -29,6 +32,13 @@ struct UploadPlan {
     int trunkedWithoutSetup = 0;
     bool operator==(const UploadPlan&) const = default;
 };
+
+// What the upload sends for one slot, as planChannelUpload plans it; nothing for a slot whose channel
+// is not a whole number from 1 to 999.
+std::optional<UploadChannel> planSlotUpload(const ChannelRecord& record, const BankTable& banks);
+// Whether the commands set up the bank's trunking before the "PM": the channel is written as a
+// trunked one.
+bool carriesTrunkSetup(const UploadChannel& upload);
 
 // The upload of slots 1 to 999 of the channel table (slot 1000 and radio channel 1000 are never
 // written). A slot programs the channel its `channel` field names, with its `frequency` as it stands:

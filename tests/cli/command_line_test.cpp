@@ -95,7 +95,9 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
                              "channels of IN.csv",
                              "is no CSV file is not replaced unless --force is given.\n",
                              "--drop-unloaded is given. --from N places the rows in file order\n",
-                             "\n  download --port N [--speed S] FILE.scb\n"})
+                             "\n  download --port N [--speed S] FILE.scb\n",
+                             "\n  upload --port N [--speed S] [--changed] FILE.scb\n",
+                             "\n  compare --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
 }
 
@@ -187,6 +189,11 @@ TEST_F(CommandLine, ArgumentsThatDoNotFit) {
         EXPECT_EQ(badFrom.err, "scanwright: --from takes a channel number from 1 to 1000.\nUsage: scanwright "
                                "import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n");
     }
+    const CommandRun compareNoPort = run({"compare", "a.scb"});
+    EXPECT_EQ(compareNoPort.status, 2);
+    EXPECT_EQ(compareNoPort.err,
+              "scanwright: the radio's serial port is missing: give it as --port N (1 for the "
+              "first).\nUsage: scanwright compare --port N [--speed S] FILE.scb\n");
 }
 
 TEST_F(CommandLine, ExportWritesTheChannelFileAsCsv) {

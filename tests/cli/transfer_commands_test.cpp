@@ -394,7 +394,7 @@ TEST(TransferCommandArguments, TheHelpListsThemWithTheirOptions) {
         out.contains("\n  download --port N [--speed S] FILE.scb\n"
                      "                                Read the 1000 channels of the radio on serial port N"))
         << out.toStdString();
-    EXPECT_TRUE(out.contains("\n  upload --port N [--speed S] FILE.scb\n"
+    EXPECT_TRUE(out.contains("\n  upload --port N [--speed S] [--changed] FILE.scb\n"
                              "                                Write the channels of FILE.scb into the radio"))
         << out.toStdString();
 }
@@ -414,7 +414,7 @@ TEST(TransferCommandArguments, ArgumentsThatDoNotFitAreSaid) {
          "scanwright: --port takes a serial port number from 1 up.\n" + download},
         {{"upload", "--port", "1", "--speed", "4800", "a.scb"},
          "scanwright: --speed takes 9600 or 19200.\nUsage: scanwright upload --port N [--speed S] "
-         "FILE.scb\n"},
+         "[--changed] FILE.scb\n"},
         {{"download", "--port", "1"}, "scanwright: download takes 1 argument.\n" + download},
         {{"download", "--port", "1", "--baud", "9600", "a.scb"},
          "scanwright: Unknown option 'baud'.\n" + download},

@@ -1,0 +1,73 @@
+#include "transfer/channel_reading.h"
+
+#include "db/tables.h"
+#include "link/commands.h"
+#include "link/replies.h"
+#include "link/wire_forms.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+namespace scanwright {
+
+void storeChannelReply(ChannelTable& table, int channel, const QByteArray& reply) {
+    ChannelRecord* slot = table.find(channel);
+    if (!slot || channel < 1)
+        return;
+    slot->frequency = FieldValue::text(QString::fromLatin1(reply.mid(6, 8)));
+    slot->channel = FieldValue::text(QString::fromLatin1(reply.mid(1, 3)));
+    slot->trunk = FieldValue::text(QString::fromLatin1(reply.mid(15, 2)));
+    slot->delay = FieldValue::text(QString::fromLatin1(reply.mid(18, 2)));
+    slot->bank = FieldValue::number(bankOfChannel(channel));
+}
+
+void ChannelReading::readChannels(Reads given) {
+    reads = std::move(given);
+    next = 0;
+    if (reads.channels.isEmpty()) {
+        reads.allRead();
+        return;
+    }
+    ask();
+}
+
+void ChannelReading::ask() {
+    const int channel = reads.channels.at(next);
+    exchange({.command = selectChannelCommand(channelOnWire(channel)),
+              .form = ChannelAnswers,
+              .judge = [this](const QByteArray& answer) { return judge(answer); },
+              .limitMs = scanner().session().timings().replyLimitMs,
+              .tries = Questions,
+              .timedOutText = [this, channel] { return reads.unanswered(channel); }},
+             [this](const QByteArray& reply) { take(reply); });
+}
+
+Verdict ChannelReading::judge(const QByteArray& answer) const {
+    if (endsWithReadyMarker(answer) && answer.size() == 2)
+        return Verdict::PassOver;
+    const std::optional<ChannelReply> reply = channelReply(answer);
+    const int named = reply ? channelFromWire(reply->channel) : 0;
+    if (named == reads.channels.at(next))
+        return answer.size() >= ChannelAnswers.leastLength ? Verdict::Take : Verdict::AskAgain;
+    // A late answer to an earlier question: the one to this question is still to come.
+    if (named != 0 && reads.channels.first(next).contains(named))
+        return Verdict::PassOver;
+    return Verdict::AskAgain;
+}
+
+void ChannelReading::take(const QByteArray& reply) {
+    reads.store(reads.channels.at(next), reply);
+    if (hasFinished())
+        return; // the line went while the channel was stored
+    ++next;
+    if (next == reads.channels.size()) {
+        reads.allRead();
+        return;
+    }
+    if (stopAsked()) {
+        reads.stopped(static_cast<int>(next));
+        return;
+    }
+    pause(0, [this] { ask(); });
+}
+
+} // namespace scanwright

@@ -1,0 +1,238 @@
+#include "transfer/upload_changes.h"
+
+#include "db/data_store.h"
+#include "link/commands.h"
+#include "link/scanner_link.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace scanwright {
+
+namespace {
+
+QString channelCount(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(count);
+}
+
+// "1 channel differs", "3 channels differ".
+QString channelsDiffer(qsizetype count, const QString& where) {
+    return count == 1 ? QStringLiteral("1 channel%1 differs").arg(where)
+                      : QStringLiteral("%1 channels%2 differ").arg(count).arg(where);
+}
+
+QString compareSummary(const QList<ChannelDifference>& differences) {
+    const int toSend = countToSend(differences);
+    const qsizetype others = differences.size() - toSend;
+    QString text = toSend == 0
+                       ? QStringLiteral("The radio holds what an upload would write.")
+                       : channelsDiffer(toSend, QStringLiteral(" of the radio")) +
+                             QStringLiteral(" from what an upload would write; Upload Changes sends %1.")
+                                 .arg(toSend == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    if (others > 0)
+        text +=
+            u' ' + channelsDiffer(others, QString()) + QStringLiteral(" where an upload changes nothing.");
+    return text;
+}
+
+} // namespace
+
+ChannelSync::ChannelSync(Scanner& scanner, Mode mode, const ChannelTable& program, const BankTable& banks)
+    : ChannelReading(scanner, true)
+    , mode(mode)
+    , program(program)
+    , banks(banks) {}
+
+void ChannelSync::run() {
+    PollMode& polls = scanner().polls();
+    PollMode::setOn(polls.status, false);
+    PollMode::setOn(polls.search, false);
+    PollMode::setOn(polls.idSearch, false);
+    scanner().stopAutoMode();
+    clearInput();
+    send(reportsOffCommand());
+    if (!hasFinished())
+        readRadio();
+}
+
+void ChannelSync::end(const Outcome& outcome) {
+    if (outcome.kind == Outcome::Kind::LineLost)
+        return;
+    line().sendCommand(reportsOnCommand());
+    PollMode::setOn(scanner().polls().status, true);
+    line().sendCommand(keyCommand(Key::Scan));
+}
+
+void ChannelSync::showProgress(int done, const QString& text) {
+    emit progress(done, total, text);
+}
+
+void ChannelSync::readRadio() {
+    QList<int> channels(Channels);
+    std::iota(channels.begin(), channels.end(), 1);
+    readChannels(
+        {.channels = channels,
+         .store =
+             [this](int channel, const QByteArray& reply) {
+                 storeChannelReply(radio, channel, reply);
+                 showProgress(channel, QStringLiteral("Reading channel %1 of %2").arg(channel).arg(Channels));
+             },
+         .allRead = [this] { radioRead(); },
+         .stopped =
+             [this](int stored) {
+                 finish({Outcome::Kind::Cancelled,
+                         QStringLiteral("%1 stopped after reading %2 of %3 channels; nothing was sent.")
+                             .arg(mode == Mode::Compare ? QStringLiteral("Compare with Radio")
+                                                        : QStringLiteral("Upload Changes"))
+                             .arg(stored)
+                             .arg(Channels)});
+             },
+         .unanswered = [this](int channel) { return timedOut(channel); }});
+}
+
+void ChannelSync::radioRead() {
+    report.differences = compareChannels(program, banks, radio);
+    for (const ChannelDifference& difference : std::as_const(report.differences))
+        if (difference.send)
+            toSend.append(difference);
+    if (mode == Mode::Compare || toSend.isEmpty()) {
+        emit compared(report);
+        if (hasFinished())
+            return;
+        const QString text = compareSummary(report.differences);
+        finish({Outcome::Kind::Done,
+                mode == Mode::Compare ? text : text + QStringLiteral(" Nothing was sent.")});
+        return;
+    }
+    total = Channels + 2 * static_cast<int>(toSend.size());
+    stage = Stage::Writing;
+    write(0);
+}
+
+void ChannelSync::write(qsizetype index) {
+    if (index == toSend.size()) {
+        check();
+        return;
+    }
+    if (stopAsked()) {
+        finish({Outcome::Kind::Cancelled,
+                QStringLiteral("Upload Changes stopped after sending %1 of %2 channels; those sent were not "
+                               "read back. Compare with Radio shows what the radio holds.")
+                    .arg(index)
+                    .arg(toSend.size())});
+        return;
+    }
+    const ChannelDifference& difference = toSend.at(index);
+    for (const QByteArray& command : difference.upload.commands) {
+        send(command);
+        if (hasFinished())
+            return; // the line went
+    }
+    report.sent.append(difference.channel);
+    showProgress(Channels + static_cast<int>(index + 1), QStringLiteral("Writing channel %1 (%2 of %3)")
+                                                             .arg(difference.channel)
+                                                             .arg(index + 1)
+                                                             .arg(toSend.size()));
+    if (hasFinished())
+        return; // the line went while the progress was shown
+    pause(scanner().session().timings().uploadSettleMs, [this, index] { write(index + 1); });
+}
+
+void ChannelSync::check() {
+    stage = Stage::Checking;
+    const qsizetype count = report.sent.size();
+    readChannels(
+        {.channels = report.sent,
+         .store =
+             [this, count](int channel, const QByteArray& reply) {
+                 storeChannelReply(radio, channel, reply);
+                 const int done = static_cast<int>(report.sent.indexOf(channel) + 1);
+                 showProgress(
+                     Channels + static_cast<int>(count) + done,
+                     QStringLiteral("Checking channel %1 (%2 of %3)").arg(channel).arg(done).arg(count));
+             },
+         .allRead = [this] { checked(); },
+         .stopped =
+             [this, count](int stored) {
+                 finish({Outcome::Kind::Cancelled,
+                         QStringLiteral("Upload Changes stopped after checking %1 of the %2 sent.")
+                             .arg(stored)
+                             .arg(channelCount(count))});
+             },
+         .unanswered = [this](int channel) { return timedOut(channel); }});
+}
+
+void ChannelSync::checked() {
+    report.differences = compareChannels(program, banks, radio);
+    QStringList notHeld;
+    for (const ChannelDifference& difference : std::as_const(report.differences)) {
+        if (!difference.send || !report.sent.contains(difference.channel))
+            continue;
+        report.unconfirmed.append(difference.channel);
+        notHeld << QStringLiteral("Channel %1: sent %2, the radio holds %3.")
+                       .arg(difference.channel)
+                       .arg(describeChannel(difference.program), describeChannel(difference.radio));
+    }
+    emit compared(report);
+    if (hasFinished())
+        return;
+    const qsizetype sent = report.sent.size();
+    const qsizetype held = sent - report.unconfirmed.size();
+    QString text = QStringLiteral("Sent %1 to the radio; ").arg(channelCount(sent));
+    if (notHeld.isEmpty()) {
+        text += sent == 1 ? QStringLiteral("it holds it as sent.")
+                          : QStringLiteral("it holds all %1 as sent.").arg(sent);
+    } else {
+        text +=
+            QStringLiteral("it holds %1 of them as sent. %2 Upload Changes sends %3 again.")
+                .arg(held)
+                .arg(notHeld.join(u' '), notHeld.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
+    finish({Outcome::Kind::Done, text});
+}
+
+QString ChannelSync::timedOut(int channel) {
+    QString text = QStringLiteral("The radio did not answer with channel %1 (asked %2 times). Check that the "
+                                  "radio is in remote mode (hold its Remote button for 2 seconds), that the "
+                                  "cable is plugged in, and that the port (%3) and speed on the SetUp page "
+                                  "are the radio's.")
+                       .arg(channel)
+                       .arg(Questions)
+                       .arg(scanner().session().devicePath());
+    if (stage == Stage::Reading)
+        return text + QStringLiteral(" Nothing was sent.");
+    return text + QStringLiteral(" %1 sent and not all read back: Compare with Radio shows what the radio "
+                                 "holds.")
+                      .arg(channelCount(report.sent.size()));
+}
+
+TransferRequest compareWithRadio(Scanner& scanner, const Database& database) {
+    return {
+        std::make_unique<ChannelSync>(scanner, ChannelSync::Mode::Compare, database.channels, database.banks),
+        QString()};
+}
+
+TransferRequest uploadChanges(Scanner& scanner, const Database& database) {
+    return {std::make_unique<ChannelSync>(scanner, ChannelSync::Mode::UploadChanges, database.channels,
+                                          database.banks),
+            QString()};
+}
+
+} // namespace scanwright
+
+namespace scanwright {
+
+void takeFromRadio(Database& database, const ChannelDifference& difference) {
+    ChannelRecord* slot = database.channels.find(difference.slot);
+    if (!slot || difference.slot < 1)
+        return;
+    const QString trunk = difference.radio.trunked ? QStringLiteral("TN") : QStringLiteral("TF");
+    slot->frequency = FieldValue::text(difference.radio.frequency);
+    slot->trunk = FieldValue::text(trunk);
+    database.grid1.setCell(difference.slot, 3, difference.radio.frequency);
+    database.grid1.setCell(difference.slot, 5, trunk);
+}
+
+} // namespace scanwright
