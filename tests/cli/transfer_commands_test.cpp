@@ -354,7 +354,10 @@ TEST_F(TransferCommands, JobsThatCannotStartSayWhy) {
         {uploadCommand, missing,
          QStringLiteral("scanwright: %1 could not be read: No such file or directory.\n").arg(missing)},
         {downloadCommand, folderAsFile,
-         QStringLiteral("scanwright: %1 could not be read: it is a folder, not a file.\n").arg(folderAsFile)},
+         QStringLiteral(
+             "scanwright: %1 could not be written: it is a folder, not a file. Nothing was asked of "
+             "the radio.\n")
+             .arg(folderAsFile)},
         {uploadCommand, besideBadBanks,
          QStringLiteral("scanwright: %1 could not be read: it is a folder, not a file.\n")
              .arg(path("banks/Bank.dat"))},
