@@ -110,7 +110,7 @@ void download(benchmark::State& state) {
     }
     double seconds = 0;
     for (auto _ : state) {
-        const double once = bench.run(downloadChannels(*bench.scanner, bench.database));
+        const double once = bench.run(downloadChannels(*bench.session, bench.database));
         if (once < 0) {
             state.SkipWithError("the download did not end well");
             return;
@@ -149,7 +149,7 @@ void upload(benchmark::State& state) {
 
     double seconds = 0;
     for (auto _ : state) {
-        const double once = bench.run(uploadChannels(*bench.scanner, bench.database));
+        const double once = bench.run(uploadChannels(*bench.session, bench.database));
         if (once < 0) {
             state.SkipWithError("the upload did not end well");
             return;
@@ -192,8 +192,8 @@ void sync(benchmark::State& state, bool upload) {
     double seconds = 0;
     for (auto _ : state) {
         holdListButThree(bench);
-        const double once = bench.run(upload ? uploadChanges(*bench.scanner, bench.database)
-                                             : compareWithRadio(*bench.scanner, bench.database));
+        const double once = bench.run(upload ? uploadChanges(*bench.session, bench.database)
+                                             : compareWithRadio(*bench.session, bench.database));
         if (once < 0) {
             state.SkipWithError("the transfer did not end well");
             return;

@@ -164,6 +164,9 @@ void MainController::bindTransfers() {
             return;
         }
         TransferOperation& operation = *request.operation;
+        connect(&operation, &TransferOperation::radioModeSet, &radio, [this](const QString& mode) {
+            radio.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
+        });
         if (operation.isLong()) {
             new TransferProgress(w, operation, title, stopping);
             enableTableEditing(false);
@@ -181,11 +184,11 @@ void MainController::bindTransfers() {
     };
 
     connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this, run] {
-        TransferRequest request = uploadChannels(radio, data);
+        TransferRequest request = uploadChannels(radioSession, data);
         run(request, QStringLiteral("Upload Channels"), stoppingAfterLast(QStringLiteral("channel")));
     });
     connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request = downloadChannels(radio, data);
+        TransferRequest request = downloadChannels(radioSession, data);
         if (auto* download = qobject_cast<ChannelDownload*>(request.operation.get())) {
             // The field holds what the next search sends: a frequency as the user types it.
             connect(
@@ -197,12 +200,12 @@ void MainController::bindTransfers() {
     });
     bindSync(run);
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request =
-            uploadTrunkIds(radio, data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
+        TransferRequest request = uploadTrunkIds(radioSession, data, w.transferStartRecordField->text(),
+                                                 w.radioTrunkList->currentText());
         run(request, QStringLiteral("Upload IDs"), {});
     });
     connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request = downloadTrunkIds(radio, data, w.transferStartRecordField->text(),
+        TransferRequest request = downloadTrunkIds(radioSession, data, w.transferStartRecordField->text(),
                                                    w.radioTrunkList->currentText());
         if (request.operation)
             connect(request.operation.get(), &Operation::progress, this, [this] { trunkIdsChanged = true; });
@@ -210,7 +213,7 @@ void MainController::bindTransfers() {
     });
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request =
-            setPriorityChannel(radio, w.priorityChannelField->text(), w.priorityBankField->text());
+            setPriorityChannel(radioSession, w.priorityChannelField->text(), w.priorityBankField->text());
         run(request, QStringLiteral("Priority Channel"), {});
     });
 }
@@ -222,7 +225,8 @@ void MainController::bindSync(const RunTransfer& run) {
     MainWindow& w = *mainWindow;
     auto* compareWindow = new CompareWindow(&w);
     const auto sync = [this, &w, run, compareWindow](bool upload) {
-        TransferRequest request = upload ? uploadChanges(radio, data) : compareWithRadio(radio, data);
+        TransferRequest request =
+            upload ? uploadChanges(radioSession, data) : compareWithRadio(radioSession, data);
         auto* operation = static_cast<ChannelSync*>(request.operation.get());
         const auto unconfirmed = std::make_shared<bool>(false);
         connect(operation, &ChannelSync::compared, compareWindow,

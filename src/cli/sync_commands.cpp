@@ -18,9 +18,10 @@ SyncJob runSync(const QString& command, const QString& path, const QCommandLineP
                 const LinkTimings& timings, bool upload) {
     SyncJob sync;
     sync.job = runOnChannelFile(
-        command, path, parsed, io, timings, !upload, [&sync, upload](Scanner& scanner, Database& database) {
+        command, path, parsed, io, timings, !upload,
+        [&sync, upload](RadioSession& session, Database& database) {
             TransferRequest request =
-                upload ? uploadChanges(scanner, database) : compareWithRadio(scanner, database);
+                upload ? uploadChanges(session, database) : compareWithRadio(session, database);
             QObject::connect(static_cast<ChannelSync*>(request.operation.get()), &ChannelSync::compared,
                              [&sync](const SyncReport& report) { sync.report = report; });
             return request;

@@ -5,7 +5,6 @@
 #include "db/data_store.h"
 #include "link/qt_serial_port.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 #include "transfer/channel_download.h"
 #include "transfer/channel_upload.h"
 
@@ -324,8 +323,7 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
     if (!openLine(session, line, io))
         return ExitFailure;
-    Scanner scanner(session, data);
-    TransferRequest request = downloadChannels(scanner, data);
+    TransferRequest request = downloadChannels(session, data);
     const TransferEnd end = runTransfer(session, std::move(request.operation), io, Stop::AtOnce);
 
     switch (end.outcome.kind) {
@@ -389,8 +387,7 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     }
 
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
-    Scanner scanner(session, data);
-    TransferRequest request = uploadChannels(scanner, data);
+    TransferRequest request = uploadChannels(session, data);
     if (!request.operation)
         return failed(io, request.refusal);
     if (!openLine(session, line, io))
@@ -455,8 +452,7 @@ ChannelFileJob runOnChannelFile(const QString& command, const QString& path, con
     if (const std::optional<int> status = loadChannelsAndBanks(path, data, io))
         return {*status, {}, 0};
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
-    Scanner scanner(session, data);
-    TransferRequest request = make(scanner, data);
+    TransferRequest request = make(session, data);
     if (!request.operation)
         return {failed(io, request.refusal), {}, 0};
     if (!openLine(session, line, io))

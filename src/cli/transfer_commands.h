@@ -42,7 +42,7 @@ struct ChannelFileJob {
     Outcome outcome;
     int signal = 0; // the signal that stopped it, 0 when none did
 };
-using MakeTransfer = std::function<TransferRequest(Scanner& scanner, Database& database)>;
+using MakeTransfer = std::function<TransferRequest(RadioSession& session, Database& database)>;
 ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
                                 CommandIo& io, const LinkTimings& timings, bool stopAtOnce,
                                 const MakeTransfer& make);

@@ -3,11 +3,14 @@
 #include <QMetaObject>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace scanwright {
@@ -17,6 +20,8 @@ namespace {
 // Enough rounds to empty any system buffer at the speeds a radio uses; a bound, so that a line that
 // never stops talking cannot hold the caller.
 constexpr int MaxPullRounds = 64;
+// The most a terminal's minimum read count holds.
+constexpr int MaxWakeAfter = 255;
 
 #ifdef Q_OS_UNIX
 // The device's far end is gone (a pseudo-terminal's master closed, an adapter pulled out). Not every
@@ -59,6 +64,9 @@ QString QtSerialPort::portName() const {
 
 void QtSerialPort::setBaudRate(int baud) {
     serial.setBaudRate(baud);
+    // QSerialPort writes the device's whole settings again.
+    wakeApplied = 0;
+    applyWakeAfter();
 }
 
 int QtSerialPort::baudRate() const {
@@ -69,6 +77,9 @@ bool QtSerialPort::open() {
     ++openings;
     if (serial.open(QIODevice::ReadWrite)) {
         openError.clear();
+        held.clear();
+        wakeApplied = 0;
+        applyWakeAfter();
         return true;
     }
     openError = serial.errorString();
@@ -151,36 +162,78 @@ void QtSerialPort::fail(const QString& reason) {
 
 QByteArray QtSerialPort::readAll() {
     pullFromSystem();
-    return serial.isOpen() ? serial.readAll() : QByteArray();
+    if (!serial.isOpen()) {
+        return {};
+    }
+    return std::exchange(held, {}) + serial.readAll();
 }
 
 qint64 QtSerialPort::bytesWaiting() {
     pullFromSystem();
-    return serial.bytesAvailable();
+    return serial.isOpen() ? held.size() + serial.bytesAvailable() : 0;
 }
 
 void QtSerialPort::clearInput() {
     if (!serial.isOpen()) {
         return;
     }
-    // Discards the system's buffer as well as QSerialPort's.
+    // Discards the system's buffer as well as QSerialPort's and what the last pull took.
+    held.clear();
     serial.clear(QSerialPort::Input);
 }
 
-// waitForReadyRead(0) makes QSerialPort read what the system holds into its buffer, and may emit
-// readyRead from inside this call. That emission is held back and sent later from the event loop:
-// a listener that reads in its slot must not run inside a read.
+void QtSerialPort::setWakeAfter(int characters) {
+    wakeAfter = std::clamp(characters, 1, MaxWakeAfter);
+    applyWakeAfter();
+}
+
+// A terminal in raw mode with a minimum count and no time limit is ready for reading, for poll() and
+// so for the port's notifier, only once that many characters wait; a hang-up is reported as before.
+// The port is non-blocking, so a read still returns whatever waits.
+void QtSerialPort::applyWakeAfter() {
+#ifdef Q_OS_UNIX
+    if (!serial.isOpen() || wakeApplied == wakeAfter)
+        return;
+    termios settings{};
+    if (::tcgetattr(static_cast<int>(serial.handle()), &settings) != 0)
+        return;
+    settings.c_cc[VMIN] = static_cast<cc_t>(wakeAfter);
+    settings.c_cc[VTIME] = 0;
+    if (::tcsetattr(static_cast<int>(serial.handle()), TCSANOW, &settings) == 0)
+        wakeApplied = wakeAfter;
+#endif
+}
+
+// Takes what the system holds without waiting for the port's notifier, which stays silent until the
+// number asked for by setWakeAfter waits. What QSerialPort read before is older and goes first. Bytes
+// taken here are announced later from the event loop: a listener that reads in its slot must not run
+// inside a read.
 void QtSerialPort::pullFromSystem() {
     if (!serial.isOpen() || pulling) {
         return;
     }
     QScopedValueRollback guard(pulling, true);
 #ifdef Q_OS_UNIX
-    // Asked only when the system says bytes are there, so that an empty line never counts as a time-out.
-    for (int round = 0; round < MaxPullRounds && systemBytesWaiting(serial) > 0; ++round) {
-        if (!serial.waitForReadyRead(0)) {
+    QByteArray fresh;
+    // Asked only when the system says bytes are there, so that an empty line never counts as a failed read.
+    for (int round = 0; round < MaxPullRounds; ++round) {
+        const qint64 waiting = systemBytesWaiting(serial);
+        if (waiting <= 0) {
             break;
         }
+        const qsizetype start = fresh.size();
+        fresh.resize(start + waiting);
+        const ssize_t got =
+            ::read(static_cast<int>(serial.handle()), fresh.data() + start, static_cast<size_t>(waiting));
+        fresh.resize(start + std::max<ssize_t>(got, 0));
+        if (got <= 0) {
+            break;
+        }
+    }
+    if (!fresh.isEmpty()) {
+        held += serial.readAll();
+        held += fresh;
+        pulledDuringPull = true;
     }
     // What came before the hang-up has been taken; the line itself is gone.
     if (hungUp(serial)) {

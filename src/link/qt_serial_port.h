@@ -33,9 +33,11 @@ public:
     QByteArray readAll() override;
     qint64 bytesWaiting() override;
     void clearInput() override;
+    void setWakeAfter(int characters) override;
 
 private:
     void pullFromSystem();
+    void applyWakeAfter();
     void forwardReadyRead();
     void reportError(QSerialPort::SerialPortError code);
     void fail(const QString& reason);
@@ -47,6 +49,10 @@ private:
     // Counts opens, so that an error reported for the line before it was opened again closes nothing.
     quint64 openings = 0;
     bool pulledDuringPull = false;
+    // Taken from the system by a pull and not yet read; older than what QSerialPort holds.
+    QByteArray held;
+    int wakeAfter = 1;   // what the owner asked for
+    int wakeApplied = 0; // what the open device has (0: not set since it was opened)
 };
 
 } // namespace scanwright

@@ -53,6 +53,8 @@ public:
     void clearInput();
     // How many characters readReply would return now.
     qint64 waitingCount();
+    // readyRead comes once at least this many characters wait (SerialPort::setWakeAfter).
+    void setWakeAfter(int characters) { serial->setWakeAfter(characters); }
 
 signals:
     // Input has come (it may come late or more than once; waitingCount tells how much).

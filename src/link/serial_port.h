@@ -30,6 +30,11 @@ public:
     virtual qint64 bytesWaiting() = 0;
     // Discards every byte received and not yet taken.
     virtual void clearInput() = 0;
+    // readyRead waits until at least `characters` bytes wait (1: each piece the line delivers), so that
+    // whoever reads only whole answers is woken once an answer can be whole instead of for every few
+    // characters. A line that is lost is said at once whatever the number. A port that cannot wait for
+    // more announces every piece.
+    virtual void setWakeAfter(int characters) { Q_UNUSED(characters) }
 
 signals:
     // New bytes are waiting. It may come late or more than once; the count is what bytesWaiting says.

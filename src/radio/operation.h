@@ -64,6 +64,9 @@ public:
     ~Operation() override;
 
     bool isLong() const { return long_; }
+    // While a long operation holds the line or waits for it the polls are off and auto mode is
+    // stopped (the scanner sees to it); one that answers true here leaves auto mode as it was.
+    virtual bool keepsAutoMode() const { return false; }
     bool isRunning() const { return running; }
     bool hasFinished() const { return ended; }
 

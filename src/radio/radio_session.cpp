@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace scanwright {
 
 namespace {
@@ -48,7 +50,10 @@ bool RadioSession::reopen() {
     cancelAll();
     lost = false;
     input.clear();
-    return link->open();
+    wakeAfter = 0;
+    const bool opened = link->open();
+    settleWake();
+    return opened;
 }
 
 void RadioSession::close() {
@@ -97,8 +102,10 @@ void RadioSession::startNext() {
         if (!next || next->hasFinished())
             continue;
         current = next;
+        settleWake();
         next->start(*this);
     }
+    settleWake();
 }
 
 void RadioSession::operationFinished(Operation* operation) {
@@ -136,21 +143,37 @@ bool RadioSession::pull() {
     if (input.size() > MaxInput)
         input.remove(0, input.size() - MaxInput);
     sinceInput.start();
+    settleWake();
     return true;
+}
+
+void RadioSession::settleWake() {
+    const int wanted = !current && queue.isEmpty() && input.isEmpty() ? ChannelAnswers.leastLength : 1;
+    if (wanted == wakeAfter)
+        return;
+    wakeAfter = wanted;
+    link->setWakeAfter(wanted);
 }
 
 QByteArray RadioSession::takeInput() {
     pull();
-    return std::exchange(input, {});
+    QByteArray taken = std::exchange(input, {});
+    settleWake();
+    return taken;
 }
 
 std::optional<QByteArray> RadioSession::takeAnswer(const AnswerForm& form, Arrival arrival) {
-    return scanwright::takeAnswer(input, form, arrival);
+    std::optional<QByteArray> answer = scanwright::takeAnswer(input, form, arrival);
+    settleWake();
+    return answer;
 }
 
 QByteArray RadioSession::takeWholeAnswers(const AnswerForm& form) {
     pull();
-    return scanwright::takeWholeAnswers(input, form, inputQuiet() ? Arrival::Over : Arrival::Flowing);
+    QByteArray answers =
+        scanwright::takeWholeAnswers(input, form, inputQuiet() ? Arrival::Over : Arrival::Flowing);
+    settleWake();
+    return answers;
 }
 
 bool RadioSession::inputQuiet() const {
@@ -160,6 +183,7 @@ bool RadioSession::inputQuiet() const {
 void RadioSession::clearInput() {
     link->clearInput();
     input.clear();
+    settleWake();
 }
 
 void PollLine::sendCommand(const QByteArray& text) {
@@ -195,6 +219,14 @@ bool RadioSession::isLongBusy() const {
         if (op && op->isLong())
             return true;
     return false;
+}
+
+bool RadioSession::longOperationStopsAutoMode() const {
+    const auto stops = [](const Operation* op) { return op && op->isLong() && !op->keepsAutoMode(); };
+    if (stops(current))
+        return true;
+    return std::any_of(queue.begin(), queue.end(),
+                       [&stops](const QPointer<Operation>& op) { return stops(op); });
 }
 
 void RadioSession::announceLong() {

@@ -79,6 +79,10 @@ public:
     bool isBusy() const { return current || !queue.isEmpty(); }
     // A long operation holds the line or waits for it.
     bool isLongBusy() const;
+    // One of those stops auto mode (see Operation::keepsAutoMode).
+    bool longOperationStopsAutoMode() const;
+    // The line failed and has not been opened again since.
+    bool isLost() const { return lost; }
     int skippedPolls() const { return skipped; }
 
     // For the running operation only.
@@ -111,6 +115,9 @@ private:
     void inputCame();
     // Moves what the line holds into the input; whether anything came.
     bool pull();
+    // How much input wakes the session: with the line idle and nothing half come, a whole channel
+    // reply's worth (the polls read on their ticks anyway); else every piece.
+    void settleWake();
 
     std::unique_ptr<ScannerLink> link;
     LinkTimings timings_;
@@ -122,6 +129,7 @@ private:
     int skipped = 0;
     QByteArray input;
     QElapsedTimer sinceInput;
+    int wakeAfter = 0; // what the line was last told
 };
 
 } // namespace scanwright

@@ -46,6 +46,20 @@ Scanner::Scanner(RadioSession& session, const Database& database, QObject* paren
     , database_(database) {
     connect(&polls_.status, &QTimer::timeout, this, &Scanner::pollStatus);
     connect(&session_, &RadioSession::lineLost, this, &Scanner::stopPolls);
+    connect(&session_, &RadioSession::longOperationChanged, this, &Scanner::followLongOperation);
+}
+
+void Scanner::followLongOperation(bool running) {
+    if (!running) {
+        if (!session_.isLost())
+            PollMode::setOn(polls_.status, true);
+        return;
+    }
+    PollMode::setOn(polls_.status, false);
+    PollMode::setOn(polls_.search, false);
+    PollMode::setOn(polls_.idSearch, false);
+    if (session_.longOperationStopsAutoMode())
+        stopAutoMode();
 }
 
 Scanner::~Scanner() {

@@ -18,7 +18,9 @@ class ScannerLink;
 // The radio as the program sees it: the session that owns the line, the four polls and what
 // the front panel shows. Operations that press keys, tune or search work through it; the
 // window renders display() whenever displayChanged() fires. When the line is lost every poll
-// stops, auto mode with them.
+// stops, auto mode with them. While a long operation (a transfer) holds the line or waits for it the
+// status, search and ID search polls are off and auto mode is stopped unless the operation keeps it;
+// once the last has ended the status poll runs again, unless the line was lost.
 class Scanner : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +78,7 @@ private:
         QHash<QString, Found> trunkIds;
     };
 
+    void followLongOperation(bool running);
     void readStatus(PollLine& line, DisplayState& shown);
     void lookUp(DisplayState& shown);
     const LookupIndex& lookupIndex();

@@ -5,22 +5,16 @@
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 
 #include <numeric>
 
 namespace scanwright {
 
-ChannelDownload::ChannelDownload(Scanner& scanner, Database& database)
-    : ChannelReading(scanner, true)
+ChannelDownload::ChannelDownload(RadioSession& session, Database& database)
+    : ChannelReading(session, true)
     , database(database) {}
 
 void ChannelDownload::run() {
-    PollMode& polls = scanner().polls();
-    PollMode::setOn(polls.status, false);
-    PollMode::setOn(polls.search, false);
-    PollMode::setOn(polls.idSearch, false);
-    scanner().stopAutoMode();
     send(reportsOffCommand());
     if (hasFinished())
         return;
@@ -48,7 +42,7 @@ void ChannelDownload::run() {
                             "the radio's. %4")
                      .arg(channel)
                      .arg(Questions)
-                     .arg(scanner().session().devicePath(), kept());
+                     .arg(radioSession().devicePath(), kept());
              }});
 }
 
@@ -56,7 +50,6 @@ void ChannelDownload::end(const Outcome& outcome) {
     if (outcome.kind == Outcome::Kind::LineLost)
         return;
     line().sendCommand(reportsOnCommand());
-    PollMode::setOn(scanner().polls().status, true);
     line().sendCommand(keyCommand(Key::Scan));
 }
 
@@ -85,8 +78,8 @@ QString ChannelDownload::kept() const {
     return QStringLiteral("Channels 1 to %1 were read and are kept in the channel list.").arg(stored);
 }
 
-TransferRequest downloadChannels(Scanner& scanner, Database& database) {
-    return {std::make_unique<ChannelDownload>(scanner, database), QString()};
+TransferRequest downloadChannels(RadioSession& session, Database& database) {
+    return {std::make_unique<ChannelDownload>(session, database), QString()};
 }
 
 } // namespace scanwright

@@ -10,7 +10,7 @@ class Database;
 
 // Download Channels: asks the radio for each of its 1000 channels and stores what it reports.
 //
-//   "QUF"; "MA001" ... "MA999", "MA000"; "QUN"; status poll on; "KEY00"
+//   "QUF"; "MA001" ... "MA999", "MA000"; "QUN"; "KEY00"
 //
 // Channel n's reply fills slot n (storeChannelReply) and row n of the channel list (row 1000 shows
 // "1000" and bank 20); call sign, description and the extra fields stay. Each frequency also goes to
@@ -18,15 +18,15 @@ class Database;
 // three questions for one channel the download stops and says which channel and what to check,
 // keeping every channel stored so far.
 //
-// At the start the status, search and ID-search polls and auto mode stop (a search poll would take
-// the replies); the end, also after a cancel or a silent radio, is the normal one. Progress after each
+// A long operation: the polls and auto mode are off while it runs (a search poll would take the
+// replies). The end, also after a cancel or a silent radio, is the normal one. Progress after each
 // stored channel: "Reading channel 456 of 1000".
 class ChannelDownload : public ChannelReading {
     Q_OBJECT
 public:
     static constexpr int Channels = 1000;
 
-    ChannelDownload(Scanner& scanner, Database& database);
+    ChannelDownload(RadioSession& session, Database& database);
 
 signals:
     // The lower-limit field of the manual search shows this frequency.
@@ -44,6 +44,6 @@ private:
     int stored = 0; // channels 1 to `stored` were read
 };
 
-TransferRequest downloadChannels(Scanner& scanner, Database& database);
+TransferRequest downloadChannels(RadioSession& session, Database& database);
 
 } // namespace scanwright

@@ -5,7 +5,6 @@
 #include "link/replies.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 
 namespace scanwright {
 
@@ -35,7 +34,7 @@ void ChannelReading::ask() {
     exchange({.command = selectChannelCommand(channelOnWire(channel)),
               .form = ChannelAnswers,
               .judge = [this](const QByteArray& answer) { return judge(answer); },
-              .limitMs = scanner().session().timings().replyLimitMs,
+              .limitMs = radioSession().timings().replyLimitMs,
               .tries = Questions,
               .timedOutText = [this, channel] { return reads.unanswered(channel); }},
              [this](const QByteArray& reply) { take(reply); });

@@ -6,7 +6,6 @@
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 
 namespace scanwright {
 
@@ -33,28 +32,14 @@ QList<QByteArray> trunkSetup(const ChannelRecord& slot, const BankTable& banks) 
 
 class ChannelUpload : public TransferOperation {
 public:
-    ChannelUpload(Scanner& scanner, UploadPlan plan)
-        : TransferOperation(scanner, true)
+    ChannelUpload(RadioSession& session, UploadPlan plan)
+        : TransferOperation(session, true)
         , plan(std::move(plan)) {}
 
 protected:
     void run() override {
-        PollMode& polls = scanner().polls();
-        PollMode::setOn(polls.status, false);
-        PollMode::setOn(polls.search, false);
-        PollMode::setOn(polls.idSearch, false);
-        scanner().stopAutoMode();
         clearInput();
         writeChannel(0);
-    }
-
-    void end(const Outcome& outcome) override {
-        if (outcome.kind == Outcome::Kind::LineLost)
-            return;
-        PollMode& polls = scanner().polls();
-        PollMode::setOn(polls.status, true);
-        PollMode::setOn(polls.search, false);
-        PollMode::setOn(polls.idSearch, false);
     }
 
 private:
@@ -82,7 +67,7 @@ private:
         emit progress(done, total, QStringLiteral("Writing channel %1 of %2").arg(done).arg(total));
         if (hasFinished())
             return; // the line went while the progress was shown
-        pause(scanner().session().timings().uploadSettleMs, [this, index] { writeChannel(index + 1); });
+        pause(radioSession().timings().uploadSettleMs, [this, index] { writeChannel(index + 1); });
     }
 
     QString summary(const QString& head) const {
@@ -137,12 +122,12 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
     return plan;
 }
 
-TransferRequest uploadChannels(Scanner& scanner, const Database& database) {
+TransferRequest uploadChannels(RadioSession& session, const Database& database) {
     UploadPlan plan = planChannelUpload(database.channels, database.banks);
     if (plan.channels.isEmpty())
         return {nullptr, QStringLiteral("There is nothing to upload: no slot of the channel list holds a "
                                         "channel number from 1 to 999.")};
-    return {std::make_unique<ChannelUpload>(scanner, std::move(plan)), QString()};
+    return {std::make_unique<ChannelUpload>(session, std::move(plan)), QString()};
 }
 
 } // namespace scanwright

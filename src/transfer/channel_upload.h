@@ -52,10 +52,10 @@ bool carriesTrunkSetup(const UploadChannel& upload);
 UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks);
 
 // Upload Channels: the plan, one channel after the other with the session's upload pause after each.
-// At the start the status, search and ID-search polls stop, in that order, auto mode stops (its tick
-// would press TRUNK and SCAN in the middle of the programming) and input waiting on the line is
-// discarded; at the end the status poll runs and both search polls are off. Progress comes after
+// A long operation: the polls and auto mode are off while it runs (auto mode's tick would press TRUNK
+// and SCAN in the middle of the programming). At the start input waiting on the line is discarded.
+// Progress comes after
 // each channel's commands: "Writing channel 123 of 999". Refused only when the plan sends nothing.
-TransferRequest uploadChannels(Scanner& scanner, const Database& database);
+TransferRequest uploadChannels(RadioSession& session, const Database& database);
 
 } // namespace scanwright

@@ -12,8 +12,8 @@ constexpr int BankCount = 20;
 
 class PriorityChannel : public TransferOperation {
 public:
-    PriorityChannel(Scanner& scanner, QByteArray command, QString summary)
-        : TransferOperation(scanner, false)
+    PriorityChannel(RadioSession& session, QByteArray command, QString summary)
+        : TransferOperation(session, false)
         , command(std::move(command))
         , summary(std::move(summary)) {}
 
@@ -38,7 +38,7 @@ int bankNumber(const QString& text) {
 
 } // namespace
 
-TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, const QString& bank) {
+TransferRequest setPriorityChannel(RadioSession& session, const QString& channel, const QString& bank) {
     const int bankNo = bankNumber(bank);
     if (bankNo == 0)
         return {nullptr, QStringLiteral("Type a bank number from 1 to 20 into \"On Bank No.:\".")};
@@ -49,7 +49,7 @@ TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, con
                 QStringLiteral("Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".")};
     const QString digits = channelOnWire(*number);
     return {std::make_unique<PriorityChannel>(
-                scanner, priorityChannelCommand(bankLetter(bankNo), digits),
+                session, priorityChannelCommand(bankLetter(bankNo), digits),
                 QStringLiteral("Sent channel %1 to the radio as the priority channel of bank %2.")
                     .arg(*number)
                     .arg(bankNo)),

@@ -16,6 +16,6 @@ namespace scanwright {
 //   channel "1",    bank "1"  -> PC A001        channel "250",  bank "20" -> PC T250
 //   channel "7",    bank "12" -> PC L007        channel "1000", bank "3"  -> PC C000
 //                                               channel "0",    bank "3"  -> PC C000
-TransferRequest setPriorityChannel(Scanner& scanner, const QString& channel, const QString& bank);
+TransferRequest setPriorityChannel(RadioSession& session, const QString& channel, const QString& bank);
 
 } // namespace scanwright

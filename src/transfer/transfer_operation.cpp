@@ -14,9 +14,9 @@ constexpr qsizetype MaxDigits = 6;
 
 } // namespace
 
-TransferOperation::TransferOperation(Scanner& scanner, bool isLong)
+TransferOperation::TransferOperation(RadioSession& session, bool isLong)
     : Operation(isLong)
-    , scanner_(scanner) {}
+    , session_(session) {}
 
 void TransferOperation::stopAfterCurrent() {
     if (!isRunning()) {

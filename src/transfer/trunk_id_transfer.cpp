@@ -5,7 +5,6 @@
 #include "link/replies.h"
 #include "link/scanner_link.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 
 #include <functional>
 #include <utility>
@@ -43,15 +42,15 @@ ListChoice checkChoice(const QString& startRecord, const QString& listLetter, in
 // The ten commands go out in one go, as the radio takes them without answering.
 class TrunkIdUpload : public TransferOperation {
 public:
-    TrunkIdUpload(Scanner& scanner, QList<QByteArray> commands, QString summary)
-        : TransferOperation(scanner, false)
+    TrunkIdUpload(RadioSession& session, QList<QByteArray> commands, QString summary)
+        : TransferOperation(session, false)
         , commands(std::move(commands))
         , summary(std::move(summary)) {}
 
 protected:
     void run() override {
         send(keyCommand(Key::Manual));
-        scanner().updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("MANUAL"); });
+        emit radioModeSet(QStringLiteral("MANUAL"));
         for (const QByteArray& command : std::as_const(commands)) {
             if (hasFinished())
                 return; // the line went
@@ -77,7 +76,7 @@ Verdict judgeIdAnswer(const QByteArray& answer) {
 
 } // namespace
 
-TransferRequest uploadTrunkIds(Scanner& scanner, const Database& database, const QString& startRecord,
+TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, const QString& startRecord,
                                const QString& listLetter) {
     const ListChoice choice = checkChoice(startRecord, listLetter, UploadPositions);
     if (!choice.refusal.isEmpty())
@@ -90,26 +89,18 @@ TransferRequest uploadTrunkIds(Scanner& scanner, const Database& database, const
                                 .arg(choice.start)
                                 .arg(choice.start + UploadPositions - 1)
                                 .arg(choice.letter);
-    return {std::make_unique<TrunkIdUpload>(scanner, std::move(commands), summary), QString()};
+    return {std::make_unique<TrunkIdUpload>(session, std::move(commands), summary), QString()};
 }
 
-TrunkIdDownload::TrunkIdDownload(Scanner& scanner, Database& database, int startRecord, QString listLetter)
-    : TransferOperation(scanner, true)
+TrunkIdDownload::TrunkIdDownload(RadioSession& session, Database& database, int startRecord,
+                                 QString listLetter)
+    : TransferOperation(session, true)
     , database(database)
     , start(startRecord)
     , letter(std::move(listLetter)) {}
 
 void TrunkIdDownload::run() {
-    PollMode& polls = scanner().polls();
-    PollMode::setOn(polls.status, false);
-    PollMode::setOn(polls.search, false);
-    PollMode::setOn(polls.idSearch, false);
     ask();
-}
-
-void TrunkIdDownload::end(const Outcome& outcome) {
-    if (outcome.kind != Outcome::Kind::LineLost)
-        PollMode::setOn(scanner().polls().status, true);
 }
 
 void TrunkIdDownload::ask() {
@@ -117,7 +108,7 @@ void TrunkIdDownload::ask() {
         {.command = askTrunkIdCommand(letter, idSlotDigit(position)),
          .form = IdSlotAnswers,
          .judge = judgeIdAnswer,
-         .limitMs = scanner().session().timings().replyLimitMs,
+         .limitMs = radioSession().timings().replyLimitMs,
          .tries = Questions,
          .timedOutText =
              [this] {
@@ -164,12 +155,12 @@ QString TrunkIdDownload::kept() const {
     return QStringLiteral("Records %1 to %2 were filled and are kept.").arg(start).arg(start + position - 2);
 }
 
-TransferRequest downloadTrunkIds(Scanner& scanner, Database& database, const QString& startRecord,
+TransferRequest downloadTrunkIds(RadioSession& session, Database& database, const QString& startRecord,
                                  const QString& listLetter) {
     const ListChoice choice = checkChoice(startRecord, listLetter, TrunkIdDownload::Positions);
     if (!choice.refusal.isEmpty())
         return {nullptr, choice.refusal};
-    return {std::make_unique<TrunkIdDownload>(scanner, database, choice.start, choice.letter), QString()};
+    return {std::make_unique<TrunkIdDownload>(session, database, choice.start, choice.letter), QString()};
 }
 
 } // namespace scanwright

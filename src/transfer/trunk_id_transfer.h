@@ -17,27 +17,27 @@ class Database;
 // positions 1 to 10 of the list, back to back and unanswered: "IC B1 " + ID of record s, ...,
 // "IC B9 " + ID of s+8, "IC B0 " + ID of s+9. An empty ID still goes out, ending in the blank.
 // No poll is touched. A short operation: it ends once the commands are out.
-TransferRequest uploadTrunkIds(Scanner& scanner, const Database& database, const QString& startRecord,
+TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, const QString& startRecord,
                                const QString& listLetter);
 
-// Download: the status, search and ID-search polls stop (auto mode stays as it was); then positions
+// Download, a long operation that leaves auto mode as it was (the polls are off while it runs): positions
 // 1 to 10 of the list ("IC A1" ... "IC A9", "IC A0") fill the IDs of records s to s+9 and the "ID:"
 // column of their rows, from characters 6-12 of each answer without the blanks and return that close
 // it. The radio's own reports (a talk group starting, the ready marker) are passed over. An answer
 // that begins "NG", and silence for the session's reply limit, make the download ask again; after
 // three questions for one position it stops, says what to check and keeps the IDs stored so far.
-// However it ends, but for a lost line, the status poll runs again. Progress after each stored ID.
+// Progress after each stored ID.
 class TrunkIdDownload : public TransferOperation {
     Q_OBJECT
 public:
     static constexpr int Positions = 10;
     static constexpr int Questions = 3;
 
-    TrunkIdDownload(Scanner& scanner, Database& database, int startRecord, QString listLetter);
+    TrunkIdDownload(RadioSession& session, Database& database, int startRecord, QString listLetter);
 
 protected:
     void run() override;
-    void end(const Outcome& outcome) override;
+    bool keepsAutoMode() const override { return true; }
 
 private:
     void ask();
@@ -50,7 +50,7 @@ private:
     int position = 1;
 };
 
-TransferRequest downloadTrunkIds(Scanner& scanner, Database& database, const QString& startRecord,
+TransferRequest downloadTrunkIds(RadioSession& session, Database& database, const QString& startRecord,
                                  const QString& listLetter);
 
 } // namespace scanwright

@@ -4,7 +4,6 @@
 #include "link/commands.h"
 #include "link/scanner_link.h"
 #include "radio/radio_session.h"
-#include "radio/scanner.h"
 
 #include <algorithm>
 #include <numeric>
@@ -39,18 +38,14 @@ QString compareSummary(const QList<ChannelDifference>& differences) {
 
 } // namespace
 
-ChannelSync::ChannelSync(Scanner& scanner, Mode mode, const ChannelTable& program, const BankTable& banks)
-    : ChannelReading(scanner, true)
+ChannelSync::ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program,
+                         const BankTable& banks)
+    : ChannelReading(session, true)
     , mode(mode)
     , program(program)
     , banks(banks) {}
 
 void ChannelSync::run() {
-    PollMode& polls = scanner().polls();
-    PollMode::setOn(polls.status, false);
-    PollMode::setOn(polls.search, false);
-    PollMode::setOn(polls.idSearch, false);
-    scanner().stopAutoMode();
     clearInput();
     send(reportsOffCommand());
     if (!hasFinished())
@@ -61,7 +56,6 @@ void ChannelSync::end(const Outcome& outcome) {
     if (outcome.kind == Outcome::Kind::LineLost)
         return;
     line().sendCommand(reportsOnCommand());
-    PollMode::setOn(scanner().polls().status, true);
     line().sendCommand(keyCommand(Key::Scan));
 }
 
@@ -137,7 +131,7 @@ void ChannelSync::write(qsizetype index) {
                                                              .arg(toSend.size()));
     if (hasFinished())
         return; // the line went while the progress was shown
-    pause(scanner().session().timings().uploadSettleMs, [this, index] { write(index + 1); });
+    pause(radioSession().timings().uploadSettleMs, [this, index] { write(index + 1); });
 }
 
 void ChannelSync::check() {
@@ -200,7 +194,7 @@ QString ChannelSync::timedOut(int channel) {
                                   "are the radio's.")
                        .arg(channel)
                        .arg(Questions)
-                       .arg(scanner().session().devicePath());
+                       .arg(radioSession().devicePath());
     if (stage == Stage::Reading)
         return text + QStringLiteral(" Nothing was sent.");
     return text + QStringLiteral(" %1 sent and not all read back: Compare with Radio shows what the radio "
@@ -208,14 +202,14 @@ QString ChannelSync::timedOut(int channel) {
                       .arg(channelCount(report.sent.size()));
 }
 
-TransferRequest compareWithRadio(Scanner& scanner, const Database& database) {
+TransferRequest compareWithRadio(RadioSession& session, const Database& database) {
     return {
-        std::make_unique<ChannelSync>(scanner, ChannelSync::Mode::Compare, database.channels, database.banks),
+        std::make_unique<ChannelSync>(session, ChannelSync::Mode::Compare, database.channels, database.banks),
         QString()};
 }
 
-TransferRequest uploadChanges(Scanner& scanner, const Database& database) {
-    return {std::make_unique<ChannelSync>(scanner, ChannelSync::Mode::UploadChanges, database.channels,
+TransferRequest uploadChanges(RadioSession& session, const Database& database) {
+    return {std::make_unique<ChannelSync>(session, ChannelSync::Mode::UploadChanges, database.channels,
                                           database.banks),
             QString()};
 }

@@ -23,7 +23,7 @@ struct SyncReport {
 // transfer's own (the window's tables are not touched) and compared with what a full upload of the
 // channel list would write (compareChannels).
 //
-//   Compare:        "QUF"; "MA001" ... "MA999", "MA000"; "QUN"; status poll on; "KEY00"
+//   Compare:        "QUF"; "MA001" ... "MA999", "MA000"; "QUN"; "KEY00"
 //   Upload Changes: the same reading; then each channel to send exactly as the upload sends it,
 //                   with the upload's pause after it; then "MAccc" for each channel sent, and the
 //                   channels compared again; then the same end
@@ -39,7 +39,7 @@ public:
     enum class Mode { Compare, UploadChanges };
     static constexpr int Channels = 1000;
 
-    ChannelSync(Scanner& scanner, Mode mode, const ChannelTable& program, const BankTable& banks);
+    ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program, const BankTable& banks);
 
 signals:
     // Before a transfer that got as far as comparing ends.
@@ -69,9 +69,9 @@ private:
 };
 
 // Compare with Radio on the database's channel and bank lists as they are now.
-TransferRequest compareWithRadio(Scanner& scanner, const Database& database);
+TransferRequest compareWithRadio(RadioSession& session, const Database& database);
 // Upload Changes on the database's channel and bank lists as they are now.
-TransferRequest uploadChanges(Scanner& scanner, const Database& database);
+TransferRequest uploadChanges(RadioSession& session, const Database& database);
 
 } // namespace scanwright
 

@@ -85,6 +85,12 @@ public:
         return bytes;
     }
 
+    // Whether the slave side counts as readable now, as the port's notifier would see it.
+    bool slaveReadable() const {
+        pollfd watch{slave, POLLIN, 0};
+        return ::poll(&watch, 1, 0) > 0 && (watch.revents & POLLIN) != 0;
+    }
+
     speed_t slaveSpeed() const {
         termios settings{};
         ::tcgetattr(slave, &settings);
@@ -133,6 +139,39 @@ TEST_F(QtSerialPortTest, ClearInputDiscardsWhatTheSystemHolds) {
     pty.send("+\r");
     ASSERT_TRUE(pty.waitUntilSlaveHolds(2));
     EXPECT_EQ(port.readAll(), "+\r");
+}
+
+// The port is woken once an answer can be whole, not for every few characters the line delivers; what
+// has come can still be read at any time.
+TEST_F(QtSerialPortTest, WakesOnceTheAskedNumberOfCharactersWaits) {
+    port.setWakeAfter(34);
+    pty.send("C001  01462500 ");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(15));
+    EXPECT_FALSE(pty.slaveReadable()) << "15 of 34 characters wake nobody";
+    pty.send("TF DF DF 0000000000");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(34));
+    EXPECT_TRUE(pty.slaveReadable());
+    EXPECT_EQ(port.readAll(), "C001  01462500 TF DF DF 0000000000");
+
+    port.setWakeAfter(1);
+    pty.send("+");
+    ASSERT_TRUE(pty.waitUntilSlaveHolds(1));
+    EXPECT_TRUE(pty.slaveReadable()) << "one character is enough again";
+    port.setWakeAfter(34);
+    EXPECT_EQ(port.bytesWaiting(), 1) << "characters short of the number are still there to read";
+}
+
+TEST(QtSerialPortWake, ALostLineIsSaidAtOnceWhileWaitingForAWholeAnswer) {
+    PseudoTerminal far;
+    QtSerialPort line;
+    line.setPortName(far.path());
+    ASSERT_TRUE(line.open());
+    line.setWakeAfter(34);
+    QSignalSpy failed(&line, &SerialPort::failed);
+    far.send("C00");
+    far.hangUp();
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
 }
 
 TEST_F(QtSerialPortTest, AFarEndThatGoesAwayClosesThePortAndIsReportedOnce) {

@@ -209,6 +209,22 @@ TEST(RadioSession, SaysOnceThatTheLineWasLost) {
     EXPECT_EQ(lost.size(), 2) << "a line opened again can be lost again";
 }
 
+// Idle, only the polls read, on their ticks: the line wakes the program once a whole channel reply can
+// be there. Half an answer, or an operation waiting on the radio, wants every piece.
+TEST(RadioSession, AsksTheLineToWakeItForWholeRepliesOnlyWhileIdle) {
+    Session s;
+    EXPECT_EQ(s.port->wakeAfter(), 34) << "open and idle";
+    s.port->inject("C012  0462");
+    EXPECT_EQ(s.port->wakeAfter(), 1) << "half a reply has come";
+    s.session.clearInput();
+    EXPECT_EQ(s.port->wakeAfter(), 34);
+    Operation* transfer = s.submit(
+        "long", [](ScriptedOperation& op) { op.pause(60000, [&op] { op.finish(); }); }, true);
+    EXPECT_EQ(s.port->wakeAfter(), 1) << "an operation holds the line";
+    transfer->cancel();
+    EXPECT_EQ(s.port->wakeAfter(), 34) << "idle again";
+}
+
 TEST(RadioSession, TellsTheWindowWhileALongOperationHoldsOrAwaitsTheLine) {
     Session s;
     QSignalSpy changed(&s.session, &RadioSession::longOperationChanged);

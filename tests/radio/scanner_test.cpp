@@ -1,6 +1,8 @@
 #include "db/data_store.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
+#include "support/polls_on.h"
+#include "support/scripted_operation.h"
 #include "support/scripted_port.h"
 
 #include <gtest/gtest.h>
@@ -380,3 +382,48 @@ TEST(StopAutoMode, StopsTheTimerAndWhitensTheIndicatorEvenWhenOff) {
     EXPECT_EQ(f.scanner.display().autoIndicator, AutoIndicator::Off);
     EXPECT_EQ(changes, 1) << "one change announced, none for a display that stayed the same";
 }
+
+// A long operation that ends when the test says, keeping auto mode or not.
+class HeldOperation : public ScriptedOperation {
+public:
+    explicit HeldOperation(bool keepsAuto)
+        : ScriptedOperation([](ScriptedOperation&) {}, true)
+        , keepsAuto(keepsAuto) {}
+    bool keepsAutoMode() const override { return keepsAuto; }
+
+private:
+    bool keepsAuto;
+};
+
+struct LongOperationCase {
+    const char* name;
+    bool keepsAutoMode;
+    bool lineFails; // the line is lost while the operation holds it
+    PollsOn whileRunning;
+    PollsOn afterwards;
+};
+
+class FollowsLongOperations : public ::testing::TestWithParam<LongOperationCase> {};
+
+TEST_P(FollowsLongOperations, PollsStopForItAndTheStatusPollComesBack) {
+    const LongOperationCase& c = GetParam();
+    ScannerFixture f;
+    setPolls(f.scanner.polls(), {.status = true, .search = true, .idSearch = true, .autoMode = true});
+    auto* op = new HeldOperation(c.keepsAutoMode);
+    f.session.submit(std::unique_ptr<Operation>(op));
+    EXPECT_EQ(pollsOn(f.scanner.polls()), c.whileRunning);
+    if (c.lineFails)
+        emit f.port->failed(QStringLiteral("the device was removed"));
+    else
+        op->finish();
+    EXPECT_EQ(pollsOn(f.scanner.polls()), c.afterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scanner, FollowsLongOperations,
+    ::testing::Values(
+        LongOperationCase{"StopsAutoMode", false, false, {}, {.status = true}},
+        LongOperationCase{
+            "KeepsAutoMode", true, false, {.autoMode = true}, {.status = true, .autoMode = true}},
+        LongOperationCase{"LineLost", false, true, {}, {}}),
+    [](const ::testing::TestParamInfo<LongOperationCase>& info) { return std::string(info.param.name); });

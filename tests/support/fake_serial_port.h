@@ -34,6 +34,9 @@ public:
     QByteArray readAll() override;
     qint64 bytesWaiting() override;
     void clearInput() override;
+    // Kept for the test to read; readyRead still comes for every injection.
+    void setWakeAfter(int characters) override { wake = characters; }
+    int wakeAfter() const { return wake; }
 
     // Every byte written while open, in order.
     QByteArray written() const;
@@ -67,6 +70,7 @@ private:
     Responder responder;
     Delivery delivery = Delivery::Queued;
     int delayMs = 0;
+    int wake = 1;
     int opens = 0;
     int closes = 0;
     // Answers still on their way belong to the session they were asked in; closing ends that session.

@@ -40,7 +40,7 @@ struct Download : TransferFixture {
     }
 
     Outcome download(const std::function<void(TransferOperation&, int)>& during = nullptr) {
-        TransferRequest request = downloadChannels(scanner, database);
+        TransferRequest request = downloadChannels(session, database);
         QObject::connect(static_cast<ChannelDownload*>(request.operation.get()), &ChannelDownload::lowerLimit,
                          [this](const QString& frequency) { lowerLimits << frequency; });
         return run(std::move(request), during);

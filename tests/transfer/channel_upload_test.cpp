@@ -248,7 +248,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
     // Answers waiting from before the upload are dropped, not left for the status poll.
     f.port->inject("C012  01554750 TF DFDF PF A SCAN \r+\r");
 
-    const Outcome outcome = f.run(uploadChannels(f.scanner, f.database));
+    const Outcome outcome = f.run(uploadChannels(f.session, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio. Slots left out, holding no channel number "
@@ -267,7 +267,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
 TEST(ChannelUploadOperation, StopsAfterTheChannelInHandAndEndsAsNormal) {
     SmallTable f;
     f.setPolls({.search = true});
-    const Outcome outcome = f.run(uploadChannels(f.scanner, f.database), [](TransferOperation& op, int done) {
+    const Outcome outcome = f.run(uploadChannels(f.session, f.database), [](TransferOperation& op, int done) {
         if (done == 2)
             op.stopAfterCurrent();
     });
@@ -281,7 +281,7 @@ TEST(ChannelUploadOperation, StopsAfterTheChannelInHandAndEndsAsNormal) {
 
 TEST(ChannelUploadOperation, RefusedWhenNoSlotHoldsAChannel) {
     TransferFixture f;
-    const TransferRequest request = uploadChannels(f.scanner, f.database);
+    const TransferRequest request = uploadChannels(f.session, f.database);
     EXPECT_FALSE(request.operation);
     EXPECT_EQ(request.refusal,
               "There is nothing to upload: no slot of the channel list holds a channel number "
@@ -291,7 +291,7 @@ TEST(ChannelUploadOperation, RefusedWhenNoSlotHoldsAChannel) {
 TEST(ChannelUploadOperation, TellsOfTrunkedChannelsSentWithoutTheirSetup) {
     SmallTable f;
     f.database.banks[13].type = text("0");
-    const Outcome outcome = f.run(uploadChannels(f.scanner, f.database));
+    const Outcome outcome = f.run(uploadChannels(f.session, f.database));
     EXPECT_EQ(outcome.text, "Sent 3 channels to the radio. Slots left out, holding no channel number from 1 "
                             "to 999: 996. Trunked channels sent without their bank's trunk setup, their bank "
                             "not 1 to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): 1.");

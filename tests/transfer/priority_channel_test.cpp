@@ -45,7 +45,7 @@ TEST_P(PriorityChannel, SendsTheCommandOrRefuses) {
     const PriorityCase& c = GetParam();
     TransferFixture f;
     f.setPolls({.search = true});
-    TransferRequest request = setPriorityChannel(f.scanner, c.channel, c.bank);
+    TransferRequest request = setPriorityChannel(f.session, c.channel, c.bank);
     if (*c.sent == '\0') {
         EXPECT_FALSE(request.operation);
         EXPECT_EQ(request.refusal, c.message);

@@ -28,14 +28,19 @@ TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
     TrunkIds f;
     f.setPolls({.search = true, .autoMode = true});
     f.database.trunkIds[25].id = FieldValue();
-    const Outcome outcome = f.run(uploadTrunkIds(f.scanner, f.database, "21", "B"));
+    TransferRequest request = uploadTrunkIds(f.session, f.database, "21", "B");
+    ASSERT_TRUE(request.operation);
+    QStringList modes;
+    QObject::connect(request.operation.get(), &TransferOperation::radioModeSet,
+                     [&modes](const QString& mode) { modes << mode; });
+    const Outcome outcome = f.run(std::move(request));
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Done, "Sent the IDs of records 21 to 30 to the radio's list B."}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"KEY01", "IC B1 000147", "IC B2 000154", "IC B3 000161",
                                                "IC B4 000168", "IC B5 ", "IC B6 000182", "IC B7 000189",
                                                "IC B8 000196", "IC B9 000203", "IC B0 000210"}));
-    EXPECT_EQ(f.scanner.display().mode, "MANUAL");
+    EXPECT_EQ(modes, QStringList{"MANUAL"}) << "the window shows the mode the Manual key set";
     EXPECT_EQ(f.polls(), (PollsOn{.search = true, .autoMode = true}));
     EXPECT_EQ(f.radio.trunkId('B', 10), "000210");
 }
@@ -43,7 +48,7 @@ TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
 TEST(TrunkIdDownload, FillsTenRecordsFromTheStartAndTheStatusPollRunsAgain) {
     TrunkIds f;
     f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
-    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14."}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A5", "IC A6", "IC A7",
@@ -89,7 +94,7 @@ TEST_P(WordedIdAnswer, StoresTheIdAlone) {
             QTimer::singleShot(2, [&f, &c] { f.port->inject(c.later); });
         return c.answer(f.radio.handleCommand(command));
     });
-    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "1", "A"));
+    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "1", "A"));
 
     EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome.text.toStdString();
     QStringList ids;
@@ -114,7 +119,7 @@ TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
             return "NG\r";
         return f.radio.handleCommand(command);
     });
-    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
     EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
     EXPECT_EQ(f.commands().count("IC A3"), 2);
@@ -126,7 +131,7 @@ TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
     f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
         return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
     });
-    const Outcome outcome = f.run(downloadTrunkIds(f.scanner, f.database, "5", "A"));
+    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::TimedOut,
@@ -164,8 +169,8 @@ class RefusedTrunkIdTransfer : public testing::TestWithParam<Refusal> {};
 TEST_P(RefusedTrunkIdTransfer, SendsNothing) {
     const Refusal& c = GetParam();
     TrunkIds f;
-    const TransferRequest request = c.upload ? uploadTrunkIds(f.scanner, f.database, c.start, c.letter)
-                                             : downloadTrunkIds(f.scanner, f.database, c.start, c.letter);
+    const TransferRequest request = c.upload ? uploadTrunkIds(f.session, f.database, c.start, c.letter)
+                                             : downloadTrunkIds(f.session, f.database, c.start, c.letter);
     EXPECT_FALSE(request.operation);
     EXPECT_EQ(request.refusal, c.reason);
     EXPECT_EQ(f.port->written(), "");
@@ -175,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RefusedTrunkIdTransfer, testing::ValuesIn(refus
 
 TEST(TrunkIdTransfer, LastStartRecordsAreTaken) {
     TrunkIds f;
-    EXPECT_TRUE(uploadTrunkIds(f.scanner, f.database, "991", "E").operation);
-    EXPECT_TRUE(downloadTrunkIds(f.scanner, f.database, "991", "E").operation);
+    EXPECT_TRUE(uploadTrunkIds(f.session, f.database, "991", "E").operation);
+    EXPECT_TRUE(downloadTrunkIds(f.session, f.database, "991", "E").operation);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(CompareWithRadio, ListsTheDifferingChannelsAndTouchesNeitherTheListNorTheRa
     f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
     const ChannelTable before = f.database.channels;
     const quint64 revision = f.database.channels.revision();
-    const Outcome outcome = f.sync(compareWithRadio(f.scanner, f.database));
+    const Outcome outcome = f.sync(compareWithRadio(f.session, f.database));
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Done, "3 channels of the radio differ from what an upload would "
@@ -90,7 +90,7 @@ TEST(CompareWithRadio, ListsTheDifferingChannelsAndTouchesNeitherTheListNorTheRa
 
 TEST(UploadChanges, SendsOnlyTheDifferingChannelsAndReadsThemBack) {
     Sync f;
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database));
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent."}));
@@ -114,7 +114,7 @@ TEST(UploadChanges, SendsATrunkedChannelWithItsBanksSetup) {
     f.database.banks[13].type = FieldValue::text(QStringLiteral("2"));
     for (const int channel : {17, 300, 999})
         f.radio.setChannel(channel, {frequencyOf(channel), false, false});
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database));
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 1 channel to the radio; it holds it as sent."}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"TR M 2", "KEY13H", "KEY02 13", "KEY04", "PM601 01000601",
@@ -128,7 +128,7 @@ TEST(UploadChanges, NamesTheChannelsTheRadioDoesNotHoldAsSent) {
     f.port->setResponder([&f](const QByteArray& command) {
         return command.startsWith("PM300") ? QByteArray() : f.radio.handleCommand(command);
     });
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database));
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio; it holds 2 of them as sent. Channel "
@@ -143,7 +143,7 @@ TEST(UploadChanges, NothingToSendSendsNothing) {
     Sync f;
     for (const int channel : {17, 300, 999})
         f.radio.setChannel(channel, {frequencyOf(channel), false, false});
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database));
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "The radio holds what an upload would write. Nothing was sent."}));
@@ -152,7 +152,7 @@ TEST(UploadChanges, NothingToSendSendsNothing) {
 
 TEST(UploadChanges, CancelWhileReadingSendsNothing) {
     Sync f;
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database), [](TransferOperation& op, int done) {
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database), [](TransferOperation& op, int done) {
         if (done == 5)
             op.stopAfterCurrent();
     });
@@ -167,7 +167,7 @@ TEST(UploadChanges, CancelWhileReadingSendsNothing) {
 
 TEST(UploadChanges, CancelWhileSendingStopsAfterTheChannelInHand) {
     Sync f;
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database), [](TransferOperation& op, int done) {
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database), [](TransferOperation& op, int done) {
         if (done == 1001)
             op.stopAfterCurrent();
     });
@@ -186,7 +186,7 @@ TEST(UploadChanges, SilentRadioWhileCheckingSaysWhatWasSent) {
         return command == "MA300" && f.port->written().contains("PM999") ? QByteArray()
                                                                          : f.radio.handleCommand(command);
     });
-    const Outcome outcome = f.sync(uploadChanges(f.scanner, f.database));
+    const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::TimedOut,
