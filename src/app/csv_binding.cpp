@@ -70,14 +70,13 @@ void MainController::importCsv() {
         emit problem(csv.error + QStringLiteral(" The channel list is as it was."));
         return;
     }
-    importChannels(csv.rows, data.channels, data.grid1);
+    importChannels(csv.rows, data);
     const QString file = QDir::toNativeSeparators(path);
     const ReportSection unusable{QStringLiteral("These rows could not be used:"), csv.problems};
     if (csv.rows.isEmpty()) {
         emit problemWithList(QStringLiteral("Nothing was imported from %1.").arg(file), {unusable});
         return;
     }
-    channelsChanged = true;
     const QString done =
         QStringLiteral("Imported %1 from %2; Save File keeps them.").arg(channelsText(csv.rows.size()), file);
     mainWindow->clockStatusBar->showMessage(done, StatusMessageMs);

@@ -80,10 +80,7 @@ void MainController::bindEditors() {
         else
             w.clockStatusBar->showMessage(refusal, StatusMessageMs);
     };
-    const auto edited = [say](const EditResult& result, bool& changed) {
-        say(result.refusal);
-        changed = changed || result.changed;
-    };
+    const auto edited = [say](const EditResult& result) { say(result.refusal); };
     // The views leave out the grids' title row: view row r shows grid row r + 1.
     const auto gridRow = [](const QModelIndex& index) { return index.row() + 1; };
 
@@ -114,12 +111,10 @@ void MainController::bindEditors() {
             w.channelGrid->scrollTo(cell);
         }
     });
-    connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w, edited] {
-        edited(updateChannelRecord(data, channelEditorFields(w)), channelsChanged);
-    });
-    connect(w.deleteChannelButton, &QAbstractButton::clicked, this, [this, &w, edited] {
-        edited(deleteChannelRecord(data, w.channelNumberField->text()), channelsChanged);
-    });
+    connect(w.updateChannelButton, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(updateChannelRecord(data, channelEditorFields(w))); });
+    connect(w.deleteChannelButton, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(deleteChannelRecord(data, w.channelNumberField->text())); });
     connect(w.saveChannelFileButton, &QAbstractButton::clicked, this, &MainController::saveChannels);
     connect(w.newChannelFileButton, &QAbstractButton::clicked, this, [this, &w] {
         filesWindow->show();
@@ -127,7 +122,6 @@ void MainController::bindEditors() {
         clearChannelEditor(w);
         data.resetChannelTable();
         filesWindow->close();
-        channelsChanged = true;
     });
     connect(w.printChannelsButton, &QAbstractButton::clicked, this, &MainController::printChannelReport);
 
@@ -159,12 +153,10 @@ void MainController::bindEditors() {
         applyStepperRange(*w.trunkIdStepper, step.stepper);
         showTrunkId(step.fields);
     });
-    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
-        edited(updateTrunkIdRecord(data, trunkIdEditorFields(w)), trunkIdsChanged);
-    });
-    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
-        edited(deleteTrunkIdRecord(data, w.trunkIdRecordField->text()), trunkIdsChanged);
-    });
+    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(updateTrunkIdRecord(data, trunkIdEditorFields(w))); });
+    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this,
+            [this, &w, edited] { edited(deleteTrunkIdRecord(data, w.trunkIdRecordField->text())); });
     connect(w.saveTrunkIdFileButton, &QAbstractButton::clicked, this, &MainController::saveTrunkIds);
 
     // Exit closes the window like its close button, so unsaved tables are asked about first; the
@@ -205,7 +197,6 @@ bool MainController::saveChannels() {
         emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));
         return false;
     }
-    channelsChanged = false;
     mainWindow->clockStatusBar->showMessage(
         QStringLiteral("Channels saved in %1.").arg(QDir::toNativeSeparators(data.channelFilePath())),
         StatusMessageMs);
@@ -220,7 +211,6 @@ bool MainController::saveTrunkIds() {
         emit problem(save.error + QStringLiteral(" The file on the disk is as it was before."));
         return false;
     }
-    trunkIdsChanged = false;
     mainWindow->clockStatusBar->showMessage(
         QStringLiteral("Trunk IDs saved in %1.").arg(QDir::toNativeSeparators(data.trunkIdFilePath())),
         StatusMessageMs);
@@ -249,9 +239,9 @@ void MainController::printChannelReport() {
 
 bool MainController::confirmClose() {
     QStringList unsaved;
-    if (channelsChanged)
+    if (data.channelsModified())
         unsaved << QStringLiteral("the channel list (Pro2052.scb)");
-    if (trunkIdsChanged)
+    if (data.trunkIdsModified())
         unsaved << QStringLiteral("the trunk ID list (Pro2052.tkb)");
     if (unsaved.isEmpty())
         return true;
@@ -267,9 +257,9 @@ bool MainController::confirmClose() {
     case SaveChoice::Save: {
         // A file that could not be written keeps the window open, so nothing is lost.
         bool saved = true;
-        if (channelsChanged)
+        if (data.channelsModified())
             saved = saveChannels() && saved;
-        if (trunkIdsChanged)
+        if (data.trunkIdsModified())
             saved = saveTrunkIds() && saved;
         return saved;
     }

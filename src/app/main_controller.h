@@ -68,7 +68,6 @@ public:
 
     // The channel table now differs from Pro2052.scb (a download filled it): closing the window
     // asks before the change is lost, as after an edit.
-    void markChannelsChanged() { channelsChanged = true; }
 
     // Another program holds the data folder (`reason` says which): this one shows and edits the lists
     // as usual but writes none of the folder's files. Save File, the bank editor's Update and Save List
@@ -178,8 +177,6 @@ private:
     QStringList loadProblems;
     QString readOnlyReason;
     QString startMessage;
-    bool channelsChanged = false;
-    bool trunkIdsChanged = false;
     bool startedUp = false;
 };
 

@@ -194,7 +194,6 @@ void MainController::bindTransfers() {
             connect(
                 download, &ChannelDownload::lowerLimit, w.lowerLimitField,
                 [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
-            connect(download, &Operation::progress, this, [this] { markChannelsChanged(); });
         }
         run(request, QStringLiteral("Download Channels"), stoppingAfterNext(QStringLiteral("channel")));
     });
@@ -207,8 +206,6 @@ void MainController::bindTransfers() {
     connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
         TransferRequest request = downloadTrunkIds(radioSession, data, w.transferStartRecordField->text(),
                                                    w.radioTrunkList->currentText());
-        if (request.operation)
-            connect(request.operation.get(), &Operation::progress, this, [this] { trunkIdsChanged = true; });
         run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")));
     });
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w, run] {
@@ -257,7 +254,6 @@ void MainController::bindSync(const RunTransfer& run) {
                 }
                 if (taken.isEmpty())
                     return;
-                markChannelsChanged();
                 compareWindow->showDifferences(remaining);
                 w.clockStatusBar->showMessage(
                     QStringLiteral("The channel list holds channel %1 as the radio does; Save File keeps it.")

@@ -193,14 +193,14 @@ int importCsvCommand(const QStringList& arguments, const QCommandLineParser& par
                                      "or add --drop-unloaded to import and drop them.")
                           .arg(linesText(target.load.notKept), shown(channelFile)));
 
-    GridModel grid1;
-    grid1.setSize(ChannelTable::Slots + 1, 8);
-    importChannels(csv.rows, target.table, grid1);
+    Database imported;
+    imported.channels = target.table;
+    importChannels(csv.rows, imported);
     if (!stampOf(channelFile).sameContent(target.load.stamp))
         return failed(io, QStringLiteral("%1 was changed by another program during the import; it is left as "
                                          "that program wrote it. Run the import again.")
                               .arg(shown(channelFile)));
-    if (const SaveResult save = saveChannelFile(channelFile, target.table); !save.ok)
+    if (const SaveResult save = saveChannelFile(channelFile, imported.channels); !save.ok)
         return failed(io, save.error + QStringLiteral(" The file is as it was before."));
     if (!target.load.notKept.isEmpty())
         io.err << QStringLiteral("Dropped %1 of %2.").arg(linesText(target.load.notKept), shown(channelFile))

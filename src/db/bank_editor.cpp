@@ -15,11 +15,7 @@ EditResult storeBank(Database& db, const BankEditorFields& fields) {
     if (auto problem = unstorableText(fields.type, QStringLiteral("type")))
         return {false, *problem};
 
-    const int bank = *choice.slot;
-    db.banks[bank].name = FieldValue::text(fields.name);
-    db.banks[bank].type = FieldValue::text(fields.type);
-    db.grid3.setCell(bank, 1, fields.name);
-    db.grid3.setCell(bank, 2, fields.type);
+    db.setBank(*choice.slot, {FieldValue::text(fields.name), FieldValue::text(fields.type)});
     return {true, {}};
 }
 

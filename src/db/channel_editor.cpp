@@ -64,7 +64,7 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
         return {false, *problem};
 
     const int slot = *choice.slot;
-    ChannelRecord& record = db.channels[slot];
+    ChannelRecord record = std::as_const(db.channels)[slot];
     // record.delay stays: it is the radio's delay flag, and the editor has no field that holds one.
     record.channel = FieldValue::text(fields.channel);
     record.bank = FieldValue::text(fields.bank);
@@ -76,11 +76,7 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
 
     db.layoutChannelGrid();
     setUpdateHeadings(db.grid1);
-    db.grid1.setCell(slot, 0, fields.channel);
-    int column = 1;
-    for (const FieldValue* field : {&record.channel, &record.bank, &record.frequency, &record.callSign,
-                                    &record.trunk, &record.delay, &record.description})
-        db.grid1.setCell(slot, column++, field->toText());
+    db.setChannel(slot, record, fields.channel);
     return {true, {}};
 }
 
@@ -90,13 +86,11 @@ EditResult deleteChannelRecord(Database& db, const QString& channelField) {
         return {false, choice.refusal};
 
     const int slot = *choice.slot;
-    ChannelRecord& record = db.channels[slot];
+    ChannelRecord record = std::as_const(db.channels)[slot];
     for (FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk, &record.delay,
                               &record.description})
         *field = FieldValue::text({});
-    db.grid1.setCell(slot, 1, channelField);
-    for (int column = 2; column < 8; ++column)
-        db.grid1.setCell(slot, column, {});
+    db.setChannel(slot, record, std::nullopt, channelField);
     return {true, {}};
 }
 

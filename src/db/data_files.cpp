@@ -63,15 +63,33 @@ SaveResult writeWholeFile(const QString& path, const QByteArray& bytes) {
     return {true, {}, stampOf(path, bytes)};
 }
 
-void showChannelRow(GridModel& grid, int row, const ChannelRecord& record) {
+} // namespace
+
+void showChannelRow(GridModel& grid, int row, const ChannelRecord& record,
+                    const std::optional<QString>& recordColumn, const std::optional<QString>& channelColumn) {
     const QString number = record.channel.toText();
-    grid.setCell(row, 0, number);
-    grid.setCell(row, 1, number);
-    int column = 2;
+    grid.setCell(row, static_cast<int>(ChannelColumn::Record), recordColumn.value_or(number));
+    grid.setCell(row, static_cast<int>(ChannelColumn::Channel), channelColumn.value_or(number));
+    int column = static_cast<int>(ChannelColumn::Bank);
     for (const FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk,
                                     &record.delay, &record.description})
         grid.setCell(row, column++, field->toText());
 }
+
+void showTrunkIdRow(GridModel& grid, int row, const TrunkIdRecord& record,
+                    const std::optional<QString>& recordColumn) {
+    grid.setCell(row, 0, recordColumn.value_or(QString::number(row)));
+    grid.setCell(row, 1, record.service.toText());
+    grid.setCell(row, 2, record.id.toText());
+}
+
+void showBankRow(GridModel& grid, int row, const BankRecord& record) {
+    grid.setCell(row, 0, QString::number(row));
+    grid.setCell(row, 1, record.name.toText());
+    grid.setCell(row, 2, record.type.toText());
+}
+
+namespace {
 
 // The channel number a record keeps in the table: the number its text spells from the left, the
 // radio's "000" being channel 1000; an empty field stays empty so that the line saves back as it was.
@@ -164,11 +182,8 @@ LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3)
         for (int bank = 1; bank <= BankTable::Slots; ++bank)
             readFields(reader, {&table[bank].name, &table[bank].type});
     }
-    for (int bank = 1; bank <= BankTable::Slots; ++bank) {
-        grid3.setCell(bank, 0, QString::number(bank));
-        grid3.setCell(bank, 1, table[bank].name.toText());
-        grid3.setCell(bank, 2, table[bank].type.toText());
-    }
+    for (int bank = 1; bank <= BankTable::Slots; ++bank)
+        showBankRow(grid3, bank, std::as_const(table)[bank]);
     return file.result;
 }
 
@@ -180,9 +195,7 @@ LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& 
     for (int slot = 1; !reader.atEnd() && slot <= TrunkIdTable::Slots; ++slot) {
         TrunkIdRecord& record = table[slot];
         readFields(reader, {&record.service, &record.id});
-        grid2.setCell(slot, 0, QString::number(slot));
-        grid2.setCell(slot, 1, record.service.toText());
-        grid2.setCell(slot, 2, record.id.toText());
+        showTrunkIdRow(grid2, slot, record);
     }
     return file.result;
 }

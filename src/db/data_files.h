@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace scanwright {
 
 struct SaveResult {
@@ -31,6 +33,19 @@ struct LoadResult {
 // The loaders read a whole data file into a table and show it in the table's list grid. A file
 // that cannot be read leaves the table untouched. Whatever the file holds, nothing is written
 // outside the table or the grid.
+
+// The columns of the channel list, as the row of slot n shows that slot.
+enum class ChannelColumn { Record, Channel, Bank, Frequency, CallSign, Type, Delay, Description };
+
+// A row of each list shows its table's record: a channel its number in the Record and Channel columns
+// (or the texts given for them) and then its fields, a trunk ID or a bank its slot number and then
+// its fields.
+void showChannelRow(GridModel& grid, int row, const ChannelRecord& record,
+                    const std::optional<QString>& recordColumn = {},
+                    const std::optional<QString>& channelColumn = {});
+void showTrunkIdRow(GridModel& grid, int row, const TrunkIdRecord& record,
+                    const std::optional<QString>& recordColumn = {});
+void showBankRow(GridModel& grid, int row, const BankRecord& record);
 
 // Reads records of ten fields. Slot n holds channel n: a record whose `channel` names a channel
 // of the radio (1..1000, the text "000" being 1000) goes into that slot and shows in grid row n; a

@@ -52,21 +52,65 @@ SaveResult Database::saved(const QString& path, SaveResult result) {
     return result;
 }
 
+bool Database::setChannel(int slot, const ChannelRecord& record, const std::optional<QString>& recordColumn,
+                          const std::optional<QString>& channelColumn) {
+    ChannelRecord* held = slot >= 1 ? channels.find(slot) : nullptr;
+    if (!held)
+        return false;
+    *held = record;
+    showChannelRow(grid1, slot, record, recordColumn, channelColumn);
+    channelsChanged = true;
+    return true;
+}
+
+bool Database::setTrunkId(int slot, const TrunkIdRecord& record, const std::optional<QString>& recordColumn) {
+    TrunkIdRecord* held = slot >= 1 ? trunkIds.find(slot) : nullptr;
+    if (!held)
+        return false;
+    *held = record;
+    showTrunkIdRow(grid2, slot, record, recordColumn);
+    trunkIdsChanged = true;
+    return true;
+}
+
+bool Database::setBank(int bank, const BankRecord& record) {
+    BankRecord* held = bank >= 1 ? banks.find(bank) : nullptr;
+    if (!held)
+        return false;
+    *held = record;
+    showBankRow(grid3, bank, record);
+    return true;
+}
+
 LoadResult Database::loadBankFile() {
     return loaded(bankFilePath(), scanwright::loadBankFile(bankFilePath(), banks, grid3));
 }
 LoadResult Database::loadChannelFile() {
-    return loaded(channelFilePath(), scanwright::loadChannelFile(channelFilePath(), channels, grid1));
+    const LoadResult result = scanwright::loadChannelFile(channelFilePath(), channels, grid1);
+    if (result.state == LoadResult::State::Read)
+        channelsChanged = false;
+    return loaded(channelFilePath(), result);
 }
 LoadResult Database::loadTrunkIdFile() {
-    return loaded(trunkIdFilePath(), scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2));
+    const LoadResult result = scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2);
+    if (result.state == LoadResult::State::Read)
+        trunkIdsChanged = false;
+    return loaded(trunkIdFilePath(), result);
 }
 
 SaveResult Database::saveChannelFile() {
-    return saved(channelFilePath(), scanwright::saveChannelFile(channelFilePath(), channels));
+    const SaveResult result =
+        saved(channelFilePath(), scanwright::saveChannelFile(channelFilePath(), channels));
+    if (result.ok)
+        channelsChanged = false;
+    return result;
 }
 SaveResult Database::saveTrunkIdFile() {
-    return saved(trunkIdFilePath(), scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds));
+    const SaveResult result =
+        saved(trunkIdFilePath(), scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds));
+    if (result.ok)
+        trunkIdsChanged = false;
+    return result;
 }
 SaveResult Database::saveBankFile() {
     return saved(bankFilePath(), scanwright::saveBankFile(bankFilePath(), banks));
@@ -113,6 +157,7 @@ void Database::resetChannelTable() {
         for (int column = 2; column < 8; ++column)
             grid1.setCell(row, column, {});
     }
+    channelsChanged = true;
 }
 
 void Database::layoutChannelGrid() {

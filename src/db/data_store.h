@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace scanwright {
 
 // The program's whole database: the channel, bank and trunk ID tables, their list grids, and the
@@ -17,12 +19,29 @@ class Database {
 public:
     explicit Database(QString directory = QDir::currentPath());
 
+    // Read them freely; change them only through the writers below, which keep each table's list in
+    // step and remember that the table holds changes the file does not.
     ChannelTable channels;
     BankTable banks;
     TrunkIdTable trunkIds;
     GridModel grid1; // the channel list
     GridModel grid2; // the trunk ID list
     GridModel grid3; // the bank list
+
+    // The one writer of each table: the record goes into its slot and its row of the list shows it.
+    // A slot outside the table (0 included) is refused with false and nothing changes. A channel's
+    // row shows its number in the Record and Channel columns, a trunk ID's its slot number; a text
+    // given for such a column is shown there instead (the download shows channel 1000 as "1000" where
+    // the radio says "000", the editors show the number as typed).
+    bool setChannel(int slot, const ChannelRecord& record, const std::optional<QString>& recordColumn = {},
+                    const std::optional<QString>& channelColumn = {});
+    bool setTrunkId(int slot, const TrunkIdRecord& record, const std::optional<QString>& recordColumn = {});
+    bool setBank(int bank, const BankRecord& record);
+
+    // The channel or trunk ID table holds changes that its file does not: set by the writers and New
+    // File, cleared by a load or a save of the file.
+    bool channelsModified() const { return channelsChanged; }
+    bool trunkIdsModified() const { return trunkIdsChanged; }
 
     QString directory() const { return dataDirectory; }
     QString channelFilePath() const;
@@ -58,6 +77,8 @@ private:
     SaveResult saved(const QString& path, SaveResult result);
 
     QString dataDirectory;
+    bool channelsChanged = false;
+    bool trunkIdsChanged = false;
     QSet<QString> unreadFiles;
     QHash<QString, FileStamp> stamps; // what each file was when last read or written
 };

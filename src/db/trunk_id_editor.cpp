@@ -30,12 +30,8 @@ EditResult updateTrunkIdRecord(Database& db, const TrunkIdEditorFields& fields) 
     if (auto problem = unstorableText(fields.id, QStringLiteral("ID")))
         return {false, *problem};
 
-    const int slot = *choice.slot;
-    db.trunkIds[slot].service = FieldValue::text(fields.service);
-    db.trunkIds[slot].id = FieldValue::text(fields.id);
-    db.grid2.setCell(slot, 0, fields.record);
-    db.grid2.setCell(slot, 1, fields.service);
-    db.grid2.setCell(slot, 2, fields.id);
+    db.setTrunkId(*choice.slot, {FieldValue::text(fields.service), FieldValue::text(fields.id)},
+                  fields.record);
     return {true, {}};
 }
 
@@ -44,11 +40,8 @@ EditResult deleteTrunkIdRecord(Database& db, const QString& recordField) {
     if (!choice.slot)
         return {false, choice.refusal};
 
-    const int slot = *choice.slot;
-    for (int column = 0; column < 3; ++column)
-        db.grid2.setCell(slot, column, {});
-    db.trunkIds[slot].service = FieldValue::text({});
-    db.trunkIds[slot].id = FieldValue::text({});
+    // The row goes blank, its number too.
+    db.setTrunkId(*choice.slot, {FieldValue::text({}), FieldValue::text({})}, QString());
     return {true, {}};
 }
 

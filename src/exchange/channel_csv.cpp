@@ -270,27 +270,23 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
     return result;
 }
 
-void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridModel& grid1) {
+void importChannels(const QList<CsvChannel>& rows, Database& database) {
     for (const CsvChannel& row : rows) {
-        ChannelRecord* record = table.find(row.location);
-        if (!record || row.location < 1)
+        const ChannelRecord* held = std::as_const(database.channels).find(row.location);
+        if (!held || row.location < 1)
             continue;
-        if (radioChannelOf(record->channel) != row.location)
-            record->channel = FieldValue::text(channelText(row.location));
-        if (const QString held = record->frequency.toText(); held.isEmpty() || held == NoFrequency) {
-            record->bank = FieldValue::number(bankOfChannel(row.location));
-            record->trunk = FieldValue::text(QStringLiteral("TF"));
-            record->delay = FieldValue::text(QStringLiteral("DF"));
+        ChannelRecord record = *held;
+        if (radioChannelOf(record.channel) != row.location)
+            record.channel = FieldValue::text(channelText(row.location));
+        if (const QString was = record.frequency.toText(); was.isEmpty() || was == NoFrequency) {
+            record.bank = FieldValue::number(bankOfChannel(row.location));
+            record.trunk = FieldValue::text(QStringLiteral("TF"));
+            record.delay = FieldValue::text(QStringLiteral("DF"));
         }
-        record->frequency = FieldValue::text(row.frequency);
-        record->callSign = FieldValue::text(row.name);
-        record->description = FieldValue::text(row.comment);
-        grid1.setCell(row.location, 0, QString::number(row.location));
-        int column = 1;
-        for (const FieldValue* field :
-             {&record->channel, &record->bank, &record->frequency, &record->callSign, &record->trunk,
-              &record->delay, &record->description})
-            grid1.setCell(row.location, column++, field->toText());
+        record.frequency = FieldValue::text(row.frequency);
+        record.callSign = FieldValue::text(row.name);
+        record.description = FieldValue::text(row.comment);
+        database.setChannel(row.location, record, QString::number(row.location));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/data_files.h"
-#include "db/grid_model.h"
+#include "db/data_store.h"
 #include "db/tables.h"
 
 #include <QByteArray>
@@ -82,7 +82,7 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
 // names that channel. A slot that held no channel (no frequency) gets the bank that holds the
 // channel, 50 channels a bank, trunking off ("TF") and delay off ("DF"). Every other field of the
 // slot, and every slot no row names, stays as it was.
-void importChannels(const QList<CsvChannel>& rows, ChannelTable& table, GridModel& grid1);
+void importChannels(const QList<CsvChannel>& rows, Database& database);
 
 // The export written to `path`, replacing it whole or leaving it as it was; a device, a pipe or a
 // folder of that name is refused and left alone.

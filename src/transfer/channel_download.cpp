@@ -54,20 +54,12 @@ void ChannelDownload::end(const Outcome& outcome) {
 }
 
 void ChannelDownload::store(int channel, const QByteArray& reply) {
-    storeChannelReply(database.channels, channel, reply);
+    ChannelRecord record = std::as_const(database.channels)[channel];
+    storeChannelReply(record, channel, reply);
+    const QString shown = channel == Channels ? QString::number(Channels) : record.channel.toText();
+    database.setChannel(channel, record, shown, shown);
     stored = channel;
-    const ChannelRecord& slot = std::as_const(database.channels)[channel];
-    const QString frequency = slot.frequency.toText();
-    emit lowerLimit(frequency);
-
-    GridModel& grid = database.grid1;
-    const QString shown = channel == Channels ? QString::number(Channels) : slot.channel.toText();
-    grid.setCell(channel, 0, shown);
-    grid.setCell(channel, 1, shown);
-    grid.setCell(channel, 2, QString::number(bankOfChannel(channel)));
-    grid.setCell(channel, 3, frequency);
-    grid.setCell(channel, 5, slot.trunk.toText());
-    grid.setCell(channel, 6, slot.delay.toText());
+    emit lowerLimit(record.frequency.toText());
 
     emit progress(channel, Channels, QStringLiteral("Reading channel %1 of %2").arg(channel).arg(Channels));
 }

@@ -8,15 +8,17 @@
 
 namespace scanwright {
 
+void storeChannelReply(ChannelRecord& record, int channel, const QByteArray& reply) {
+    record.frequency = FieldValue::text(QString::fromLatin1(reply.mid(6, 8)));
+    record.channel = FieldValue::text(QString::fromLatin1(reply.mid(1, 3)));
+    record.trunk = FieldValue::text(QString::fromLatin1(reply.mid(15, 2)));
+    record.delay = FieldValue::text(QString::fromLatin1(reply.mid(18, 2)));
+    record.bank = FieldValue::number(bankOfChannel(channel));
+}
+
 void storeChannelReply(ChannelTable& table, int channel, const QByteArray& reply) {
-    ChannelRecord* slot = table.find(channel);
-    if (!slot || channel < 1)
-        return;
-    slot->frequency = FieldValue::text(QString::fromLatin1(reply.mid(6, 8)));
-    slot->channel = FieldValue::text(QString::fromLatin1(reply.mid(1, 3)));
-    slot->trunk = FieldValue::text(QString::fromLatin1(reply.mid(15, 2)));
-    slot->delay = FieldValue::text(QString::fromLatin1(reply.mid(18, 2)));
-    slot->bank = FieldValue::number(bankOfChannel(channel));
+    if (ChannelRecord* slot = table.find(channel); slot && channel >= 1)
+        storeChannelReply(*slot, channel, reply);
 }
 
 void ChannelReading::readChannels(Reads given) {

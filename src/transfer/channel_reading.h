@@ -10,6 +10,7 @@
 namespace scanwright {
 
 class ChannelTable;
+struct ChannelRecord;
 
 // A transfer that reads channels out of the radio, one question at a time, in the order it is given:
 //
@@ -56,5 +57,6 @@ private:
 // characters 7-14, channel 2-4 as the reply has it, trunk flag 16-17, delay flag 19-20, and the bank
 // of 50 channels that holds the channel. Call sign, description and the extra fields stay.
 void storeChannelReply(ChannelTable& table, int channel, const QByteArray& reply);
+void storeChannelReply(ChannelRecord& record, int channel, const QByteArray& reply);
 
 } // namespace scanwright

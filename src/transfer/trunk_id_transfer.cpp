@@ -127,8 +127,9 @@ void TrunkIdDownload::ask() {
 void TrunkIdDownload::answered(const QByteArray& reply) {
     const int record = start + position - 1;
     const QString id = QString::fromLatin1(idSlotReplyId(reply));
-    database.trunkIds[record].id = FieldValue::text(id);
-    database.grid2.setCell(record, 2, id);
+    TrunkIdRecord stored = std::as_const(database.trunkIds)[record];
+    stored.id = FieldValue::text(id);
+    database.setTrunkId(record, stored);
     emit progress(
         position, Positions,
         QStringLiteral("Reading ID %1 of %2 into record %3").arg(position).arg(Positions).arg(record));

@@ -219,14 +219,13 @@ TransferRequest uploadChanges(RadioSession& session, const Database& database) {
 namespace scanwright {
 
 void takeFromRadio(Database& database, const ChannelDifference& difference) {
-    ChannelRecord* slot = database.channels.find(difference.slot);
-    if (!slot || difference.slot < 1)
+    const ChannelRecord* held = std::as_const(database.channels).find(difference.slot);
+    if (!held)
         return;
-    const QString trunk = difference.radio.trunked ? QStringLiteral("TN") : QStringLiteral("TF");
-    slot->frequency = FieldValue::text(difference.radio.frequency);
-    slot->trunk = FieldValue::text(trunk);
-    database.grid1.setCell(difference.slot, 3, difference.radio.frequency);
-    database.grid1.setCell(difference.slot, 5, trunk);
+    ChannelRecord record = *held;
+    record.frequency = FieldValue::text(difference.radio.frequency);
+    record.trunk = FieldValue::text(difference.radio.trunked ? QStringLiteral("TN") : QStringLiteral("TF"));
+    database.setChannel(difference.slot, record);
 }
 
 } // namespace scanwright

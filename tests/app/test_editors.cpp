@@ -590,7 +590,13 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
          SaveChoice::Discard,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          true},
-        {"a download", [](Program& p) { p.controller->markChannelsChanged(); }, SaveChoice::Cancel,
+        {"a download",
+         [](Program& p) {
+             ChannelRecord read = std::as_const(p.data().channels)[7];
+             read.frequency = FieldValue::text("01462500");
+             p.data().setChannel(7, read);
+         },
+         SaveChoice::Cancel,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          false},
         {"both tables, then Cancel",

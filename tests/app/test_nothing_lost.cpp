@@ -112,7 +112,7 @@ TEST(NothingLost, AProgramOpenedReadOnlyWritesNothingInTheFolder) {
     EXPECT_EQ(QDir(program.folder.path()).entryList(QDir::Files | QDir::Hidden), before);
 
     // An edit cannot be saved: closing says so and asks whether to lose it.
-    controller.markChannelsChanged();
+    controller.database().setChannel(1, std::as_const(controller.database().channels)[1]);
     QStringList questions;
     bool lose = false;
     controller.askToDiscard = [&](const QString& question) {

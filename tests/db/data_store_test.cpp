@@ -148,6 +148,67 @@ TEST(DatabaseTest, SavedFilesLoadIntoAFreshDatabase) {
     EXPECT_EQ(row(second.grid1, 1), (QStringList{"1", "1", "", "04625925", "", "", "", ""}));
 }
 
+// Each table has one writer: record and row change together, a slot outside the table changes nothing,
+// and what the files do not hold yet is remembered until a save or a load.
+TEST(DatabaseTest, TheWritersKeepRecordAndRowInStepAndRememberUnsavedChanges) {
+    QTemporaryDir dir;
+    Database db(dir.path());
+    db.layoutChannelGrid();
+    db.setChannelGridHeadings();
+    db.layoutTrunkIdGrid();
+    db.layoutBankGrid();
+    EXPECT_FALSE(db.channelsModified());
+    EXPECT_FALSE(db.trunkIdsModified());
+
+    ChannelRecord channel;
+    channel.channel = FieldValue::text("000");
+    channel.bank = FieldValue::number(20);
+    channel.frequency = FieldValue::text("01563000");
+    channel.callSign = FieldValue::text("CH16");
+    channel.trunk = FieldValue::text("TF");
+    channel.delay = FieldValue::text("DN");
+    channel.description = FieldValue::text("Marine");
+    ASSERT_TRUE(db.setChannel(1000, channel, QString("1000"), QString("1000")));
+    EXPECT_EQ(std::as_const(db.channels)[1000], channel);
+    EXPECT_EQ(row(db.grid1, 1000),
+              (QStringList{"1000", "1000", "20", "01563000", "CH16", "TF", "DN", "Marine"}));
+    channel.channel = FieldValue::text("007");
+    channel.bank = FieldValue::number(1);
+    ASSERT_TRUE(db.setChannel(7, channel));
+    EXPECT_EQ(row(db.grid1, 7), (QStringList{"007", "007", "1", "01563000", "CH16", "TF", "DN", "Marine"}));
+    EXPECT_TRUE(db.channelsModified());
+    EXPECT_FALSE(db.trunkIdsModified());
+
+    ASSERT_TRUE(db.setTrunkId(5, {FieldValue::text("Fire"), FieldValue::text("2416")}));
+    EXPECT_EQ(row(db.grid2, 5), (QStringList{"5", "Fire", "2416"}));
+    ASSERT_TRUE(db.setBank(2, {FieldValue::text("Air"), FieldValue::text("0")}));
+    EXPECT_EQ(row(db.grid3, 2), (QStringList{"2", "Air", "0"}));
+    EXPECT_TRUE(db.trunkIdsModified());
+
+    const quint64 revision = db.channels.revision();
+    for (const int outside : {0, -1, 1001, 1 << 30}) {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(db.setChannel(outside, channel));
+        EXPECT_FALSE(db.setTrunkId(outside, {}));
+        EXPECT_FALSE(db.setBank(outside, {}));
+    }
+    EXPECT_FALSE(db.setBank(21, {}));
+    EXPECT_EQ(db.channels.revision(), revision) << "nothing outside the tables was touched";
+    EXPECT_EQ(row(db.grid1, 0)[0], "Record") << "the heading row is no record's row";
+
+    ASSERT_TRUE(db.saveChannelFile().ok);
+    EXPECT_FALSE(db.channelsModified());
+    EXPECT_TRUE(db.trunkIdsModified()) << "only the saved table is clean";
+    ASSERT_TRUE(db.saveTrunkIdFile().ok);
+    EXPECT_FALSE(db.trunkIdsModified());
+
+    db.resetChannelTable();
+    EXPECT_TRUE(db.channelsModified()) << "New File is a change the file does not hold";
+    ASSERT_TRUE(db.loadChannelFile());
+    EXPECT_FALSE(db.channelsModified());
+    EXPECT_EQ(std::as_const(db.channels)[7].description, FieldValue::text("Marine"));
+}
+
 // Two programs on one folder: each tells, before it saves, whether the other has written the file
 // since it read it.
 TEST(DatabaseTest, ASaveCanTellWhetherAnotherProgramChangedTheFile) {

@@ -40,8 +40,9 @@ ChannelRecord channel(FieldValue number, const QString& frequency, const QString
 }
 
 // A grid laid out as the channel list is.
-struct ChannelGrid : GridModel {
-    ChannelGrid() { setSize(1001, 8); }
+// Imports go into a database whose channel list is laid out, as the window's is.
+struct ChannelList : Database {
+    ChannelList() { layoutChannelGrid(); }
 };
 
 TEST(ChannelCsv, ExportWritesEveryChannelWithAFrequencyInChannelOrder) {
@@ -77,12 +78,13 @@ TEST(ChannelCsv, ExportThenImportGivesTheSameChannels) {
     original[999] = channel(FieldValue::text("999"), "08510125", "Trunk", "");
     original[1000] = channel(FieldValue::text("1000"), "13000000", "Top", "Edge");
 
-    ChannelTable imported;
-    ChannelGrid grid;
+    ChannelList into;
+    ChannelTable& imported = into.channels;
+    const GridModel& grid = into.grid1;
     const CsvChannels read = readChannelsCsv(exportChannelsCsv(original).bytes);
     EXPECT_EQ(read.problems, QStringList());
     EXPECT_EQ(read.error, QString());
-    importChannels(read.rows, imported, grid);
+    importChannels(read.rows, into);
     for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
         const ChannelRecord& want = original[slot];
         const ChannelRecord& got = imported[slot];
@@ -256,14 +258,14 @@ TEST(ChannelCsv, TellsACsvHeaderFromOtherFirstLines) {
         EXPECT_EQ(isCsvHeader(c.start), c.header) << c.start.toStdString();
 }
 TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
-    ChannelTable table;
+    ChannelList into;
+    ChannelTable& table = into.channels;
     table[7] = channel(FieldValue::number(7), "01000000", "OLD", "Old seven");
     table[7].extra1 = FieldValue::number(0);
     table[8] = channel(FieldValue::text("008"), "01000000", "KEEP", "Untouched");
     table[9] = channel(FieldValue::text("x"), "01000000", "BAD", "No channel number");
-    ChannelGrid grid;
-    importChannels({{2, 7, "01544300", "NEW", "New seven"}, {3, 9, "01625500", "WX", "Weather"}}, table,
-                   grid);
+    const GridModel& grid = into.grid1;
+    importChannels({{2, 7, "01544300", "NEW", "New seven"}, {3, 9, "01625500", "WX", "Weather"}}, into);
 
     ChannelRecord seven = channel(FieldValue::number(7), "01544300", "NEW", "New seven");
     seven.extra1 = FieldValue::number(0);
@@ -278,7 +280,8 @@ TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
 // A slot that held no channel gets what the radio gives a channel of its own: the bank that holds it,
 // trunking and delay off. A slot with a channel keeps its own.
 TEST(ChannelCsv, AChannelImportedIntoAnEmptySlotGetsItsBankAndFlags) {
-    ChannelTable table;
+    ChannelList into;
+    ChannelTable& table = into.channels;
     table[60] = channel(FieldValue::number(60), "01000000", "KEEP", "Old");
     table[60].bank = FieldValue::number(7);
     table[60].trunk = FieldValue::text("TN");
@@ -288,13 +291,13 @@ TEST(ChannelCsv, AChannelImportedIntoAnEmptySlotGetsItsBankAndFlags) {
     table[999].channel = FieldValue::number(999); // as New File leaves it
     for (FieldValue* field : {&table[999].bank, &table[999].frequency, &table[999].trunk, &table[999].delay})
         *field = FieldValue::text("");
-    ChannelGrid grid;
+    const GridModel& grid = into.grid1;
     importChannels({{2, 1, "01544300", "A", ""},
                     {3, 60, "01544300", "B", ""},
                     {4, 120, "01544300", "C", ""},
                     {5, 999, "01544300", "D", ""},
                     {6, 1000, "01544300", "E", ""}},
-                   table, grid);
+                   into);
     const struct {
         int slot;
         FieldValue bank;
