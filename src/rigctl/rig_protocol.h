@@ -54,7 +54,7 @@ namespace scanwright {
 // The library's error codes, as the protocol sends them.
 enum RigError {
     RigOk = 0,
-    RigInvalidParameter = -1, // a malformed command or an argument out of range
+    RigInvalidParameter = -1, // a malformed command, an argument out of range or a mode not the band's
     RigNotImplemented = -4,   // a command the radio cannot do
     RigIoError = -6,          // the radio's serial line is not open
     RigRejected = -9,         // the radio is busy with a transfer or a search
