@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace scanwright {
 
@@ -19,6 +21,8 @@ constexpr unsigned ModeAm = 0x1;
 constexpr unsigned ModeFm = 0x20;
 constexpr unsigned VfoA = 0x1;
 constexpr unsigned Antenna1 = 0x1;
+
+constexpr QByteArrayView ModelName = "PRO-2052";
 
 // The block \dump_state answers: protocol version, rig model (2, the network rig), ITU region, the
 // receive and transmit ranges each closed by a line of zeros, tuning steps and filters each closed by
@@ -44,6 +48,197 @@ QByteArray dumpState() {
     return text;
 }
 
+// The receiver's abilities as the daemon's readable capability list gives them.
+QByteArray dumpCaps() {
+    const QByteArray modes = "AM FM ";
+    QByteArray text = "Caps dump for model: 2\n"
+                      "Model name:\t" +
+                      ModelName.toByteArray() +
+                      "\n"
+                      "Mfg name:\tRadio Shack\n"
+                      "Backend version:\t1.0\n"
+                      "Backend copyright:\tMIT\n"
+                      "Backend status:\tStable\n"
+                      "Rig type:\tReceiver Scanner \n"
+                      "PTT type:\tNone\n"
+                      "DCD type:\tNone\n"
+                      "Port type:\tNone\n"
+                      "Write delay: 0mS, timeout 0mS, 0 retry\n"
+                      "Post Write delay: 0mS\n"
+                      "Has targetable VFO: N\n"
+                      "Has async data support: N\n"
+                      "Announce: 0x0\n"
+                      "Max RIT: -0.0kHz/+0.0kHz\n"
+                      "Max XIT: -0.0kHz/+0.0kHz\n"
+                      "Max IF-SHIFT: -0.0kHz/+0.0kHz\n"
+                      "Preamp: None\n"
+                      "Attenuator: None\n"
+                      "AGC levels:\n"
+                      "\n"
+                      "CTCSS: None\n"
+                      "DCS: None\n"
+                      "Get functions: \n"
+                      "Set functions: \n"
+                      "Extra functions:\n"
+                      "Get level: \n"
+                      "Set level: \n"
+                      "Extra levels:\n"
+                      "Get parameters: \n"
+                      "Set parameters: \n"
+                      "Extra parameters:\n"
+                      "Mode list: " +
+                      modes +
+                      "\n"
+                      "VFO list: VFOA \n"
+                      "VFO Ops: \n"
+                      "Scan Ops: \n"
+                      "Number of banks:\t0\n"
+                      "Memory name desc size:\t0\n"
+                      "Memories:\n";
+    for (int range = 1; range <= 5; ++range) {
+        const QByteArray number = QByteArray::number(range);
+        text += "TX ranges #" + number + " for TBD:\n";
+        text += "RX ranges #" + number + " for TBD:\n";
+        if (range == 1)
+            text += '\t' + QByteArray::number(LowestRadioHz) + " Hz - " + QByteArray::number(HighestRadioHz) +
+                    " Hz\n"
+                    "\t\tVFO list: VFOA \n"
+                    "\t\tMode list: " +
+                    modes +
+                    "\n"
+                    "\t\tAntenna list: ANT1 \n";
+    }
+    for (int range = 1; range <= 5; ++range)
+        for (const char* direction : {"TX", "RX"})
+            text += QByteArray(direction) + " ranges #" + QByteArray::number(range) +
+                    " status for TBD:\tOK (0)\n";
+    text += "Tuning steps:\n"
+            "\t5.0000 kHz:   \t" +
+            modes +
+            "\n"
+            "\t12.5000 kHz:   \t" +
+            modes +
+            "\n"
+            "Tuning steps status:\tOK (0)\n"
+            "Filters:\n"
+            "\t15.0000 kHz:   \tFM \n"
+            "\t8.0000 kHz:   \tAM \n"
+            "Bandwidths:\n"
+            "\tAM\tNormal: 8.0000 kHz,\tNarrow: 0.0 Hz,\tWide: 0.0 Hz\n"
+            "\tFM\tNormal: 15.0000 kHz,\tNarrow: 0.0 Hz,\tWide: 0.0 Hz\n"
+            "Spectrum scopes: None\n"
+            "Spectrum modes: \n"
+            "Spectrum spans: \n"
+            "Spectrum averaging modes: \n"
+            "Spectrum attenuator: None\n";
+    const struct {
+        const char* name;
+        bool can;
+    } abilities[] = {
+        {"Has priv data", false},
+        {"Has Init", false},
+        {"Has Cleanup", false},
+        {"Has Open", false},
+        {"Has Close", false},
+        {"Can set Conf", false},
+        {"Can get Conf", false},
+        {"Can set Frequency", true},
+        {"Can get Frequency", true},
+        {"Can set Mode", true},
+        {"Can get Mode", true},
+        {"Can set VFO", true},
+        {"Can get VFO", true},
+        {"Can set PTT", false},
+        {"Can get PTT", true},
+        {"Can get DCD", false},
+        {"Can set Repeater Duplex", false},
+        {"Can get Repeater Duplex", false},
+        {"Can set Repeater Offset", false},
+        {"Can get Repeater Offset", false},
+        {"Can set Split Freq", false},
+        {"Can get Split Freq", false},
+        {"Can set Split Mode", false},
+        {"Can get Split Mode", false},
+        {"Can set Split VFO", false},
+        {"Can get Split VFO", true},
+        {"Can set Tuning Step", false},
+        {"Can get Tuning Step", false},
+        {"Can set RIT", false},
+        {"Can get RIT", false},
+        {"Can set XIT", false},
+        {"Can get XIT", false},
+        {"Can set CTCSS", false},
+        {"Can get CTCSS", false},
+        {"Can set DCS", false},
+        {"Can get DCS", false},
+        {"Can set CTCSS Squelch", false},
+        {"Can get CTCSS Squelch", false},
+        {"Can set DCS Squelch", false},
+        {"Can get DCS Squelch", false},
+        {"Can set Power Stat", false},
+        {"Can get Power Stat", true},
+        {"Can Reset", false},
+        {"Can get Ant", false},
+        {"Can set Ant", false},
+        {"Can set Transceive", false},
+        {"Can get Transceive", false},
+        {"Can set Func", false},
+        {"Can get Func", false},
+        {"Can set Level", false},
+        {"Can get Level", false},
+        {"Can set Param", false},
+        {"Can get Param", false},
+        {"Can send DTMF", false},
+        {"Can recv DTMF", false},
+        {"Can send Morse", false},
+        {"Can send Voice", false},
+        {"Can decode Events", false},
+        {"Can set Bank", false},
+        {"Can set Mem", false},
+        {"Can get Mem", false},
+        {"Can set Channel", false},
+        {"Can get Channel", false},
+        {"Can ctl Mem/VFO", false},
+        {"Can Scan", false},
+        {"Can get Info", true},
+        {"Can get power2mW", false},
+        {"Can get mW2power", false},
+    };
+    for (const auto& ability : abilities)
+        text += QByteArray(ability.name) + ":\t" + (ability.can ? 'Y' : 'N') + '\n';
+    text += "\nOverall backend warnings: 0\n";
+    return text;
+}
+
+// The checksum the daemon closes its rig information with: the common CRC-32 (as zip files use) of the
+// lines before it.
+quint32 crc32(QByteArrayView bytes) {
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : bytes) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
+// The rig information: the two VFOs the library knows (this radio has only A), split and satellite mode
+// (off), the model and the producer and version of this format as the daemon gives them, and the
+// checksum. TX marks the VFO that would transmit with split off, as the daemon says of receivers too.
+QByteArray rigInfo(qint64 hz, const QByteArray& mode, const QByteArray& passband) {
+    QByteArray text = "VFO=VFOA Freq=" + QByteArray::number(hz) + " Mode=" + mode + " Width=" + passband +
+                      " RX=1 TX=1\n"
+                      "VFO=VFOB Freq=0 Mode=None Width=0 RX=0 TX=0\n"
+                      "Split=0 SatMode=0\n"
+                      "Rig=" +
+                      ModelName.toByteArray() +
+                      "\n"
+                      "App=Hamlib\n"
+                      "Version=20210506 1.0.0\n";
+    text += "CRC=0x" + QByteArray::number(crc32(text), 16).rightJustified(8, '0') + '\n';
+    return text;
+}
+
 enum class Kind {
     GetFrequency,
     SetFrequency,
@@ -52,10 +247,18 @@ enum class Kind {
     GetVfo,
     SetVfo,
     GetPtt,
+    GetSplitVfo,
+    GetPowerStat,
+    GetLockMode,
+    GetVfoList,
+    GetVfoInfo,
+    GetRigInfo,
     DumpState,
+    DumpCaps,
     CheckVfo,
     Info,
-    Quit
+    Quit,
+    CannotDo // a command of the protocol the radio cannot do
 };
 
 struct Known {
@@ -63,27 +266,82 @@ struct Known {
     QByteArrayView longName;
     Kind kind;
     int arguments;
+    // The plain answer ends with "RPRT 0" after the values, as set commands and \dump_caps do.
+    bool reports;
 };
 
 constexpr Known KnownCommands[] = {
-    {"f", "\\get_freq", Kind::GetFrequency, 0},
-    {"F", "\\set_freq", Kind::SetFrequency, 1},
-    {"m", "\\get_mode", Kind::GetMode, 0},
-    {"M", "\\set_mode", Kind::SetMode, 2},
-    {"v", "\\get_vfo", Kind::GetVfo, 0},
-    {"V", "\\set_vfo", Kind::SetVfo, 1},
-    {"t", "\\get_ptt", Kind::GetPtt, 0},
-    {"", "\\dump_state", Kind::DumpState, 0},
-    {"", "\\chk_vfo", Kind::CheckVfo, 0},
-    {"_", "\\get_info", Kind::Info, 0},
-    {"q", "\\quit", Kind::Quit, 0},
-    {"Q", "", Kind::Quit, 0},
+    {"f", "\\get_freq", Kind::GetFrequency, 0, false},
+    {"F", "\\set_freq", Kind::SetFrequency, 1, true},
+    {"m", "\\get_mode", Kind::GetMode, 0, false},
+    {"M", "\\set_mode", Kind::SetMode, 2, true},
+    {"v", "\\get_vfo", Kind::GetVfo, 0, false},
+    {"V", "\\set_vfo", Kind::SetVfo, 1, true},
+    {"t", "\\get_ptt", Kind::GetPtt, 0, false},
+    {"s", "\\get_split_vfo", Kind::GetSplitVfo, 0, false},
+    {"", "\\get_powerstat", Kind::GetPowerStat, 0, false},
+    {"", "\\get_lock_mode", Kind::GetLockMode, 0, false},
+    {"", "\\get_vfo_list", Kind::GetVfoList, 0, false},
+    {"", "\\get_vfo_info", Kind::GetVfoInfo, 1, false},
+    {"", "\\get_rig_info", Kind::GetRigInfo, 0, false},
+    {"", "\\dump_state", Kind::DumpState, 0, false},
+    {"1", "\\dump_caps", Kind::DumpCaps, 0, true},
+    {"", "\\chk_vfo", Kind::CheckVfo, 0, false},
+    {"_", "\\get_info", Kind::Info, 0, false},
+    {"q", "\\quit", Kind::Quit, 0, false},
+    {"Q", "\\quit", Kind::Quit, 0, false},
+    {"J", "\\set_rit", Kind::CannotDo, 1, true},
+    {"j", "\\get_rit", Kind::CannotDo, 0, false},
+    {"Z", "\\set_xit", Kind::CannotDo, 1, true},
+    {"z", "\\get_xit", Kind::CannotDo, 0, false},
+    {"T", "\\set_ptt", Kind::CannotDo, 1, true},
+    {"S", "\\set_split_vfo", Kind::CannotDo, 2, true},
+    {"I", "\\set_split_freq", Kind::CannotDo, 1, true},
+    {"i", "\\get_split_freq", Kind::CannotDo, 0, false},
+    {"X", "\\set_split_mode", Kind::CannotDo, 2, true},
+    {"x", "\\get_split_mode", Kind::CannotDo, 0, false},
+    {"Y", "\\set_ant", Kind::CannotDo, 2, true},
+    {"y", "\\get_ant", Kind::CannotDo, 1, false},
+    {"R", "\\set_rptr_shift", Kind::CannotDo, 1, true},
+    {"r", "\\get_rptr_shift", Kind::CannotDo, 0, false},
+    {"O", "\\set_rptr_offs", Kind::CannotDo, 1, true},
+    {"o", "\\get_rptr_offs", Kind::CannotDo, 0, false},
+    {"C", "\\set_ctcss_tone", Kind::CannotDo, 1, true},
+    {"c", "\\get_ctcss_tone", Kind::CannotDo, 0, false},
+    {"D", "\\set_dcs_code", Kind::CannotDo, 1, true},
+    {"d", "\\get_dcs_code", Kind::CannotDo, 0, false},
+    {"N", "\\set_ts", Kind::CannotDo, 1, true},
+    {"n", "\\get_ts", Kind::CannotDo, 0, false},
+    {"U", "\\set_func", Kind::CannotDo, 2, true},
+    {"u", "\\get_func", Kind::CannotDo, 1, false},
+    {"L", "\\set_level", Kind::CannotDo, 2, true},
+    {"l", "\\get_level", Kind::CannotDo, 1, false},
+    {"P", "\\set_parm", Kind::CannotDo, 2, true},
+    {"p", "\\get_parm", Kind::CannotDo, 1, false},
+    {"B", "\\set_bank", Kind::CannotDo, 1, true},
+    {"E", "\\set_mem", Kind::CannotDo, 1, true},
+    {"e", "\\get_mem", Kind::CannotDo, 0, false},
+    {"G", "\\vfo_op", Kind::CannotDo, 1, true},
+    {"g", "\\scan", Kind::CannotDo, 2, true},
+    {"A", "\\set_trn", Kind::CannotDo, 1, true},
+    {"a", "\\get_trn", Kind::CannotDo, 0, false},
+    {"*", "\\reset", Kind::CannotDo, 1, true},
+    {"2", "\\power2mW", Kind::CannotDo, 3, false},
+    {"4", "\\mW2power", Kind::CannotDo, 3, false},
+    {"", "\\set_powerstat", Kind::CannotDo, 1, true},
+    {"", "\\set_lock_mode", Kind::CannotDo, 1, true},
+    {"", "\\get_dcd", Kind::CannotDo, 0, false},
+    {"", "\\set_ctcss_sql", Kind::CannotDo, 1, true},
+    {"", "\\get_ctcss_sql", Kind::CannotDo, 0, false},
+    {"", "\\set_dcs_sql", Kind::CannotDo, 1, true},
+    {"", "\\get_dcs_sql", Kind::CannotDo, 0, false},
+    {"", "\\send_dtmf", Kind::CannotDo, 1, true},
+    {"", "\\recv_dtmf", Kind::CannotDo, 0, false},
 };
 
 const Known* findCommand(QByteArrayView token) {
     for (const Known& known : KnownCommands)
-        if ((!known.shortName.isEmpty() && token == known.shortName) ||
-            (!known.longName.isEmpty() && token == known.longName))
+        if ((!known.shortName.isEmpty() && token == known.shortName) || token == known.longName)
             return &known;
     return nullptr;
 }
@@ -99,8 +357,18 @@ bool looksLikeCommand(QByteArrayView token) {
     });
 }
 
-QByteArray line(QByteArrayView text) {
-    return text.toByteArray() + '\n';
+// The character that asks for the extended answer before a command, and separates its records:
+// punctuation other than the backslash of long names, "?" (help), "_" (\get_info) and "#" (comments).
+// "+" separates them by line ends.
+std::optional<char> extendedSeparator(QByteArrayView token) {
+    if (token.size() < 2)
+        return std::nullopt;
+    const char c = token[0];
+    const bool punctuation =
+        (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+    if (!punctuation || c == '\\' || c == '?' || c == '_' || c == '#')
+        return std::nullopt;
+    return c == '+' ? '\n' : c;
 }
 
 // A frequency argument in hertz, integer or floating point, rounded to the radio's 100 Hz steps.
@@ -128,6 +396,120 @@ bool isVfoName(QByteArrayView vfo) {
     return isMainVfo(vfo);
 }
 
+RigError vfoProblem(QByteArrayView vfo) {
+    return isMainVfo(vfo) ? RigOk : isVfoName(vfo) ? RigNotAvailable : RigInvalidParameter;
+}
+
+// What a command came to: its error, or its values with their names and any block of lines it answers.
+struct Outcome {
+    using Values = QList<std::pair<QByteArrayView, QByteArray>>;
+    Outcome(RigError error = RigOk, Values values = {}, QByteArray block = {})
+        : error(error)
+        , values(std::move(values))
+        , block(std::move(block)) {}
+    RigError error;
+    Values values;
+    QByteArray block;
+};
+
+Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments) {
+    const std::optional<qint64> shown = radio.frequencyHz();
+    const QByteArray mode = bandMode(shown.value_or(0)).toLatin1();
+    const QByteArray passband = QByteArray::number(mode == "AM" ? AmPassbandHz : FmPassbandHz);
+    switch (kind) {
+    case Kind::GetFrequency:
+        if (!shown)
+            return {RigNotAvailable};
+        return {RigOk, {{"Frequency", QByteArray::number(*shown)}}};
+    case Kind::SetFrequency: {
+        const std::optional<qint64> hz = frequencyArgument(arguments[0]);
+        if (!hz || !radioFrequencyProblem(*hz).isEmpty())
+            return {RigInvalidParameter};
+        return {radio.tune(*hz)};
+    }
+    case Kind::GetMode:
+        return {RigOk, {{"Mode", mode}, {"Passband", passband}}};
+    case Kind::SetMode: {
+        bool passbandOk = false;
+        arguments[1].toLongLong(&passbandOk);
+        // The radio picks its mode by the band; asking for that one changes nothing, any other cannot be.
+        return {passbandOk && arguments[0] == mode ? RigOk : RigInvalidParameter};
+    }
+    case Kind::GetVfo:
+        return {RigOk, {{"VFO", "VFOA"}}};
+    case Kind::SetVfo:
+        return {vfoProblem(arguments[0])};
+    case Kind::GetPtt:
+        return {RigOk, {{"PTT", "0"}}};
+    case Kind::GetSplitVfo:
+        return {RigOk, {{"Split", "0"}, {"TX VFO", "VFOA"}}};
+    case Kind::GetPowerStat:
+        return {RigOk, {{"Power Status", "1"}}};
+    case Kind::GetLockMode:
+        return {RigOk, {{"Locked", "0"}}};
+    case Kind::GetVfoList:
+        return {RigOk, {{"VFOs", "VFOA"}}};
+    case Kind::GetVfoInfo:
+        if (const RigError problem = vfoProblem(arguments[0]); problem != RigOk)
+            return {problem};
+        if (!shown)
+            return {RigNotAvailable};
+        return {RigOk,
+                {{"Freq", QByteArray::number(*shown)},
+                 {"Mode", mode},
+                 {"Width", passband},
+                 {"Split", "0"},
+                 {"SatMode", "0"}}};
+    case Kind::GetRigInfo:
+        if (!shown)
+            return {RigNotAvailable};
+        // The daemon follows it with an empty line.
+        return {RigOk, {}, rigInfo(*shown, mode, passband) + '\n'};
+    case Kind::DumpState:
+        return {RigOk, {}, dumpState()};
+    case Kind::DumpCaps:
+        return {RigOk, {}, dumpCaps()};
+    case Kind::CheckVfo:
+        return {RigOk, {{"ChkVFO", "0"}}};
+    case Kind::Info:
+        return {RigOk, {{"Info", "Radio Shack PRO-2052 (Scanwright)"}}};
+    case Kind::Quit:
+        return {};
+    case Kind::CannotDo:
+        return {RigNotImplemented};
+    }
+    return {RigNotImplemented};
+}
+
+QByteArray plainAnswer(const Known& command, const Outcome& outcome) {
+    if (outcome.error != RigOk)
+        return RigProtocol::report(outcome.error);
+    QByteArray bytes;
+    for (const auto& [name, value] : outcome.values)
+        bytes += value + '\n';
+    bytes += outcome.block;
+    if (command.reports)
+        bytes += RigProtocol::report(RigOk);
+    return bytes;
+}
+
+QByteArray extendedAnswer(const Known& command, const QList<QByteArray>& arguments, const Outcome& outcome,
+                          char separator) {
+    // The daemon answers this one with its value alone, whatever the separator.
+    if (command.kind == Kind::CheckVfo)
+        return "ChkVFO: 0\n";
+    QByteArray bytes = command.longName.sliced(1).toByteArray() + ':';
+    for (const QByteArray& argument : arguments)
+        bytes += ' ' + argument;
+    bytes += separator;
+    if (outcome.error == RigOk) {
+        for (const auto& [name, value] : outcome.values)
+            bytes += name.toByteArray() + ": " + value + separator;
+        bytes += outcome.block;
+    }
+    return bytes + RigProtocol::report(outcome.error);
+}
+
 } // namespace
 
 QByteArray RigProtocol::report(RigError error) {
@@ -139,70 +521,27 @@ RigProtocol::Answer RigProtocol::answerLine(QByteArrayView text) {
     const QList<QByteArray> tokens = text.toByteArray().simplified().split(' ');
     qsizetype at = 0;
     while (at < tokens.size() && !tokens[at].isEmpty()) {
-        const QByteArray& token = tokens[at++];
+        QByteArrayView token = tokens[at++];
+        const std::optional<char> separator = extendedSeparator(token);
+        if (separator)
+            token = token.sliced(1);
         const Known* command = findCommand(token);
         if (!command) {
             // The arguments of a command not known here cannot be told from the next command.
             answer.bytes += report(looksLikeCommand(token) ? RigNotImplemented : RigInvalidParameter);
             return answer;
         }
-        if (tokens.size() - at < command->arguments) {
-            answer.bytes += report(RigInvalidParameter);
-            return answer;
-        }
         const QList<QByteArray> arguments = tokens.mid(at, command->arguments);
-        at += command->arguments;
-        const std::optional<qint64> shown = radio.frequencyHz();
-        const QByteArray mode = bandMode(shown.value_or(0)).toLatin1();
-        switch (command->kind) {
-        case Kind::GetFrequency:
-            answer.bytes += shown ? line(QByteArray::number(*shown)) : report(RigNotAvailable);
-            break;
-        case Kind::SetFrequency: {
-            const std::optional<qint64> hz = frequencyArgument(arguments[0]);
-            if (!hz || !radioFrequencyProblem(*hz).isEmpty())
-                answer.bytes += report(RigInvalidParameter);
-            else
-                answer.bytes += report(radio.tune(*hz));
-            break;
-        }
-        case Kind::GetMode:
-            answer.bytes += line(mode) + line(QByteArray::number(mode == "AM" ? AmPassbandHz : FmPassbandHz));
-            break;
-        case Kind::SetMode: {
-            bool passbandOk = false;
-            arguments[1].toLongLong(&passbandOk);
-            if (!passbandOk)
-                answer.bytes += report(RigInvalidParameter);
-            else
-                // The radio picks its mode by the band; asking for that one changes nothing.
-                answer.bytes += report(arguments[0] == mode ? RigOk : RigNotImplemented);
-            break;
-        }
-        case Kind::GetVfo:
-            answer.bytes += line("VFOA");
-            break;
-        case Kind::SetVfo:
-            answer.bytes += report(isMainVfo(arguments[0])   ? RigOk
-                                   : isVfoName(arguments[0]) ? RigNotAvailable
-                                                             : RigInvalidParameter);
-            break;
-        case Kind::GetPtt:
-            answer.bytes += line("0");
-            break;
-        case Kind::DumpState:
-            answer.bytes += dumpState();
-            break;
-        case Kind::CheckVfo:
-            answer.bytes += line("0");
-            break;
-        case Kind::Info:
-            answer.bytes += line("Radio Shack PRO-2052 (Scanwright)");
-            break;
-        case Kind::Quit:
-            answer.quit = true;
+        at += arguments.size();
+        const bool complete = arguments.size() == command->arguments || command->kind == Kind::CannotDo;
+        const Outcome outcome =
+            complete ? carryOut(radio, command->kind, arguments) : Outcome{RigInvalidParameter};
+        answer.bytes += separator ? extendedAnswer(*command, arguments, outcome, *separator)
+                                  : plainAnswer(*command, outcome);
+        answer.quit = command->kind == Kind::Quit;
+        // What follows a command the radio cannot do or a malformed one may be more of its arguments.
+        if (answer.quit || command->kind == Kind::CannotDo || !complete)
             return answer;
-        }
     }
     return answer;
 }

@@ -18,20 +18,43 @@ namespace scanwright {
 //     > f                      < 462562500
 //     > m                      < FM
 //                              < 15000
+//     > M AM 8000              < RPRT -1         (the radio receives FM there: it picks the mode by band)
 //     > v                      < VFOA
 //     > t                      < 0
+//     > s                      < 0               (split off, transmitting on VFOA were it a transmitter)
+//                              < VFOA
+//     > \get_powerstat         < 1
+//     > \get_lock_mode         < 0
+//     > \get_vfo_list          < VFOA
+//     > \get_vfo_info VFOA     < 462562500
+//                              < FM
+//                              < 15000
+//                              < 0               (split)
+//                              < 0               (satellite mode)
 //     > L AF 0.5               < RPRT -4         (a command the radio cannot do)
 //     > F abc                  < RPRT -1
 //     > F 2000000000           < RPRT -1         (outside 25 to 1300 MHz)
 //     > q                      (the connection closes)
 //
+// A command written with a punctuation character before it ("+f", "+\get_freq", ";m", "|s") asks for the
+// extended answer: the command's long name with the arguments it was given, each value with its name,
+// and always "RPRT" with the code at the end. After "+" each of these ends a line; after any other
+// punctuation character but "\", "?", "_" and "#" that character separates them on a single line.
+//
+//     > +f                     < get_freq:
+//                              < Frequency: 462562500
+//                              < RPRT 0
+//     > ;F 155475000           < set_freq: 155475000;RPRT 0
+//
 // \dump_state answers the capabilities block the network client reads when it connects: receive range
-// 25 to 1300 MHz in AM and FM, no transmitter, no functions, levels or parameters.
+// 25 to 1300 MHz in AM and FM, no transmitter, no functions, levels or parameters. \dump_caps ("1")
+// answers the same abilities in the daemon's readable capability list, and \get_rig_info the two VFOs'
+// state in the daemon's key=value lines with their checksum.
 
 // The library's error codes, as the protocol sends them.
 enum RigError {
     RigOk = 0,
-    RigInvalidParameter = -1, // a malformed command or an argument out of range
+    RigInvalidParameter = -1, // a malformed command, an argument out of range or a mode not the band's
     RigNotImplemented = -4,   // a command the radio cannot do
     RigIoError = -6,          // the radio's serial line is not open
     RigRejected = -9,         // the radio is busy with a transfer or a search

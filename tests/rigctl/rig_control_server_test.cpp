@@ -5,8 +5,10 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -214,6 +216,35 @@ TEST_F(RigControlServerTest, ClosingEndsEveryConnection) {
     EXPECT_FALSE(server.isListening());
     EXPECT_EQ(server.clientCount(), 0);
     EXPECT_TRUE(closed.wait(WaitLimitMs));
+}
+
+// The rig library's own client (Debian's libhamlib-utils, which tools/deps.sh installs), through the
+// network rig model: it reads the server's answers to what programs built on the library ask. Its
+// commands are named without the backslash on its command line.
+TEST_F(RigControlServerTest, TheRigLibrarysClientReadsTheAnswers) {
+    const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
+    ASSERT_FALSE(rigctl.isEmpty()) << "rigctl is missing: install libhamlib-utils (bash tools/deps.sh)";
+    // What the client prints for `commands`; it must end well.
+    const auto run = [&](const QStringList& commands) {
+        QProcess client;
+        client.start(rigctl, QStringList{"-m", "2", "-r", QStringLiteral("127.0.0.1:%1").arg(server.port())} +
+                                 commands);
+        // The client runs while the server answers it: the test waits with the event loop running.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, WaitLimitMs))
+            << "rigctl did not end";
+        const QByteArray errors = client.readAllStandardError();
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.exitCode(), 0) << errors.toStdString();
+        return client.readAllStandardOutput();
+    };
+    EXPECT_EQ(run({"s", "get_powerstat", "get_lock_mode"}), QByteArray("0\nVFOA\n1\n0\n"));
+    EXPECT_EQ(run({"get_vfo_info", "VFOA"}), QByteArray("155475000\nFM\n15000\n0\n0\n"));
+    EXPECT_EQ(run({"M", "FM", "15000", "m"}), QByteArray("FM\n15000\n"));
+    // Another mode is refused as an invalid parameter; the client says so and goes on.
+    const QByteArray refused = run({"M", "AM", "8000", "m"});
+    EXPECT_TRUE(refused.startsWith("set_mode: error = ")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("\nInvalid parameter\n")) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith("\nFM\n15000\n")) << refused.toStdString();
 }
 
 TEST(RigControlServerLimits, ClientsPastTheLimitAreTurnedAwayAndHoldNoDescriptor) {
