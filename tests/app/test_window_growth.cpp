@@ -33,6 +33,10 @@ struct WindowSize {
     QSize size; // empty: the smallest the window allows
 };
 
+void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.name;
+}
+
 const WindowSize sizes[] = {{"smallest", {}}, {"1280x800", {1280, 800}}, {"1920x1080", {1920, 1080}}};
 
 QString nameOf(const QWidget* widget) {
