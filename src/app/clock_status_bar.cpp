@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -14,12 +15,12 @@ namespace scanwright {
 
 namespace {
 
-QLabel* createPanel(const QString& accessibleName, int left, int width, QWidget* parent) {
+QLabel* createPanel(const QString& accessibleName, int width, QWidget* parent) {
     auto* panel = new QLabel(parent);
     panel->setAccessibleName(accessibleName);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setGeometry(left, 0, width, fromTwips(240));
+    panel->setFixedSize(width, fromTwips(240));
     return panel;
 }
 
@@ -33,19 +34,16 @@ void showText(QLabel& panel, const QString& text) {
 
 ClockStatusBar::ClockStatusBar(QWidget* parent)
     : QStatusBar(parent)
-    , date(createPanel(QStringLiteral("Date"), 2, 100, this))
-    , time(createPanel(QStringLiteral("Time"), 104, 90, this)) {
+    , date(createPanel(QStringLiteral("Date"), 100, this))
+    , time(createPanel(QStringLiteral("Time"), 90, this)) {
     setObjectName(QStringLiteral("StatusBar1"));
     setSizeGripEnabled(false);
-    // The bar's panels sit at fixed places, like the status panels laid over it.
-    setFixedHeight(fromTwips(240));
-    // The date and the time step aside for a message; the full text is the bar's tool tip, as
-    // a long one is cut short at the first panel that stays.
-    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
-        date->setVisible(message.isEmpty());
-        time->setVisible(message.isEmpty());
-        setToolTip(message);
-    });
+    // The date and the time step aside for a message (the bar hides its ordinary widgets while one
+    // shows); the full text is the bar's tool tip, as a long one is cut short at the first panel
+    // that stays.
+    addWidget(date);
+    addWidget(time);
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) { setToolTip(message); });
     // Precise: a coarse timer may wake a few seconds off the minute's turn.
     clock.setSingleShot(true);
     clock.setTimerType(Qt::PreciseTimer);
@@ -88,6 +86,12 @@ void ClockStatusBar::paintEvent(QPaintEvent*) {
     painter.setPen(palette().windowText().color());
     painter.drawText(room, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
                      fontMetrics().elidedText(message, Qt::ElideRight, room.width()));
+}
+
+void ClockStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && messageRoom().contains(event->position().toPoint()))
+        emit messageRoomClicked();
+    QStatusBar::mouseReleaseEvent(event);
 }
 
 } // namespace scanwright

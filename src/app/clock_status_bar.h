@@ -9,8 +9,9 @@ namespace scanwright {
 
 // The window's bottom bar with two panels showing the date and the time of day. It keeps them
 // current by itself: its timer wakes when the shown time changes, once a minute (once a second
-// where the local form of the time shows seconds); nothing else needs to touch it. Other panels may be laid
-// over the bar; they show live state and stay while a message shows.
+// where the local form of the time shows seconds); nothing else needs to touch it. Panels that show
+// live state are added as permanent widgets at the bar's right end and stay while a message shows;
+// the message takes the rest of the bar's width.
 class ClockStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -28,8 +29,13 @@ public:
     // step aside for it, up to the first of the other panels.
     QRect messageRoom() const;
 
+signals:
+    // The message room was clicked: the user wants to read the messages.
+    void messageRoomClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* date;

@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace scanwright {
 
 using namespace faceplate;
@@ -16,9 +19,44 @@ FrontPanel::FrontPanel(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("Frame3"));
     setAccessibleName(QStringLiteral("Radio"));
-    setFixedSize(panelSize);
+    setMinimumSize(panelSize);
+    resize(panelSize);
     createDisplay();
     createKeys();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.push_back({control, control->geometry(), control->font()});
+}
+
+qreal FrontPanel::scale() const {
+    return std::max(1.0, std::min(qreal(width()) / panelSize.width(), qreal(height()) / panelSize.height()));
+}
+
+QRect FrontPanel::faceplateRect() const {
+    const QSize drawn = (QSizeF(panelSize) * scale()).toSize();
+    return {(width() - drawn.width()) / 2, 0, drawn.width(), drawn.height()};
+}
+
+void FrontPanel::resizeEvent(QResizeEvent* event) {
+    placeControls();
+    QWidget::resizeEvent(event);
+}
+
+void FrontPanel::placeControls() {
+    const qreal factor = scale();
+    const QPoint origin = faceplateRect().topLeft();
+    const auto scaled = [factor](int length) { return static_cast<int>(std::lround(length * factor)); };
+    for (const Place& place : places) {
+        const QPoint topLeft(scaled(place.rect.left()), scaled(place.rect.top()));
+        const QPoint bottomRight(scaled(place.rect.right() + 1), scaled(place.rect.bottom() + 1));
+        place.control->setGeometry(QRect(topLeft, bottomRight - QPoint(1, 1)).translated(origin));
+        QFont font = place.font;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, scaled(font.pixelSize())));
+        else
+            font.setPointSizeF(font.pointSizeF() * factor);
+        if (place.control->font() != font)
+            place.control->setFont(font);
+    }
 }
 
 QSize FrontPanel::sizeHint() const {
@@ -105,6 +143,9 @@ RadioKey* FrontPanel::key(int panelNumber) const {
 
 void FrontPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QRect drawn = faceplateRect();
+    painter.translate(drawn.topLeft());
+    painter.scale(qreal(drawn.width()) / panelSize.width(), qreal(drawn.height()) / panelSize.height());
     paintFaceplate(painter);
 }
 

@@ -175,12 +175,7 @@ int main(int argc, char** argv) {
     // The message waits for the user without holding up the program: the polls and the radio's
     // answers go on while it shows.
     QObject::connect(&controller, &scanwright::MainController::problem, &controller.window(),
-                     [&controller](const QString& text) {
-                         auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Scanwright"), text,
-                                                     QMessageBox::Ok, &controller.window());
-                         box->setAttribute(Qt::WA_DeleteOnClose);
-                         box->open();
-                     });
+                     &scanwright::MainWindow::showWarning);
     QObject::connect(&controller, &scanwright::MainController::problemWithList, &controller.window(),
                      [&controller](const QString& text, const QList<scanwright::ReportSection>& sections) {
                          auto* report = new scanwright::ListReport(text, sections, &controller.window());

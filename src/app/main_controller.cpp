@@ -23,16 +23,20 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace scanwright {
 
 namespace {
 
-// The view shows grid row 0 as its header, so only the column widths need carrying over.
+// The view shows grid row 0 as its header, so only the column widths need carrying over; a
+// column is never narrower than its heading.
 void applyColumnWidths(QTableView& view, const GridModel& grid) {
     for (int column = 0; column < grid.columns(); ++column) {
         const int twips = grid.columnWidthTwips(column);
         if (twips >= 0)
-            view.setColumnWidth(column, fromTwips(twips));
+            view.setColumnWidth(column,
+                                std::max(fromTwips(twips), view.horizontalHeader()->sectionSizeHint(column)));
     }
 }
 
@@ -257,6 +261,8 @@ void MainController::bindGrids() {
         connect(grid, &GridModel::columnWidthsChanged, view,
                 [view, grid] { applyColumnWidths(*view, *grid); });
         connect(grid, &QAbstractItemModel::modelReset, view,
+                [view, grid] { applyColumnWidths(*view, *grid); });
+        connect(grid, &QAbstractItemModel::headerDataChanged, view,
                 [view, grid] { applyColumnWidths(*view, *grid); });
     }
 }

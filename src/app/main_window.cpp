@@ -6,13 +6,14 @@
 #include "app/display_field.h"
 #include "app/fonts.h"
 #include "app/front_panel.h"
+#include "app/message_log.h"
 #include "app/program_files.h"
 #include "app/twips.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,19 +23,19 @@
 namespace scanwright {
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent)
+    , messageLog(new MessageLog(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Scanwright For Windows"));
     setFont(windowFont());
 
-    // Everything above the status line is laid out in twips from the window's top left; the
-    // window keeps the size its contents give it.
+    // Everything above the status line is laid out in twips from the window's top left, at the
+    // window's smallest size; as the window grows, arrangeArea places it for the room there is.
     auto* area = new QWidget(this);
-    area->setFixedSize(fromTwips(11190), fromTwips(6975));
+    area->setMinimumSize(fromTwips(11190), fromTwips(6975));
+    area->resize(area->minimumSize());
+    area->installEventFilter(this);
     setCentralWidget(area);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createMenus();
     createSideColumns(area);
@@ -55,11 +56,30 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     createStatusLine();
+    letPagesGrow();
+    orderTabStops();
+    bindKeys();
+}
+
+int MainWindow::currentPage() const {
+    return pageTabs->currentIndex();
+}
+
+void MainWindow::setCurrentPage(int page) {
+    if (page >= 0 && page < pageTabs->count())
+        pageTabs->setCurrentIndex(page);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        arrangeArea();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::createMenus() {
     exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
     exitAction->setObjectName(QStringLiteral("mnuExt"));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
     // The legend only explains the flag codes of the channel list; its entries do nothing.
@@ -70,6 +90,12 @@ void MainWindow::createMenus() {
     legendMenu->addSeparator();
     legendMenu->addAction(QStringLiteral("DN - Delay On"));
     legendMenu->addAction(QStringLiteral("DF - Delay Off"));
+
+    viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu->setObjectName(QStringLiteral("mnuView"));
+    messagesAction = viewMenu->addAction(QStringLiteral("Messages"));
+    messagesAction->setObjectName(QStringLiteral("mnuMessages"));
+    connect(messagesAction, &QAction::triggered, this, &MainWindow::showMessages);
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
@@ -115,20 +141,52 @@ void MainWindow::createStatusLine() {
     clockStatusBar = new ClockStatusBar(this);
     setStatusBar(clockStatusBar);
 
-    // The two status panels lie over the bar, at the places the window's layout gives them.
-    const auto makePanel = [this](const QString& name, const QString& spoken, int left, int width) {
+    // The two status panels stay at the bar's right end; the message takes the width left of them.
+    const auto makePanel = [this](const QString& name, const QString& spoken, int width) {
         auto* panel = new DisplayField(spoken, clockStatusBar);
         panel->setObjectName(name);
         panel->setEdge(DisplayField::Edge::Sunken);
         panel->setBackground(palette().color(QPalette::Window));
         panel->setForeground(palette().color(QPalette::WindowText));
         panel->setAlignment(Qt::AlignCenter);
-        panel->setGeometry(fromTwips(left), 0, fromTwips(width), fromTwips(240));
+        panel->setFixedSize(width, fromTwips(240));
+        clockStatusBar->addPermanentWidget(panel);
         return panel;
     };
     delayLockoutPanel =
-        makePanel(QStringLiteral("SSPanel25"), QStringLiteral("Delay and lockout"), 2955, 1095);
-    modePanel = makePanel(QStringLiteral("SSPanel26"), QStringLiteral("Mode"), 4095, 6615);
+        makePanel(QStringLiteral("SSPanel25"), QStringLiteral("Delay and lockout"), fromTwips(1095));
+    // Wide enough for the longest mode the operations show.
+    const int modeWidth = fontMetrics().horizontalAdvance(QStringLiteral("SEARCH MODE")) + 24;
+    modePanel = makePanel(QStringLiteral("SSPanel26"), QStringLiteral("Mode"), modeWidth);
+
+    connect(clockStatusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!message.isEmpty())
+            messageLog->add(QDateTime::currentDateTime(), message);
+    });
+    connect(clockStatusBar, &ClockStatusBar::messageRoomClicked, this, &MainWindow::showMessages);
+}
+
+void MainWindow::showMessages() {
+    if (!messagesView)
+        messagesView = new MessagesWindow(*messageLog, this);
+    messagesView->show();
+    messagesView->raise();
+    messagesView->activateWindow();
+}
+
+void MainWindow::showWarning(const QString& text) {
+    messageLog->add(QDateTime::currentDateTime(), text);
+    for (QMessageBox* shown : findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+        if (shown->isVisible() && shown->text() == text) {
+            shown->raise();
+            shown->activateWindow();
+            return;
+        }
+    }
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Scanwright"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::showHelp() {

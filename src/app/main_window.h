@@ -22,12 +22,18 @@ class CaptionButton;
 class ClockStatusBar;
 class DisplayField;
 class FrontPanel;
+class MessageLog;
+class MessagesWindow;
 
 // The main window (Form1): the radio's front panel above four tab pages, the buttons either
 // side of the panel and the status line below. It only builds and shows the controls; the
 // program's operations are connected to the public members. Each control keeps its program name
 // as its object name (tuneFrequencyButton is Command27); a comment gives the caption where the
 // member's name does not tell it.
+//
+// The window can be resized and maximised: the front panel grows with the width and keeps its
+// shape, and the tab pages take the rest, their lists growing with them. At its smallest the
+// window shows everything where the twip layout puts it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -36,12 +42,31 @@ public:
     // Fills the six choice lists with their entries and shows each list's first entry.
     void fillChoiceLists();
 
+    // The tab page shown, 0 ("Frequencies") to 3 ("SetUp"); a number outside them is ignored.
+    int currentPage() const;
+    void setCurrentPage(int page);
+
+    // Shows a warning in a message box that waits for the user without holding up the program. A
+    // warning of the same text that still shows is brought to the front instead of shown twice.
+    // The warning is kept in the messages.
+    void showWarning(const QString& text);
+
+    // Every message the status bar showed and every warning, with its time (the last 200).
+    MessageLog& messages() { return *messageLog; }
+    // Opens the "Messages" window, or brings it to the front.
+    void showMessages();
+    // The "Messages" window once it has been opened, nullptr before.
+    MessagesWindow* messagesWindow() const { return messagesView; }
+
     // Menus.
-    QAction* exitAction;     // "&Exit"
-    QMenu* legendMenu;       // "&Legend"
-    QMenu* helpMenu;         // "&Help"
-    QAction* readHelpAction; // "&Read Help"
-    QAction* aboutAction;    // "&About Scanwright"
+    QAction* exitAction;         // "&Exit", Ctrl+Q
+    QMenu* legendMenu;           // "&Legend"
+    QMenu* viewMenu;             // "&View"
+    QAction* messagesAction;     // "Messages"
+    QMenu* helpMenu;             // "&Help"
+    QAction* readHelpAction;     // "&Read Help"
+    QAction* aboutAction;        // "&About Scanwright"
+    QAction* saveChannelsAction; // Ctrl+S: Save File on the "Frequencies" page
 
     // Left of the front panel.
     CaptionButton* tuneFrequencyButton;
@@ -151,6 +176,9 @@ public:
     DisplayField* delayLockoutPanel;
     DisplayField* modePanel;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createMenus();
     void createSideColumns(QWidget* area);
@@ -165,6 +193,16 @@ private:
     void addSyncButtons(QWidget* frequenciesPage);
     void addRigControlSetting(QWidget* setUpPage);
     void showHelp();
+    // The window's layout as it grows (main_window_layout.cpp): the controls above the tab pages
+    // placed for the area's size, the pages' controls following their pages, the keyboard's way
+    // through the controls.
+    void arrangeArea();
+    void letPagesGrow();
+    void orderTabStops();
+    void bindKeys();
+
+    MessageLog* messageLog;
+    MessagesWindow* messagesView = nullptr;
 };
 
 } // namespace scanwright

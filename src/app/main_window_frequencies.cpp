@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace scanwright {
 
 // The channel editor in a row along the top, the channel list below it and the editor's
@@ -18,9 +20,12 @@ QWidget* MainWindow::createFrequenciesPage() {
         int left;
         int width;
     };
+    // A caption may be wider than its field, but not reach past the row of fields.
+    constexpr int editorRight = 506;
     const auto addField = [page](const QString& name, const EditorColumn& column) {
         QLineEdit* field = makeField(name, QRect(column.left, 16, column.width, 20), page);
-        makeCaption(column.caption, QRect(column.left, 1, column.width + 20, 14), field, page);
+        const int captionWidth = std::min(column.width + 20, editorRight - column.left);
+        makeCaption(column.caption, QRect(column.left, 1, captionWidth, 14), field, page);
         return field;
     };
     channelNumberField = addField(QStringLiteral("Text1"), {QStringLiteral("Chan:"), 6, 46});

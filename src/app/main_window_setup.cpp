@@ -22,7 +22,7 @@ QWidget* MainWindow::createSetUpPage() {
     applyPortButton =
         makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24), page);
     applyPortButton->setAccessibleName(QStringLiteral("Apply port settings"));
-    portDevices = makeNote(QString(), QRect(6, 39, 244, 13), page, 9);
+    portDevices = makeNote(QString(), QRect(6, 40, 244, 12), page, 9);
     portDevices->setObjectName(QStringLiteral("PortDevices"));
 
     const auto addSetting = [page](const QString& name, const QString& caption, const QString& range,
@@ -46,7 +46,7 @@ QWidget* MainWindow::createSetUpPage() {
     trunkTypeNote = makeNote(
         QStringLiteral("It is important to set the trunk type or Scanwright will not know how to set "
                        "the banks when You upload the frequencies to the Radio."),
-        QRect(6, 126, 244, 46), page, 11);
+        QRect(6, 126, 244, 45), page, 11);
     trunkTypeNote->setObjectName(QStringLiteral("Label77"));
     addRigControlSetting(page);
 

@@ -10,16 +10,6 @@ namespace {
 
 const QString channelNoun = QStringLiteral("channel");
 
-// Update lays the list out with titles of its own; columns 5 and 6 go on showing trunk and delay.
-void setUpdateHeadings(GridModel& grid) {
-    const QStringList titles{QStringLiteral("Record"),    QStringLiteral("Channel"),
-                             QStringLiteral("Bank"),      QStringLiteral("Frequency"),
-                             QStringLiteral("Call Sign"), QStringLiteral("Service"),
-                             QStringLiteral("Mode"),      QStringLiteral("Description")};
-    for (int column = 0; column < titles.size(); ++column)
-        grid.setCell(0, column, titles[column]);
-}
-
 std::optional<QString> firstUnstorable(const ChannelEditorFields& fields) {
     const std::pair<const QString*, QString> checked[] = {
         {&fields.bank, QStringLiteral("bank")},
@@ -74,8 +64,10 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
     record.description = FieldValue::text(fields.description);
     record.extra1 = record.extra2 = record.extra3 = FieldValue();
 
+    // The list is laid out again under the titles it had at start-up, which name what columns 5 and
+    // 6 show: the trunk flag and the delay flag.
     db.layoutChannelGrid();
-    setUpdateHeadings(db.grid1);
+    db.setChannelGridHeadings();
     db.setChannel(slot, record, fields.channel);
     return {true, {}};
 }

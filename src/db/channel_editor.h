@@ -46,10 +46,10 @@ ChannelStepResult stepChannelRecord(const Database& db, int value);
 ChannelGotoResult gotoChannelRecord(const Database& db, const QString& recordField);
 
 // Update (Command5): stores the fields as texts into the slot the channel field names and writes
-// that row of Grid1, after laying Grid1 out again with the titles "Service" and "Mode" over columns
-// 5 and 6. The slot keeps its own delay flag, for the editor has no field for it; the extra fields
-// become empty. A channel field that is not a channel number from 1 to 1000, or a text the data
-// file cannot hold, is refused and nothing is changed. The fields keep their texts.
+// that row of Grid1, after laying Grid1 out again with its start-up widths and titles. The slot keeps its own
+// delay flag, for the editor has no field for it; the extra fields become empty. A channel field that is not
+// a channel number from 1 to 1000, or a text the data file cannot hold, is refused and nothing is changed.
+// The fields keep their texts.
 EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields);
 
 // Delete (Command3) with 'channelField' the text of Text1: empties the slot's bank, frequency, call

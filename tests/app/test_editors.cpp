@@ -293,8 +293,8 @@ TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
     // slot keeps its own delay flag.
     clickRow(w, w.channelGrid, 12);
     click(w.updateChannelButton);
-    EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Service");
-    EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "Mode");
+    EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Type");
+    EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "DEL");
 
     // Channel 60 (bank 2) edited and typed in as 7: slot 7 and row 7 get it with bank 2 and
     // slot 7's own delay flag; slot 60 stays.

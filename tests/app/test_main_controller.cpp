@@ -129,7 +129,9 @@ TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
     EXPECT_EQ(data.grid1.cell(1, 0), "");
     EXPECT_EQ(data.grid3.cell(20, 0), "20");
     EXPECT_EQ(program.window().trunkIdGrid->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
-    EXPECT_EQ(program.window().channelGrid->columnWidth(7), 2600 / 15);
+    EXPECT_EQ(program.window().channelGrid->columnWidth(3), 1000 / 15);
+    // The last column takes the room the list has beyond the columns' own widths.
+    EXPECT_GE(program.window().channelGrid->columnWidth(7), 2600 / 15);
 }
 
 TEST(StartUp, LoadsTheDataFilesIntoTheLists) {

@@ -268,8 +268,6 @@ TEST_F(MainWindowControls, ControlsSitWhereTheLayoutPutsThem) {
         {window.unlockAllChannelsButton, twips(9840, 2520, 1095, 495)},
         {window.frontPanel, twips(1440, 0, 8175, 3015)},
         {window.pageTabs, twips(120, 3240, 10935, 3615)},
-        {window.delayLockoutPanel, twips(2955, 6975, 1095, 240)},
-        {window.modePanel, twips(4095, 6975, 6615, 240)},
     };
     for (const auto& [control, place] : places) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -277,14 +275,13 @@ TEST_F(MainWindowControls, ControlsSitWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(MainWindowControls, WindowHasItsCaptionAndAFixedSizeWithoutMaximizeButton) {
+TEST_F(MainWindowControls, WindowHasItsCaptionAndStartsAtTheSizeOfItsLayout) {
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Scanwright For Windows");
-    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.centralWidget()->size(), QSize(746, 465));
-    EXPECT_EQ(window.clockStatusBar->height(), 16);
+    EXPECT_EQ(window.delayLockoutPanel->height(), 16);
+    EXPECT_EQ(window.modePanel->height(), 16);
 }
 
 TEST_F(MainWindowControls, TheStatusPanelsStayWhileAMessageShowsAndTheClockStepsAside) {
@@ -340,7 +337,10 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
     for (const QAction* action : window.menuBar()->actions()) {
         topLevel << action->text();
     }
-    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Legend", "&Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Legend", "&View", "&Help"}));
+    EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
+    EXPECT_EQ(window.messagesAction->text(), "Messages");
     EXPECT_EQ(window.helpMenu->objectName(), "mnuHelp");
     EXPECT_EQ(window.aboutAction->objectName(), "mnuAbout");
 

@@ -87,7 +87,7 @@ TEST_F(ChannelEditorTest, UpdateUnderAnotherNumberCopiesIntoThatSlotKeepingItsDe
     EXPECT_EQ(state(), before);
 }
 
-TEST_F(ChannelEditorTest, FirstUpdateLaysTheListOutWithItsOwnTitles) {
+TEST_F(ChannelEditorTest, UpdateLaysTheListOutAgainUnderItsStartUpTitles) {
     EXPECT_EQ(gridRow(db.grid1, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
                                                  "Type", "DEL", "Description"}));
     db.resetChannelTable(); // New File widens some columns
@@ -98,7 +98,7 @@ TEST_F(ChannelEditorTest, FirstUpdateLaysTheListOutWithItsOwnTitles) {
     EXPECT_EQ(db.grid1.rows(), 1001);
     EXPECT_EQ(gridWidths(db.grid1), startUpWidths);
     EXPECT_EQ(gridRow(db.grid1, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
-                                                 "Service", "Mode", "Description"}));
+                                                 "Type", "DEL", "Description"}));
 }
 
 TEST_F(ChannelEditorTest, DeleteKeepsChannelAndExtras) {
