@@ -128,7 +128,8 @@ void MainWindow::createStatusLine() {
     };
     delayLockoutPanel =
         makePanel(QStringLiteral("SSPanel25"), QStringLiteral("Delay and lockout"), 2955, 1095);
-    modePanel = makePanel(QStringLiteral("SSPanel26"), QStringLiteral("Mode"), 4095, 6615);
+    modePanel = makePanel(QStringLiteral("SSPanel26"), QStringLiteral("Mode"), 4095, 2775);
+    radioPanel = makePanel(QStringLiteral("SSPanelRadio"), QStringLiteral("Radio"), 6885, 4290);
 }
 
 void MainWindow::showHelp() {

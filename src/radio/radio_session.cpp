@@ -65,8 +65,20 @@ QString RadioSession::errorText() const {
     return link->errorText();
 }
 
+QString RadioSession::openHint() const {
+    return link->openHint();
+}
+
 QString RadioSession::devicePath() const {
     return link->devicePath();
+}
+
+int RadioSession::baudRate() const {
+    return link->baudRate();
+}
+
+void RadioSession::setChosenDevices(const QMap<int, QString>& devices) {
+    link->setChosenDevices(devices);
 }
 
 Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
@@ -136,6 +148,7 @@ bool RadioSession::pull() {
     if (input.size() > MaxInput)
         input.remove(0, input.size() - MaxInput);
     sinceInput.start();
+    emit heard();
     return true;
 }
 
