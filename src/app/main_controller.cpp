@@ -2,14 +2,15 @@
 
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/device_choice_list.h"
 #include "app/display_field.h"
 #include "app/files_window.h"
 #include "app/front_panel.h"
 #include "app/program_files.h"
 #include "app/twips.h"
 #include "link/commands.h"
-#include "link/port_names.h"
 #include "link/scanner_link.h"
+#include "link/serial_devices.h"
 #include "radio/start_up.h"
 #include "rigctl/rig_control_server.h"
 #include "rigctl/scanner_rig.h"
@@ -68,7 +69,12 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , radio(radioSession, data)
     , searchState(radio, data)
     , mainWindow(std::make_unique<MainWindow>())
-    , filesWindow(std::make_unique<FilesWindow>()) {
+    , filesWindow(std::make_unique<FilesWindow>())
+    , answerWatch(radio)
+    , settingsRead(readProgramSettings(directory))
+    , ownSettings(settingsRead.settings)
+    , storedSettings(settingsRead.settings) {
+    radioSession.setChosenDevices(ownSettings.portDevices);
     bindGrids();
     bindDisplay();
     bindFrontPanel();
@@ -83,12 +89,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&radioSession, &RadioSession::longOperationChanged, this,
             [this](bool running) { enableRadioControls(!running); });
-    showPortDevices();
-}
-
-void MainController::showPortDevices() {
-    mainWindow->portDevices->setText(
-        QStringLiteral("Port 1 is %1, port 2 is %2").arg(devicePathForPort(1), devicePathForPort(2)));
+    bindSettings();
 }
 
 // A transfer still running ends here, while the window it reports to is still there: it leaves the
@@ -109,10 +110,13 @@ bool MainController::loadMainWindow() {
     }
     settings = *read.settings;
     if (!radioSession.open(settings.port, settings.lineSettings())) {
-        error = radioSession.errorText() +
-                QStringLiteral(".\nCheck that the radio's cable is plugged in and that no other program uses "
-                               "the port, or put another port number into %1.")
-                    .arg(QDir::toNativeSeparators(settingsPath()));
+        const QString hint = radioSession.openHint();
+        error =
+            radioSession.errorText() + u'.' + u'\n' +
+            (hint.isEmpty() ? QStringLiteral("Check that the radio's cable is plugged in and that no other "
+                                             "program uses the port, or put another port number into %1.")
+                                  .arg(QDir::toNativeSeparators(settingsPath()))
+                            : hint);
         return false;
     }
 
@@ -126,11 +130,14 @@ bool MainController::loadMainWindow() {
     mainWindow->fillChoiceLists();
     // Whatever came in until the bank answer (the answers to "IDN" and "QUN" too) is decoded as
     // one read.
-    readOpeningBanks(radio, [this] { finishStart(); });
+    readOpeningBanks(radio, [this](bool answered) {
+        answerWatch.openingRead(answered);
+        finishStart(answered);
+    });
     return true;
 }
 
-void MainController::finishStart() {
+void MainController::finishStart(bool answered) {
     data.layoutChannelGrid();
     filesWindow->show();
     filesWindow->repaint();
@@ -138,14 +145,23 @@ void MainController::finishStart() {
     noteLoad(data.loadChannelFile());
     noteLoad(data.loadTrunkIdFile());
     loadHitLog();
-    radio.runOnLine([this](ScannerLink& line) {
-        radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
+    // A radio that has not answered is not known to scan: the mode panel does not say so.
+    radio.runOnLine([this, answered](ScannerLink& line) {
+        if (answered)
+            radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
         line.sendCommand(keyCommand(Key::Scan));
     });
     filesWindow->close();
-    mainWindow->show();
-    if (!startMessage.isEmpty())
-        mainWindow->clockStatusBar->showMessage(startMessage);
+    showMainWindow();
+    // The rig-control setting taken over from RigControl.ini is kept in Scanwright.ini from now on.
+    if (settingsRead.tookOverRigControl && settingsRead.problem.isEmpty())
+        storeProgramSettings(true);
+    QStringList startMessages;
+    for (const QString& message : {startMessage, settingsRead.problem})
+        if (!message.isEmpty())
+            startMessages << message;
+    if (!startMessages.isEmpty())
+        mainWindow->clockStatusBar->showMessage(startMessages.join(u' '));
     // A line lost during the start stays quiet until Apply opens it again.
     if (radioSession.isOpen())
         radio.polls().status.start();
@@ -175,39 +191,49 @@ void MainController::applyPortSettings() {
     polls.search.stop();
     // Whatever held the line or waited for it ends here (cancelled), before the port closes.
     radioSession.close();
-    // A USB adapter may have come or gone since the start.
-    showPortDevices();
-
     // A text that is not one of the list's entries leaves that setting as it was.
     PortSettings chosen = settings;
     const QString port = mainWindow->portList->currentText();
-    if (port == QLatin1String("1") || port == QLatin1String("2")) {
+    if (port == QLatin1String("1") || port == QLatin1String("2"))
         chosen.port = port.toInt();
-        radioSession.setPortNumber(chosen.port);
+    // The device chosen in the list belongs to the port number from now on.
+    QMap<int, QString> devices = ownSettings.portDevices;
+    // While the environment names the device, the list offers no choice and the stored one stays.
+    if (mainWindow->portDeviceList->isEnabled()) {
+        if (const QString device = mainWindow->portDeviceList->currentData().toString(); device.isEmpty())
+            devices.remove(chosen.port);
+        else
+            devices.insert(chosen.port, device);
     }
+    radioSession.setChosenDevices(devices);
+    radioSession.setPortNumber(chosen.port);
     const QString speed = mainWindow->speedList->currentText();
     if (speed == QLatin1String("9600") || speed == QLatin1String("19200")) {
         chosen.speed = speed.toInt();
         radioSession.setSettings(chosen.lineSettings());
     }
 
+    answerWatch.restart();
     if (!radioSession.reopen()) {
         // The polls stay off until an Apply that works; the file keeps the last good values.
+        const QString hint = radioSession.openHint();
         emit problem(
-            radioSession.errorText() +
-            QStringLiteral(".\nThe settings were not stored. Choose another port and press Apply again."));
+            radioSession.errorText() + QStringLiteral(".\n") + (hint.isEmpty() ? QString() : hint + u' ') +
+            QStringLiteral("The settings were not stored. Choose another port and press Apply again."));
         return;
     }
     mainWindow->clockStatusBar->clearMessage();
     // A radio that was switched off or restarted meanwhile has its reports off and may have other banks
     // on: it is told what the start tells it, and its bank answer lights the indicators.
     sendOpeningCommands(radio);
-    readOpeningBanks(radio, [] {});
+    readOpeningBanks(radio, [this](bool answered) { answerWatch.openingRead(answered); });
     polls.status.start();
     PollMode::setOn(polls.search, searching);
     settings = chosen;
+    ownSettings.portDevices = devices;
     if (isReadOnly())
         return;
+    storeProgramSettings();
     if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
         emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")
                          .arg(QDir::toNativeSeparators(settingsPath()), failure));
@@ -296,9 +322,12 @@ void MainController::renderDisplay() {
 bool MainController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow.get() && event->type() == QEvent::WindowStateChange)
         radio.setWindowMinimized(mainWindow->isMinimized());
-    if (watched == mainWindow.get() && event->type() == QEvent::Close && !confirmClose()) {
-        event->ignore();
-        return true;
+    if (watched == mainWindow.get() && event->type() == QEvent::Close) {
+        if (!confirmClose()) {
+            event->ignore();
+            return true;
+        }
+        keepWindowPlacement();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,9 @@
 #include "app/list_report.h"
 #include "app/main_window.h"
 #include "app/port_settings.h"
+#include "app/program_settings.h"
 #include "db/data_store.h"
+#include "radio/answer_watch.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/searches.h"
@@ -18,6 +20,7 @@ namespace scanwright {
 class FilesWindow;
 class RigControlServer;
 class ScannerRig;
+class SerialDeviceList;
 struct TransferRequest;
 
 // Owns the program's state for its whole life (the database, the link, the scanner with its
@@ -56,6 +59,12 @@ public:
     Searches& searches() { return searchState; }
     // What the program last stored or started with.
     PortSettings portSettings() const { return settings; }
+    // The program's own settings (Scanwright.ini) as they are now.
+    const ProgramSettings& programSettings() const { return ownSettings; }
+    // Whether the radio answers, as the status bar shows it.
+    AnswerWatch& answers() { return answerWatch; }
+    // Where the SetUp page learns which serial devices there are; the system's unless replaced.
+    void setSerialDevices(std::unique_ptr<SerialDeviceList> devices);
 
     // The rig-control server; whether it listens follows the SetUp page's setting.
     RigControlServer& rigControl() { return *rigServer; }
@@ -108,7 +117,7 @@ signals:
 
 private:
     // The start-up steps after the radio's bank answer.
-    void finishStart();
+    void finishStart(bool answered);
     // A data file that could not be read, or lines of it that were not kept, are told once the
     // window shows.
     void noteLoad(const LoadResult& result);
@@ -119,7 +128,17 @@ private:
     void bindGrids();
     void bindDisplay();
     void renderDisplay();
+    // The SetUp page's device list, filled with the devices there are now, showing the one the port
+    // number in the port list uses (settings_binding.cpp).
     void showPortDevices();
+    void bindSettings();
+    void showAnswering();
+    // Scanwright.ini, replaced when the settings differ from what it holds (not while read-only).
+    void storeProgramSettings(bool evenUnchanged = false);
+    // The window as Scanwright.ini keeps it: taken on close, put back on start.
+    void keepWindowPlacement();
+    // Shows the main window where and as Scanwright.ini says it was.
+    void showMainWindow();
     // The front panel's keys, tuning and going to a channel (front_panel_binding.cpp).
     void bindFrontPanel();
     // The channel, bank and trunk ID editors, Save File, New File and Print (editor_binding.cpp).
@@ -172,7 +191,12 @@ private:
     std::unique_ptr<FilesWindow> filesWindow;
     std::unique_ptr<ScannerRig> rigRadio;
     std::unique_ptr<RigControlServer> rigServer;
+    std::unique_ptr<SerialDeviceList> serialDevices;
+    AnswerWatch answerWatch;
     PortSettings settings;
+    ProgramSettingsRead settingsRead;
+    ProgramSettings ownSettings;
+    ProgramSettings storedSettings;
     QString error;
     QStringList loadProblems;
     QString readOnlyReason;

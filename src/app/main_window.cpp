@@ -158,6 +158,10 @@ void MainWindow::createStatusLine() {
     // Wide enough for the longest mode the operations show.
     const int modeWidth = fontMetrics().horizontalAdvance(QStringLiteral("SEARCH MODE")) + 24;
     modePanel = makePanel(QStringLiteral("SSPanel26"), QStringLiteral("Mode"), modeWidth);
+    // Wide enough for the usual device names; a longer one shows whole in the tool tip.
+    const int radioWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("Radio: not answering on /dev/ttyUSB0 at 9600")) + 24;
+    radioPanel = makePanel(QStringLiteral("SSPanelRadio"), QStringLiteral("Radio"), radioWidth);
 
     connect(clockStatusBar, &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (!message.isEmpty())

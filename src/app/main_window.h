@@ -20,6 +20,7 @@ namespace scanwright {
 
 class CaptionButton;
 class ClockStatusBar;
+class DeviceChoiceList;
 class DisplayField;
 class FrontPanel;
 class MessageLog;
@@ -155,9 +156,9 @@ public:
     QComboBox* portList;  // "Com Port"
     QComboBox* speedList; // "Com Speed"
     CaptionButton* applyPortButton;
-    QLabel* portDevices;             // which device each port number uses
-    QLineEdit* priorityChannelField; // "Set Priority on Channel:"
-    QLineEdit* priorityBankField;    // "On Bank No.:"
+    DeviceChoiceList* portDeviceList; // "Device": the serial device the port number uses
+    QLineEdit* priorityChannelField;  // "Set Priority on Channel:"
+    QLineEdit* priorityBankField;     // "On Bank No.:"
     CaptionButton* applyPriorityButton;
     QCheckBox* rigControlBox;    // "Allow rig control on port"
     QSpinBox* rigControlPortBox; // the port, 4532 unless changed
@@ -175,6 +176,7 @@ public:
     ClockStatusBar* clockStatusBar;
     DisplayField* delayLockoutPanel;
     DisplayField* modePanel;
+    DisplayField* radioPanel; // whether the radio answers, its tool tip what to check when it does not
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,8 +1,10 @@
 #include "app/caption_button.h"
 #include "app/control_factory.h"
+#include "app/device_choice_list.h"
 #include "app/fonts.h"
 #include "app/main_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +24,14 @@ QWidget* MainWindow::createSetUpPage() {
     applyPortButton =
         makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24), page);
     applyPortButton->setAccessibleName(QStringLiteral("Apply port settings"));
-    portDevices = makeNote(QString(), QRect(6, 40, 244, 12), page, 9);
-    portDevices->setObjectName(QStringLiteral("PortDevices"));
+    portDeviceList = new DeviceChoiceList(page);
+    portDeviceList->setObjectName(QStringLiteral("ComboDevice"));
+    portDeviceList->setGeometry(48, 41, 202, 22);
+    // The entries name whole device paths and their makers: the open list may be wider than the page.
+    portDeviceList->view()->setMinimumWidth(360);
+    portDeviceList->setToolTip(QStringLiteral("The serial device used for the port number; Apply ties the "
+                                              "chosen one to it"));
+    makeCaption(QStringLiteral("Device"), QRect(6, 44, 40, 14), portDeviceList, page);
 
     const auto addSetting = [page](const QString& name, const QString& caption, const QString& range,
                                    int top) {
@@ -36,17 +44,17 @@ QWidget* MainWindow::createSetUpPage() {
         return field;
     };
     priorityChannelField = addSetting(QStringLiteral("Text13"), QStringLiteral("Set Priority on Channel:"),
-                                      QStringLiteral("1-1000"), 52);
+                                      QStringLiteral("1-1000"), 66);
     priorityBankField =
-        addSetting(QStringLiteral("Text15"), QStringLiteral("On Bank No.:"), QStringLiteral("1-20"), 76);
+        addSetting(QStringLiteral("Text15"), QStringLiteral("On Bank No.:"), QStringLiteral("1-20"), 90);
     applyPriorityButton =
-        makeButton(QStringLiteral("Command22"), QStringLiteral("Apply"), QRect(154, 100, 64, 24), page);
+        makeButton(QStringLiteral("Command22"), QStringLiteral("Apply"), QRect(154, 114, 64, 24), page);
     applyPriorityButton->setAccessibleName(QStringLiteral("Apply priority channel"));
 
     trunkTypeNote = makeNote(
         QStringLiteral("It is important to set the trunk type or Scanwright will not know how to set "
                        "the banks when You upload the frequencies to the Radio."),
-        QRect(6, 126, 244, 45), page, 11);
+        QRect(6, 138, 244, 34), page, 10);
     trunkTypeNote->setObjectName(QStringLiteral("Label77"));
     addRigControlSetting(page);
 

@@ -4,7 +4,6 @@
 #include "rigctl/scanner_rig.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -13,9 +12,8 @@ namespace scanwright {
 
 void MainController::bindRigControl() {
     MainWindow& w = *mainWindow;
-    const QString path = QDir(data.directory()).filePath(RigControlSettings::FileName);
     // The page shows the stored setting at once; the server starts with the program (startRigControl).
-    const RigControlSettings stored = readRigControlSettings(path);
+    const RigControlSettings stored = ownSettings.rigControl;
     rigRadio = std::make_unique<ScannerRig>(radio);
     rigServer =
         std::make_unique<RigControlServer>(*rigRadio, RigControlLimits{.maxClients = stored.maxClients});
@@ -25,14 +23,12 @@ void MainController::bindRigControl() {
 
     // A change on the page takes effect at once and is kept for the next start.
     // The number of clients is set in the file alone, and kept as it is.
-    const auto changed = [this, &w, path, maxClients = stored.maxClients] {
+    const auto changed = [this, &w, maxClients = stored.maxClients] {
         const RigControlSettings chosen{w.rigControlBox->isChecked(),
                                         static_cast<quint16>(w.rigControlPortBox->value()), maxClients};
         applyRigControl(chosen.enabled, chosen.port);
-        if (isReadOnly())
-            return;
-        if (const QString failure = writeRigControlSettings(path, chosen); !failure.isEmpty())
-            emit problem(failure);
+        ownSettings.rigControl = chosen;
+        storeProgramSettings();
     };
     connect(w.rigControlBox, &QCheckBox::toggled, this, changed);
     connect(w.rigControlPortBox, &QSpinBox::valueChanged, this, changed);

@@ -11,6 +11,9 @@ struct LinkTimings {
     // longer than the gaps a USB adapter leaves between the pieces of one answer.
     int answerQuietMs = 50;
     int refusalWaitMs = 300; // after the search limits, the time the radio has to refuse them ("NG")
+    // A radio with its reports on is taken as not answering when nothing has come for this long while
+    // the status poll runs.
+    int silenceLimitMs = 10000;
 };
 
 } // namespace scanwright

@@ -5,12 +5,19 @@
 
 namespace scanwright {
 
-QString devicePathForPort(int portNumber) {
+QString portVariableName(int portNumber) {
+    return QStringLiteral("SCANWRIGHT_PORT") + QString::number(portNumber);
+}
+
+QString devicePathForPort(int portNumber, const QString& chosen) {
     if (portNumber < 1) {
         return {};
     }
     const QString number = QString::number(portNumber);
-    const QString chosen = qEnvironmentVariable(qPrintable(QStringLiteral("SCANWRIGHT_PORT") + number));
+    const QString overridden = qEnvironmentVariable(qPrintable(portVariableName(portNumber)));
+    if (!overridden.isEmpty()) {
+        return overridden;
+    }
     if (!chosen.isEmpty()) {
         return chosen;
     }

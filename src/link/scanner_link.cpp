@@ -1,5 +1,6 @@
 #include "link/scanner_link.h"
 
+#include "link/port_access.h"
 #include "link/port_names.h"
 #include "link/wire_log.h"
 
@@ -23,7 +24,11 @@ bool ScannerLink::open(int portNumber, const QString& settings) {
 
 void ScannerLink::setPortNumber(int portNumber) {
     number = portNumber;
-    serial->setPortName(devicePathForPort(portNumber));
+    serial->setPortName(devicePathForPort(portNumber, chosenDevices.value(portNumber)));
+}
+
+void ScannerLink::setChosenDevices(const QMap<int, QString>& devices) {
+    chosenDevices = devices;
 }
 
 int ScannerLink::portNumber() const {
@@ -47,11 +52,16 @@ QString ScannerLink::settings() const {
     return lineSettings;
 }
 
+int ScannerLink::baudRate() const {
+    return serial->baudRate();
+}
+
 bool ScannerLink::open() {
     if (serial->isOpen()) {
         serial->close();
     }
     const QString device = serial->portName();
+    hint.clear();
     if (number < 1 || device.isEmpty()) {
         error =
             QStringLiteral("Could not open serial port %1: there is no port with that number.").arg(number);
@@ -63,6 +73,7 @@ bool ScannerLink::open() {
             reason = QStringLiteral("the system gave no reason");
         }
         error = QStringLiteral("Could not open serial port %1 (%2): %3").arg(number).arg(device, reason);
+        hint = openFailureHint(openFailureOf(device), ownerGroupOf(device));
         return false;
     }
     error.clear();
@@ -79,6 +90,10 @@ bool ScannerLink::isOpen() const {
 
 QString ScannerLink::errorText() const {
     return error;
+}
+
+QString ScannerLink::openHint() const {
+    return hint;
 }
 
 void ScannerLink::sendCommand(const QByteArray& text) {

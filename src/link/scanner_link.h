@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -29,6 +30,9 @@ public:
 
     // Port n is the device devicePathForPort(n) names at the time of the call.
     void setPortNumber(int number);
+    // The devices the user chose for port numbers (number to device); they take effect at the next
+    // setPortNumber.
+    void setChosenDevices(const QMap<int, QString>& devices);
     int portNumber() const;
     // The device of the port number, "/dev/ttyUSB0".
     QString devicePath() const;
@@ -36,6 +40,8 @@ public:
     // Any other text is kept but sets nothing: the port keeps the speed it had (9600 for a new port).
     void setSettings(const QString& settings);
     QString settings() const;
+    // The speed the port runs at.
+    int baudRate() const;
     // Opens the port, closing it first when it is open. On failure errorText says why.
     bool open();
     void close();
@@ -43,6 +49,9 @@ public:
     // Why the last open failed, in plain words naming the port, the device and the reason:
     // "Could not open serial port 1 (/dev/ttyS0): No such file or directory". Empty after a good open.
     QString errorText() const;
+    // What the user can do about the last failed open, when the reason has a remedy of its own (a user
+    // not allowed to use serial ports); empty otherwise.
+    QString openHint() const;
 
     // Writes the text and one carriage return, and returns at once. Nothing is sent while the link is closed.
     void sendCommand(const QByteArray& text);
@@ -69,7 +78,9 @@ private:
     std::unique_ptr<SerialPort> serial;
     int number = 0;
     QString lineSettings;
+    QMap<int, QString> chosenDevices;
     QString error;
+    QString hint;
     QElapsedTimer sinceCreated;
 };
 

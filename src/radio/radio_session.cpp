@@ -70,8 +70,20 @@ QString RadioSession::errorText() const {
     return link->errorText();
 }
 
+QString RadioSession::openHint() const {
+    return link->openHint();
+}
+
 QString RadioSession::devicePath() const {
     return link->devicePath();
+}
+
+int RadioSession::baudRate() const {
+    return link->baudRate();
+}
+
+void RadioSession::setChosenDevices(const QMap<int, QString>& devices) {
+    link->setChosenDevices(devices);
 }
 
 Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
@@ -144,6 +156,7 @@ bool RadioSession::pull() {
         input.remove(0, input.size() - MaxInput);
     sinceInput.start();
     settleWake();
+    emit heard();
     return true;
 }
 

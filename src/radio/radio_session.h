@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -62,8 +63,13 @@ public:
     bool isOpen() const;
     // Why the last open failed, in plain words.
     QString errorText() const;
-    // The device the line uses, "/dev/ttyUSB0".
+    // What the user can do about the last failed open, when there is something particular; else "".
+    QString openHint() const;
+    // The device the line uses, "/dev/ttyUSB0", and its speed.
     QString devicePath() const;
+    int baudRate() const;
+    // The devices the user chose for port numbers; used from the next open on.
+    void setChosenDevices(const QMap<int, QString>& devices);
 
     // Queues the operation (the session owns it from now on) and starts it when the line is free, at
     // once when it is free now. Connect to its signals before handing it over: one that finds the line
@@ -105,6 +111,8 @@ signals:
     void longOperationChanged(bool running);
     // The line failed; the text says what happened and what to do.
     void lineLost(const QString& message);
+    // The radio sent something, whoever will read it.
+    void heard();
 
 private:
     void startNext();

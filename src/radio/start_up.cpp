@@ -17,16 +17,20 @@ public:
 
 protected:
     void run() override {
-        exchange({.judge =
-                      [](const QByteArray& answer) {
-                          return holdsBankReply(answer) ? Verdict::Take : Verdict::PassOver;
-                      },
-                  .limitMs = scanner.session().timings().replyLimitMs,
-                  .deliverOnTimeout = true},
-                 [this](const QByteArray& arrived) {
-                     scanner.decodeBankReply(arrived);
-                     finish();
-                 });
+        exchange(
+            {.judge =
+                 [](const QByteArray& answer) {
+                     return holdsBankReply(answer) ? Verdict::Take : Verdict::PassOver;
+                 },
+             .limitMs = scanner.session().timings().replyLimitMs,
+             .deliverOnTimeout = true},
+            [this](const QByteArray& arrived) {
+                scanner.decodeBankReply(arrived);
+                if (holdsBankReply(arrived))
+                    finish();
+                else
+                    finish({Outcome::Kind::TimedOut, QStringLiteral("The radio did not answer \"SB\".")});
+            });
     }
 
 private:
@@ -43,12 +47,12 @@ void sendOpeningCommands(Scanner& scanner) {
     });
 }
 
-void readOpeningBanks(Scanner& scanner, std::function<void()> then) {
+void readOpeningBanks(Scanner& scanner, std::function<void(bool answered)> then) {
     auto read = std::make_unique<OpeningBanks>(scanner);
     QObject::connect(read.get(), &Operation::finished, &scanner,
                      [then = std::move(then)](const Outcome& outcome) {
                          if (outcome.kind != Outcome::Kind::Cancelled)
-                             then();
+                             then(outcome.kind == Outcome::Kind::Done);
                      });
     scanner.session().submit(std::move(read));
 }

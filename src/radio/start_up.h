@@ -15,7 +15,8 @@ void sendOpeningCommands(Scanner& scanner);
 // names. Everything that arrived since the opening commands counts as one read, the answers to "IDN"
 // and "QUN" with it; when no answer comes in time, what did arrive is decoded (nothing lights for an
 // empty line) and the start goes on without the banks. `then` runs once the read is over, and also when
-// the line was lost meanwhile; not when the read was cancelled (the program is going away).
-void readOpeningBanks(Scanner& scanner, std::function<void()> then);
+// the line was lost meanwhile; not when the read was cancelled (the program is going away). It is told
+// whether the bank answer came.
+void readOpeningBanks(Scanner& scanner, std::function<void(bool answered)> then);
 
 } // namespace scanwright

@@ -95,7 +95,7 @@ void RigControlServer::accept() {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
         if (clientCount() >= limits.maxClients) {
             logLine(QStringLiteral("Rig control turned away the client at %1: %2 clients are connected, the "
-                                   "most that MaxClients in RigControl.ini allows.")
+                                   "most that MaxClients in Scanwright.ini allows.")
                         .arg(clientName(*socket))
                         .arg(clientCount()));
             socket->abort();

@@ -1,8 +1,5 @@
 #include "rigctl/rig_control_settings.h"
 
-#include "db/file_access.h"
-
-#include <QDir>
 #include <QFile>
 
 namespace scanwright {
@@ -36,16 +33,6 @@ RigControlSettings readRigControlSettings(const QString& path) {
             settings.maxClients = static_cast<int>(value);
     }
     return settings;
-}
-
-QString writeRigControlSettings(const QString& path, const RigControlSettings& settings) {
-    const QByteArray bytes = "Enabled=" + QByteArray::number(settings.enabled ? 1 : 0) +
-                             "\r\nPort=" + QByteArray::number(settings.port) +
-                             "\r\nMaxClients=" + QByteArray::number(settings.maxClients) + "\r\n";
-    if (const QString failure = replaceFile(path, bytes); !failure.isEmpty())
-        return QStringLiteral("The rig control settings could not be stored in %1: %2.")
-            .arg(QDir::toNativeSeparators(path), failure);
-    return {};
 }
 
 } // namespace scanwright

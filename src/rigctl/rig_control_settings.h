@@ -4,9 +4,10 @@
 
 namespace scanwright {
 
-// Whether rig-control programs may tune the radio, on which port, and how many of them at once: kept in
-// RigControl.ini beside Zuzurivu.ini, three lines "Enabled=0" (or 1), "Port=4532" and "MaxClients=16",
-// each ending in CR LF.
+// Whether rig-control programs may tune the radio, on which port, and how many of them at once: kept in the
+// program's settings file now. Earlier versions kept them in RigControl.ini beside Zuzurivu.ini, three
+// lines "Enabled=0" (or 1), "Port=4532" and "MaxClients=16", each ending in CR LF; that file is still
+// read once, to take the setting over.
 struct RigControlSettings {
     static inline const QString FileName = QStringLiteral("RigControl.ini");
     static constexpr int DefaultMaxClients = 16;
@@ -20,11 +21,8 @@ struct RigControlSettings {
     bool operator==(const RigControlSettings&) const = default;
 };
 
-// The settings in the file; the defaults (off, port 4532, 16 clients) for a missing file and for any line
-// that is not one of the three or holds no usable value.
+// The settings in RigControl.ini; the defaults (off, port 4532, 16 clients) for a missing file and for any
+// line that is not one of the three or holds no usable value.
 RigControlSettings readRigControlSettings(const QString& path);
-
-// Replaces the file whole or leaves it as it was; empty on success, else the reason in plain words.
-QString writeRigControlSettings(const QString& path, const RigControlSettings& settings);
 
 } // namespace scanwright

@@ -128,7 +128,7 @@ TEST(Interop, AnImportWithNothingUsableIsNoEdit) {
     EXPECT_EQ(asked, 0);
 }
 
-TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
+TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
     ProgramOnFakeLine program("19200,2\r\n");
     MainController& controller = *program.controller;
     MainWindow& w = program.window();
@@ -139,13 +139,13 @@ TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
     EXPECT_EQ(w.rigControlPortBox->value(), port);
     EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Listening on 127.0.0.1 port %1.").arg(port));
     // For this run only: nothing is stored.
-    EXPECT_FALSE(QFile::exists(program.path("RigControl.ini")));
+    EXPECT_FALSE(QFile::exists(program.path("Scanwright.ini")));
 
     w.rigControlBox->setChecked(false);
     EXPECT_FALSE(controller.rigControl().isListening());
     EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Rig control is off."));
-    EXPECT_EQ(readFile(program.path("RigControl.ini")),
-              QStringLiteral("Enabled=0\r\nPort=%1\r\nMaxClients=16\r\n").arg(port).toUtf8());
+    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+              QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=16\nPort=%1\n").arg(port).toUtf8());
 
     // A port that was free a moment ago may have been taken since: try a few.
     quint16 chosen = 0;
@@ -159,22 +159,23 @@ TEST(Interop, TheRigControlSettingIsKeptInItsOwnFile) {
     }
     ASSERT_TRUE(controller.rigControl().isListening());
     EXPECT_EQ(controller.rigControl().port(), chosen);
-    EXPECT_EQ(readFile(program.path("RigControl.ini")),
-              QStringLiteral("Enabled=1\r\nPort=%1\r\nMaxClients=16\r\n").arg(chosen).toUtf8());
+    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+              QStringLiteral("[RigControl]\nEnabled=1\nMaxClients=16\nPort=%1\n").arg(chosen).toUtf8());
     EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), QByteArray("19200,2\r\n"));
+    EXPECT_FALSE(QFile::exists(program.path("RigControl.ini")));
 
     // The next start reads the setting back; the number of clients, set in the file by hand, stays
     // through a change on the page.
     program.controller.reset();
-    writeFile(program.path("RigControl.ini"),
-              QStringLiteral("Enabled=0\r\nPort=%1\r\nMaxClients=3\r\n").arg(chosen).toLatin1());
+    writeFile(program.path("Scanwright.ini"),
+              QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=3\nPort=%1\n").arg(chosen).toLatin1());
     MainController next(program.folder.path(), std::make_unique<FakeSerialPort>());
     EXPECT_FALSE(next.window().rigControlBox->isChecked());
     EXPECT_EQ(next.window().rigControlPortBox->value(), chosen);
     EXPECT_EQ(next.rigControl().clientLimits().maxClients, 3);
     next.window().rigControlBox->setChecked(true);
-    EXPECT_EQ(readFile(program.path("RigControl.ini")),
-              QStringLiteral("Enabled=1\r\nPort=%1\r\nMaxClients=3\r\n").arg(chosen).toUtf8());
+    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+              QStringLiteral("[RigControl]\nEnabled=1\nMaxClients=3\nPort=%1\n").arg(chosen).toUtf8());
 }
 
 TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {

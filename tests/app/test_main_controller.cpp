@@ -1,5 +1,6 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/device_choice_list.h"
 #include "program_fixture.h"
 #include "support/printers.h"
 
@@ -248,7 +249,7 @@ TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
 TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
-    EXPECT_EQ(program.window().portDevices->text(), "Port 1 is fake-port-1, port 2 is fake-port-2");
+    EXPECT_EQ(program.window().portDeviceList->currentText(), "fake-port-1 (set by SCANWRIGHT_PORT1)");
     program.window().portList->setCurrentText("2");
     program.window().speedList->setCurrentText("19200");
     program.port->clearWritten();

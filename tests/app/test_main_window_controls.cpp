@@ -1,5 +1,6 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/device_choice_list.h"
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "app/main_window.h"
@@ -129,6 +130,7 @@ std::vector<Control> controlsOf(MainWindow& w) {
         {w.portList, "Combo5", "QComboBox", "", "Com Port"},
         {w.speedList, "Combo6", "QComboBox", "", "Com Speed"},
         {w.applyPortButton, "Command21", "QPushButton", "Apply", "Apply port settings"},
+        {w.portDeviceList, "ComboDevice", "scanwright::DeviceChoiceList", "", "Device"},
         {w.priorityChannelField, "Text13", "QLineEdit", "", "Set Priority on Channel:"},
         {w.priorityBankField, "Text15", "QLineEdit", "", "On Bank No.:"},
         {w.applyPriorityButton, "Command22", "QPushButton", "Apply", "Apply priority channel"},
@@ -144,6 +146,7 @@ std::vector<Control> controlsOf(MainWindow& w) {
         {w.clockStatusBar, "StatusBar1", "QStatusBar", "", ""},
         {w.delayLockoutPanel, "SSPanel25", "QLineEdit", "", "Delay and lockout"},
         {w.modePanel, "SSPanel26", "QLineEdit", "", "Mode"},
+        {w.radioPanel, "SSPanelRadio", "QLineEdit", "", "Radio"},
     };
 }
 
@@ -234,8 +237,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 73 controls around them.
-    EXPECT_EQ(checked, 124);
+    // The 24 keys, the 20 bank indicators, 8 display fields and panels, and 74 controls around them.
+    EXPECT_EQ(checked, 126);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {

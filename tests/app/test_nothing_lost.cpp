@@ -142,7 +142,7 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
     QSignalSpy problems(&controller, &MainController::problem);
     writeFile(program.path("Search.txt"), "old hits\r\n");
     writeFile(program.path("list.csv"), "Location,Frequency\r\n");
-    writeFile(program.path("RigControl.ini"), "Enabled=0\r\nPort=4532\r\n");
+    writeFile(program.path("Scanwright.ini"), "[RigControl]\nEnabled=0\nPort=4532\n");
     controller.searches().frequency().hits().append("462.5625");
     controller.askCsvExportPath = [&](const QString&) { return program.path("list.csv"); };
     {
@@ -155,7 +155,7 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
     EXPECT_EQ(readFile(program.path("Search.txt")), "old hits\r\n");
     EXPECT_EQ(readFile(program.path("list.csv")), "Location,Frequency\r\n");
     EXPECT_EQ(readFile(program.path("Pro2052.scb")), ChannelFile);
-    EXPECT_EQ(readFile(program.path("RigControl.ini")), "Enabled=0\r\nPort=4532\r\n");
+    EXPECT_EQ(readFile(program.path("Scanwright.ini")), "[RigControl]\nEnabled=0\nPort=4532\n");
     const QString tooLarge = "the file would be larger than this system allows";
     ASSERT_EQ(problems.size(), 4);
     EXPECT_EQ(
@@ -172,8 +172,8 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
               QStringLiteral("Could not save the file %1: %2. The file on the disk is as it was before.")
                   .arg(QDir::toNativeSeparators(program.path("Pro2052.scb")), tooLarge));
     EXPECT_EQ(problems[3][0].toString(),
-              QStringLiteral("The rig control settings could not be stored in %1: %2.")
-                  .arg(QDir::toNativeSeparators(program.path("RigControl.ini")), tooLarge));
+              QStringLiteral("The settings could not be stored in %1: %2.")
+                  .arg(QDir::toNativeSeparators(program.path("Scanwright.ini")), tooLarge));
 }
 
 // Exporting over a file that is no CSV file (the channel file chosen by mistake) asks first.

@@ -23,6 +23,17 @@ TEST(PortNames, WithoutTheEnvironmentPortNIsTheNthSerialDevice) {
     EXPECT_EQ(devicePathForPort(1), QFileInfo::exists(usb) ? usb : QString("/dev/ttyS0"));
 }
 
+TEST(PortNames, AChosenDeviceComesAfterTheEnvironmentAndBeforeTheUsualOne) {
+    const QString chosen = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    {
+        const EnvGuard empty("SCANWRIGHT_PORT1", "");
+        EXPECT_EQ(devicePathForPort(1, chosen), chosen);
+    }
+    const EnvGuard set("SCANWRIGHT_PORT1", "/tmp/radio-pty");
+    EXPECT_EQ(devicePathForPort(1, chosen), "/tmp/radio-pty");
+    EXPECT_EQ(portVariableName(1), "SCANWRIGHT_PORT1");
+}
+
 TEST(PortNames, NumbersBelowOneNameNoDevice) {
     const EnvGuard zero("SCANWRIGHT_PORT0", "/tmp/radio-pty");
     EXPECT_EQ(devicePathForPort(0), "");

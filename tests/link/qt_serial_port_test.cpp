@@ -1,7 +1,11 @@
 #include "link/qt_serial_port.h"
 
 #include "env_guard.h"
+#include "link/port_access.h"
 #include "link/scanner_link.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -224,6 +228,27 @@ TEST(QtSerialPortLink, OpenFailureNamesTheDeviceAndTheSystemsReason) {
     EXPECT_FALSE(link.open(3, "9600,N,8,1"));
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.errorText(), "Could not open serial port 3 (" + path + "): No such file or directory");
+}
+
+// A serial device this user may not open says what to do, naming the group the device belongs to. The
+// superuser may open anything, so the test has nothing to show there.
+TEST(QtSerialPortAccess, ADeviceThatDeniesOpeningNamesItsGroupInTheHint) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser is never denied";
+    PseudoTerminal radio;
+    ASSERT_FALSE(radio.path().isEmpty());
+    ASSERT_TRUE(QFile::setPermissions(radio.path(), QFileDevice::Permissions()));
+    const EnvGuard device("SCANWRIGHT_PORT1", radio.path().toLocal8Bit());
+    ScannerLink link(std::make_unique<QtSerialPort>());
+    EXPECT_FALSE(link.open(1, "9600,N,8,1"));
+    const QString group = QFileInfo(radio.path()).group();
+    ASSERT_FALSE(group.isEmpty());
+    EXPECT_EQ(link.openHint(), group == "root"
+                                   ? openFailureHint(OpenFailure::PermissionDenied, group)
+                                   : QStringLiteral("Your user may not use serial ports: add it to "
+                                                    "the %1 group (sudo usermod -aG %1 $USER) and "
+                                                    "log in again.")
+                                         .arg(group));
 }
 
 } // namespace

@@ -160,5 +160,17 @@ TEST_F(ScannerLinkTest, OpenFailureNamesThePortTheDeviceAndTheReason) {
     EXPECT_EQ(link.errorText(), "Could not open serial port 0: there is no port with that number.");
 }
 
+TEST_F(ScannerLinkTest, AChosenDeviceIsOpenedForItsPortNumber) {
+    const EnvGuard free("SCANWRIGHT_PORT2", "");
+    link.setChosenDevices({{2, "/dev/serial/by-id/usb-FTDI-if00-port0"}});
+    EXPECT_TRUE(link.open(2, "9600,N,8,1"));
+    EXPECT_EQ(link.devicePath(), "/dev/serial/by-id/usb-FTDI-if00-port0");
+    // The environment still wins for port 1.
+    link.setChosenDevices({{1, "/dev/ttyUSB3"}});
+    EXPECT_TRUE(link.open(1, "9600,N,8,1"));
+    EXPECT_EQ(link.devicePath(), "/dev/fake1");
+    EXPECT_EQ(link.openHint(), "");
+}
+
 } // namespace
 } // namespace scanwright

@@ -282,7 +282,7 @@ TEST(RigControlServerLimits, ClientsPastTheLimitAreTurnedAwayAndHoldNoDescriptor
     ASSERT_EQ(log.lines().size(), Clients - 4);
     const QRegularExpression turnedAway(
         "^Rig control turned away the client at 127\\.0\\.0\\.1 port \\d+: 4 clients are connected, the "
-        "most that MaxClients in RigControl\\.ini allows\\.$");
+        "most that MaxClients in Scanwright\\.ini allows\\.$");
     for (const QString& line : log.lines())
         EXPECT_TRUE(turnedAway.match(line).hasMatch()) << line.toStdString();
 

@@ -40,19 +40,5 @@ TEST(RigControlSettings, ReadWithDefaultsForWhatIsMissingOrWrong) {
     }
 }
 
-TEST(RigControlSettings, WrittenWholeOrNotAtAll) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(RigControlSettings::FileName);
-    ASSERT_EQ(writeRigControlSettings(path, {true, 4533, 5}), QString());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Enabled=1\r\nPort=4533\r\nMaxClients=5\r\n"));
-    EXPECT_EQ(readRigControlSettings(path), (RigControlSettings{true, 4533, 5}));
-    const QString missing = folder.filePath("missing/" + RigControlSettings::FileName);
-    EXPECT_TRUE(
-        writeRigControlSettings(missing, {})
-            .startsWith(QStringLiteral("The rig control settings could not be stored in %1: ").arg(missing)));
-}
-
 } // namespace
 } // namespace scanwright
