@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -120,6 +121,13 @@ void download(benchmark::State& state) {
     const double runs = static_cast<double>(state.iterations());
     state.counters["s_per_download"] = seconds / runs;
     state.counters["asked"] = static_cast<double>(bench.simulator.receivedCommands().size()) / runs;
+    // Each channel is asked for once with "MA": a second question for one is an answer taken wrongly.
+    const auto commands = bench.simulator.receivedCommands();
+    state.counters["channels_asked"] = static_cast<double>(std::count_if(commands.cbegin(), commands.cend(),
+                                                                         [](const QByteArray& command) {
+                                                                             return command.startsWith("MA");
+                                                                         })) /
+                                       runs;
     if (baud > 0) {
         const PtyRadio::LineTotals sent = bench.simulator.lineTotals();
         const double lineSeconds =

@@ -26,14 +26,14 @@ void MainWindow::addRigControlSetting(QWidget* setUpPage) {
     rigControlBox->setAccessibleName(rigControlBox->text());
     rigControlBox->setToolTip(QStringLiteral(
         "Let logging and satellite programs on this computer tune the radio (127.0.0.1 only)"));
-    rigControlBox->setGeometry(6, 172, 160, 20);
+    rigControlBox->setGeometry(6, 173, 160, 20);
     rigControlPortBox = new QSpinBox(setUpPage);
     rigControlPortBox->setObjectName(QStringLiteral("TextRigControlPort"));
     rigControlPortBox->setAccessibleName(QStringLiteral("Rig control port"));
     rigControlPortBox->setRange(1, 65535);
     rigControlPortBox->setValue(4532);
     rigControlPortBox->setKeyboardTracking(false);
-    rigControlPortBox->setGeometry(166, 171, 62, 22);
+    rigControlPortBox->setGeometry(166, 172, 62, 22);
     rigControlState = makeNote(QString(), QRect(6, 194, 244, 13), setUpPage, 9);
     rigControlState->setObjectName(QStringLiteral("LabelRigControlState"));
     rigControlState->setAccessibleName(QStringLiteral("Rig control state"));

@@ -4,6 +4,7 @@
 #include "app/front_panel.h"
 #include "app/main_controller.h"
 #include "support/fake_serial_port.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QStringList>
@@ -15,17 +16,6 @@
 #include <memory>
 
 namespace scanwright {
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Puts the sample Zuzurivu.ini and data files into `folder`, as a user's working folder holds them.
 inline void copySampleFiles(const QTemporaryDir& folder) {
@@ -51,7 +41,7 @@ inline QStringList litIndicators(MainWindow& window) {
 // The program in a working folder of its own, on a fake line that answers at once; unless a test
 // says otherwise it answers "SB" with no bank on, so that start-up finds its answer. Port 1 and
 // port 2 name devices of the test's own. Zuzurivu.ini holds `ini` (no file for a null text); put
-// the data files in with writeFile(path(...)) before start().
+// the data files in with writeBytes(path(...)) before start().
 struct ProgramOnFakeLine {
     QTemporaryDir folder;
     FakeSerialPort* port = new FakeSerialPort;
@@ -61,7 +51,7 @@ struct ProgramOnFakeLine {
         qputenv("SCANWRIGHT_PORT1", "fake-port-1");
         qputenv("SCANWRIGHT_PORT2", "fake-port-2");
         if (!ini.isNull())
-            writeFile(path("Zuzurivu.ini"), ini);
+            writeBytes(path("Zuzurivu.ini"), ini);
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
         port->setResponder(noBanksOn);
         controller =

@@ -4,6 +4,7 @@
 #include "app/report_printer.h"
 #include "db/channel_report.h"
 #include "support/fake_serial_port.h"
+#include "support/files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,15 +40,9 @@ using SaveChoice = MainController::SaveChoice;
 // diff of its lines).
 using Texts = std::vector<std::string>;
 
-std::string readFile(const QString& path) {
+std::string fileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 std::string linesFile(int count, const std::function<QByteArray(int)>& line) {
@@ -92,10 +87,10 @@ struct Program {
 
     explicit Program(const std::string& channels = channelFile) {
         qputenv("SCANWRIGHT_PORT1", "fake-port-1");
-        writeFile(path("Zuzurivu.ini"), "9600,1\r\n");
-        writeFile(path("Pro2052.scb"), QByteArray::fromStdString(channels));
-        writeFile(path("Pro2052.tkb"), QByteArray::fromStdString(trunkIdFile));
-        writeFile(path("Bank.dat"), QByteArray::fromStdString(bankFile));
+        writeBytes(path("Zuzurivu.ini"), "9600,1\r\n");
+        writeBytes(path("Pro2052.scb"), QByteArray::fromStdString(channels));
+        writeBytes(path("Pro2052.tkb"), QByteArray::fromStdString(trunkIdFile));
+        writeBytes(path("Bank.dat"), QByteArray::fromStdString(bankFile));
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
         port->setResponder([](const QByteArray& command) { return command == "SB" ? "SB   \r" : ""; });
         controller = std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port));
@@ -311,7 +306,7 @@ TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
     std::string expected =
         withLine(channelFile, 12, R"("12","1","04000012","CALL12","TN","DN","Desc 12",,,)");
     expected = withLine(expected, 7, R"("7","2","04000060","CALL60","TF","DF","Edited",,,)");
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), expected);
+    EXPECT_EQ(fileText(program.path("Pro2052.scb")), expected);
 }
 
 TEST(ChannelEditor, DeleteThenSaveFileEmptiesTheRecordButForChannelAndExtras) {
@@ -324,7 +319,7 @@ TEST(ChannelEditor, DeleteThenSaveFileEmptiesTheRecordButForChannelAndExtras) {
 
     w.radioTrunkList->setEditText("C");
     click(w.saveChannelFileButton);
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")),
+    EXPECT_EQ(fileText(program.path("Pro2052.scb")),
               withLine(channelFile, 12, R"(12,"","","","","","",7,8,9)"));
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
     EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
@@ -373,12 +368,12 @@ TEST(ChannelEditor, NewFileShowsTheFilesWindowAndSaveFileWritesTheBlankTable) {
     EXPECT_FALSE(files->isVisible());
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
     EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
-    EXPECT_TRUE(readFile(program.path("Pro2052.scb")) == channelFile) << "New File writes no file";
+    EXPECT_TRUE(fileText(program.path("Pro2052.scb")) == channelFile) << "New File writes no file";
 
     click(w.saveChannelFileButton);
     const std::string blank =
         linesFile(1000, [](int n) { return QByteArray::number(n) + R"(,"","","","","","",0,0,0)"; });
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), blank);
+    EXPECT_EQ(fileText(program.path("Pro2052.scb")), blank);
 }
 
 TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
@@ -407,7 +402,7 @@ TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
             text.startsWith("Could not save the file " + QDir::toNativeSeparators(program.path(c.file))))
             << text.toStdString();
         EXPECT_TRUE(text.endsWith("The file on the disk is as it was before.")) << text.toStdString();
-        EXPECT_EQ(readFile(program.path(c.file)), c.old);
+        EXPECT_EQ(fileText(program.path(c.file)), c.old);
         // The editor is emptied all the same; the change is still unsaved.
         EXPECT_EQ(w.channelNumberField->text().toStdString(),
                   c.button == &MainWindow::saveChannelFileButton ? "" : "3");
@@ -452,7 +447,8 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         click(w.updateBankButton);
 
         const QByteArray record = QStringLiteral("\"%1\",\"%2\"").arg(c.name, c.type).toLatin1();
-        EXPECT_EQ(readFile(program.path("Bank.dat")), c.line ? withLine(bankFile, c.line, record) : bankFile);
+        EXPECT_EQ(fileText(program.path("Bank.dat")),
+                  c.line ? withLine(bankFile, c.line, record) : bankFile);
         Texts gridAfter = gridBefore;
         if (c.line) {
             gridAfter[c.line * 3 + 1] = c.name;
@@ -480,7 +476,7 @@ TEST(TrunkIdEditor, ClickUpdateDeleteAndSaveFile) {
     click(w.deleteTrunkIdButton);
     EXPECT_EQ(program.questions, Texts());
     click(w.saveTrunkIdFileButton);
-    EXPECT_EQ(readFile(program.path("Pro2052.tkb")), trunkIdFile);
+    EXPECT_EQ(fileText(program.path("Pro2052.tkb")), trunkIdFile);
 
     w.trunkIdRecordField->setText("12");
     w.trunkIdServiceField->setText("Police");
@@ -489,13 +485,13 @@ TEST(TrunkIdEditor, ClickUpdateDeleteAndSaveFile) {
     EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"12", "Police", "1234"}));
     EXPECT_EQ(gridRow(program.data().grid2, 11), Texts({"11", "Service 11", "ID 11"}));
     click(w.saveTrunkIdFileButton);
-    EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("Police","1234")"));
+    EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("Police","1234")"));
     EXPECT_EQ(trunkIdFields(w), Texts({"12", "Police", "1234"}));
 
     click(w.deleteTrunkIdButton);
     EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"", "", ""}));
     click(w.saveTrunkIdFileButton);
-    EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("","")"));
+    EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("","")"));
 }
 
 TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
@@ -649,8 +645,8 @@ TEST(UnsavedChanges, SaveWritesTheChangedTablesBeforeTheWindowCloses) {
     click(w.deleteTrunkIdButton);
     program.answer = SaveChoice::Save;
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(readFile(program.path("Pro2052.tkb")), withLine(trunkIdFile, 3, R"("","")"));
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), channelFile);
+    EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 3, R"("","")"));
+    EXPECT_EQ(fileText(program.path("Pro2052.scb")), channelFile);
 }
 
 TEST(ChannelReport, PrintedToAPdfEveryValueKeepsItsColumn) {

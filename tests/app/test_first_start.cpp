@@ -30,20 +30,20 @@ TEST(DataFolder, IsMadeWithPortSettingsOnItsFirstStartAndKeptAfter) {
     const DataFolderReady first = prepareDataFolder(folder);
     EXPECT_EQ(first.error, QString());
     EXPECT_TRUE(first.settingsWritten);
-    EXPECT_EQ(readFile(folder + "/Zuzurivu.ini"), "9600,1\r\n");
+    EXPECT_EQ(readBytes(folder + "/Zuzurivu.ini"), "9600,1\r\n");
     // Nothing else is written: the data files start empty when the program loads them.
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Zuzurivu.ini"});
 
-    writeFile(folder + "/Zuzurivu.ini", "19200,2\r\n");
+    writeBytes(folder + "/Zuzurivu.ini", "19200,2\r\n");
     const DataFolderReady again = prepareDataFolder(folder);
     EXPECT_EQ(again.error, QString());
     EXPECT_FALSE(again.settingsWritten);
-    EXPECT_EQ(readFile(folder + "/Zuzurivu.ini"), "19200,2\r\n");
+    EXPECT_EQ(readBytes(folder + "/Zuzurivu.ini"), "19200,2\r\n");
 }
 
 TEST(DataFolder, ThatCannotBeMadeSaysWhy) {
     QTemporaryDir top;
-    writeFile(top.filePath("file"), "x");
+    writeBytes(top.filePath("file"), "x");
     const struct {
         QString folder;
         QString error;
@@ -107,6 +107,6 @@ TEST(ProgramFiles, TheIconDrawsAndTheHelpTextIsFoundInTheDataFolder) {
     QTemporaryDir folder;
     // The test program is not installed, so there is no installed help text to fall back on.
     EXPECT_EQ(helpTextPath(folder.path()), QString());
-    writeFile(folder.filePath("SCANWRIGHT.TXT"), "help\r\n");
+    writeBytes(folder.filePath("SCANWRIGHT.TXT"), "help\r\n");
     EXPECT_EQ(helpTextPath(folder.path()), folder.filePath("SCANWRIGHT.TXT"));
 }

@@ -33,7 +33,7 @@ struct Panel : ProgramOnFakeLine {
         QByteArray channels;
         for (int channel = 1; channel <= 12; ++channel)
             channels += QByteArray::number(channel) + ",1,\"04625925\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n";
-        writeFile(path("Pro2052.scb"), channels);
+        writeBytes(path("Pro2052.scb"), channels);
         port->setResponder(
             [](const QByteArray& command) { return command == "SB" ? QByteArray("SB   ACT\r") : ""; });
         EXPECT_TRUE(controller->loadMainWindow());

@@ -54,8 +54,8 @@ TEST(Interop, NewControlsCarryTheirNames) {
 
 TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     ProgramOnFakeLine program;
-    writeFile(program.path("Pro2052.scb"),
-              "1,1,\"01554750\",\"KNFX612\",\"TF\",\"DF\",\"County dispatch\",0,0,0\r\n");
+    writeBytes(program.path("Pro2052.scb"),
+               "1,1,\"01554750\",\"KNFX612\",\"TF\",\"DF\",\"County dispatch\",0,0,0\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.controller->hasStarted(); }, WaitLimitMs));
     MainController& controller = *program.controller;
@@ -68,7 +68,7 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     };
     w.exportCsvButton->click();
     EXPECT_EQ(suggested, program.path("Pro2052.csv"));
-    EXPECT_EQ(readFile(program.path("list.csv")),
+    EXPECT_EQ(readBytes(program.path("list.csv")),
               Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n");
     EXPECT_EQ(w.clockStatusBar->currentMessage(),
               QStringLiteral("Wrote 1 channel to %1.").arg(program.path("list.csv")));
@@ -78,8 +78,8 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
                      [&](const QString& text, const QList<ReportSection>& sections) {
                          reports << ListReport::summary(text, sections);
                      });
-    writeFile(program.path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n3,,X,Nothing\n"
-                                      "4,151.00625,\"Marine \"\"16\"\"\",\n");
+    writeBytes(program.path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n3,,X,Nothing\n"
+                                       "4,151.00625,\"Marine \"\"16\"\"\",\n");
     controller.askCsvImportPath = [&] { return program.path("in.csv"); };
     w.importCsvButton->click();
     EXPECT_EQ(controller.database().channels[2].frequency, FieldValue::text("04625625"));
@@ -112,7 +112,7 @@ TEST(Interop, AnImportWithNothingUsableIsNoEdit) {
                      [&](const QString& text, const QList<ReportSection>& sections) {
                          reports << ListReport::summary(text, sections);
                      });
-    writeFile(program.path("bad.csv"), "Location,Frequency\n0,462.5625\n");
+    writeBytes(program.path("bad.csv"), "Location,Frequency\n0,462.5625\n");
     controller.askCsvImportPath = [&] { return program.path("bad.csv"); };
     program.window().importCsvButton->click();
     EXPECT_EQ(reports,
@@ -144,7 +144,7 @@ TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
     w.rigControlBox->setChecked(false);
     EXPECT_FALSE(controller.rigControl().isListening());
     EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Rig control is off."));
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=16\nPort=%1\n").arg(port).toUtf8());
 
     // A port that was free a moment ago may have been taken since: try a few.
@@ -159,22 +159,22 @@ TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
     }
     ASSERT_TRUE(controller.rigControl().isListening());
     EXPECT_EQ(controller.rigControl().port(), chosen);
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=1\nMaxClients=16\nPort=%1\n").arg(chosen).toUtf8());
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), QByteArray("19200,2\r\n"));
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), QByteArray("19200,2\r\n"));
     EXPECT_FALSE(QFile::exists(program.path("RigControl.ini")));
 
     // The next start reads the setting back; the number of clients, set in the file by hand, stays
     // through a change on the page.
     program.controller.reset();
-    writeFile(program.path("Scanwright.ini"),
-              QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=3\nPort=%1\n").arg(chosen).toLatin1());
+    writeBytes(program.path("Scanwright.ini"),
+               QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=3\nPort=%1\n").arg(chosen).toLatin1());
     MainController next(program.folder.path(), std::make_unique<FakeSerialPort>());
     EXPECT_FALSE(next.window().rigControlBox->isChecked());
     EXPECT_EQ(next.window().rigControlPortBox->value(), chosen);
     EXPECT_EQ(next.rigControl().clientLimits().maxClients, 3);
     next.window().rigControlBox->setChecked(true);
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=1\nMaxClients=3\nPort=%1\n").arg(chosen).toUtf8());
 }
 
@@ -183,8 +183,8 @@ TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
     ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
     const quint16 taken = holder.serverPort();
     ProgramOnFakeLine program;
-    writeFile(program.path("RigControl.ini"),
-              QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
+    writeBytes(program.path("RigControl.ini"),
+               QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
     auto* port = new FakeSerialPort;
     port->setDelivery(FakeSerialPort::Delivery::Immediate);
     port->setResponder(noBanksOn);
@@ -207,7 +207,7 @@ TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
     EXPECT_TRUE(problems[0].endsWith(QStringLiteral(". Choose another port on the SetUp page.")));
     EXPECT_EQ(controller.window().rigControlState->text(),
               QStringLiteral("Not listening: port %1 cannot be had.").arg(taken));
-    EXPECT_EQ(readFile(program.path("RigControl.ini")),
+    EXPECT_EQ(readBytes(program.path("RigControl.ini")),
               QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
 }
 

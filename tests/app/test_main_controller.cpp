@@ -137,9 +137,9 @@ TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
 
 TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
     Program program;
-    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
-    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
-    writeFile(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
+    writeBytes(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeBytes(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    writeBytes(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     Database& data = program.controller->database();
     EXPECT_EQ(data.grid1.cell(7, 7), "Dispatch");
@@ -151,7 +151,7 @@ TEST(StartUp, DataFilesThatCannotBeReadAreNamedAndNotReplacedUnasked) {
     Program program;
     ASSERT_TRUE(QDir().mkdir(program.path("Pro2052.scb")));
     ASSERT_TRUE(QDir().mkdir(program.path("Bank.dat")));
-    writeFile(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
+    writeBytes(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
     QSignalSpy problems(program.controller.get(), &MainController::problem);
     QStringList questions;
     bool replace = false;
@@ -181,14 +181,14 @@ TEST(StartUp, DataFilesThatCannotBeReadAreNamedAndNotReplacedUnasked) {
     EXPECT_EQ(w.clockStatusBar->currentMessage(), named("Bank.dat") + " was left as it is.");
     EXPECT_TRUE(QFileInfo(program.path("Pro2052.scb")).isDir());
     EXPECT_TRUE(QFileInfo(program.path("Bank.dat")).isDir());
-    EXPECT_EQ(readFile(program.path("Pro2052.tkb")).left(23), "\"City PD\",\"002001\"\r\n,\r\n");
+    EXPECT_EQ(readBytes(program.path("Pro2052.tkb")).left(23), "\"City PD\",\"002001\"\r\n,\r\n");
     EXPECT_EQ(problems.size(), 1);
 }
 
 TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
     Program program;
-    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
-    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    writeBytes(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeBytes(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     program.port->inject("C007  04625925 TF DNDF 0000000000\r");
     program.controller->scanner().pollStatus();
@@ -203,8 +203,8 @@ TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
 
 TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
     Program program;
-    writeFile(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
-    writeFile(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
+    writeBytes(program.path("Pro2052.scb"), "7,1,\"04625925\",\"KA1\",\"TF\",\"DF\",\"Dispatch\",0,0,0\r\n");
+    writeBytes(program.path("Bank.dat"), "\"Police\",\"0\"\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     program.controller->scanner().polls().status.stop();
     MainWindow& w = program.window();
@@ -255,7 +255,7 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     program.port->clearWritten();
     program.controller->applyPortSettings();
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive()) << "no search ran";
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "what the start tells the radio, and no more";
@@ -265,7 +265,7 @@ TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {
     Program program("19200,2\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     program.controller->applyPortSettings();
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
     EXPECT_EQ(program.port->portName(), "fake-port-1");
     EXPECT_EQ(program.port->baudRate(), 9600);
 }
@@ -276,7 +276,7 @@ TEST(PortSettings, ATextThatIsNoEntryChangesNothing) {
     program.window().portList->setCurrentText("3");
     program.window().speedList->setCurrentText("fast");
     program.controller->applyPortSettings();
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "19200,2\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_EQ(program.port->portName(), "fake-port-2");
     EXPECT_EQ(program.port->baudRate(), 19200);
 }
@@ -299,7 +299,7 @@ TEST(PortSettings, AFileThatCannotBeWrittenIsToldAndKeptWhole) {
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
     }
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems[0][0].toString(), "The port settings could not be stored in " +
                                              QDir::toNativeSeparators(program.path("Zuzurivu.ini")) +
@@ -315,7 +315,7 @@ TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {
     program.window().portList->setCurrentText("2");
     program.port->failNextOpen("No such file or directory");
     program.controller->applyPortSettings();
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
     ASSERT_EQ(problems.size(), 1);
     const QString text = problems.first().first().toString();
     EXPECT_TRUE(text.contains("fake-port-2") && text.contains("No such file or directory"))
@@ -324,6 +324,6 @@ TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
 
     program.controller->applyPortSettings();
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,2\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
 }

@@ -32,9 +32,9 @@ const QByteArray BankFile = "\"Police\",\"0\"\r\n";
 // The program started on the three data files above.
 struct StartedProgram : ProgramOnFakeLine {
     StartedProgram() {
-        writeFile(path("Pro2052.scb"), ChannelFile);
-        writeFile(path("Pro2052.tkb"), TrunkIdFile);
-        writeFile(path("Bank.dat"), BankFile);
+        writeBytes(path("Pro2052.scb"), ChannelFile);
+        writeBytes(path("Pro2052.tkb"), TrunkIdFile);
+        writeBytes(path("Bank.dat"), BankFile);
         EXPECT_TRUE(controller->loadMainWindow());
         EXPECT_TRUE(QTest::qWaitFor([&] { return controller->hasStarted(); }, WaitLimitMs));
     }
@@ -57,7 +57,7 @@ TEST(NothingLost, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
         SCOPED_TRACE(c.file);
         const QString path = program.path(c.file);
         const QByteArray theirs = "\"written by another program\",\"\"\r\n";
-        writeFile(path, theirs);
+        writeBytes(path, theirs);
         QStringList questions;
         bool replace = false;
         program.controller->askToReplace = [&](const QString& question) {
@@ -72,12 +72,12 @@ TEST(NothingLost, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
                                              "with the list as it is now? What the other program saved "
                                              "there is then lost.")
                                   .arg(QDir::toNativeSeparators(path), when)});
-        EXPECT_EQ(readFile(path), theirs);
+        EXPECT_EQ(readBytes(path), theirs);
         EXPECT_EQ(w.clockStatusBar->currentMessage(), QDir::toNativeSeparators(path) + " was left as it is.");
 
         replace = true;
         c.button->click();
-        EXPECT_NE(readFile(path), theirs);
+        EXPECT_NE(readBytes(path), theirs);
         // Saved, the file is the program's own again: the next save asks nothing.
         questions.clear();
         c.button->click();
@@ -129,7 +129,7 @@ TEST(NothingLost, AProgramOpenedReadOnlyWritesNothingInTheFolder) {
     EXPECT_EQ(questions,
               QStringList(2, "The changes to the channel list (Pro2052.scb) cannot be saved: this program "
                              "opened its folder read-only.\nClose the window and lose them?"));
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), ChannelFile);
+    EXPECT_EQ(readBytes(program.path("Pro2052.scb")), ChannelFile);
     EXPECT_EQ(QDir(program.folder.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
@@ -140,9 +140,9 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
     MainController& controller = *program.controller;
     MainWindow& w = program.window();
     QSignalSpy problems(&controller, &MainController::problem);
-    writeFile(program.path("Search.txt"), "old hits\r\n");
-    writeFile(program.path("list.csv"), "Location,Frequency\r\n");
-    writeFile(program.path("Scanwright.ini"), "[RigControl]\nEnabled=0\nPort=4532\n");
+    writeBytes(program.path("Search.txt"), "old hits\r\n");
+    writeBytes(program.path("list.csv"), "Location,Frequency\r\n");
+    writeBytes(program.path("Scanwright.ini"), "[RigControl]\nEnabled=0\nPort=4532\n");
     controller.searches().frequency().hits().append("462.5625");
     controller.askCsvExportPath = [&](const QString&) { return program.path("list.csv"); };
     {
@@ -152,10 +152,10 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
         w.saveChannelFileButton->click();
         w.rigControlPortBox->setValue(4533);
     }
-    EXPECT_EQ(readFile(program.path("Search.txt")), "old hits\r\n");
-    EXPECT_EQ(readFile(program.path("list.csv")), "Location,Frequency\r\n");
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), ChannelFile);
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")), "[RigControl]\nEnabled=0\nPort=4532\n");
+    EXPECT_EQ(readBytes(program.path("Search.txt")), "old hits\r\n");
+    EXPECT_EQ(readBytes(program.path("list.csv")), "Location,Frequency\r\n");
+    EXPECT_EQ(readBytes(program.path("Pro2052.scb")), ChannelFile);
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")), "[RigControl]\nEnabled=0\nPort=4532\n");
     const QString tooLarge = "the file would be larger than this system allows";
     ASSERT_EQ(problems.size(), 4);
     EXPECT_EQ(
@@ -191,7 +191,7 @@ TEST(NothingLost, AnExportOverAFileThatIsNoCsvAsks) {
               QStringList{QDir::toNativeSeparators(program.path("Pro2052.scb")) +
                           " is not a CSV file (its first line is no CSV header): it may be a channel file "
                           "or another file you keep.\nReplace it with the channel list?"});
-    EXPECT_EQ(readFile(program.path("Pro2052.scb")), ChannelFile);
+    EXPECT_EQ(readBytes(program.path("Pro2052.scb")), ChannelFile);
 }
 
 QStringList numbered(int count) {

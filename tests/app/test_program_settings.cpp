@@ -75,14 +75,14 @@ TEST(ProgramSettingsFile, WrittenAsQSettingsWritesItAndReadBack) {
                                 "\"\n2=\"/dev/odd \\\"name\\\"\\\\here\"\n\n"
                                 "[RigControl]\nEnabled=1\nMaxClients=5\nPort=7000\n\n"
                                 "[Window]\nHeight=640\nMaximised=1\nTab=3\nWidth=900\nX=-20\nY=30\n";
-    EXPECT_EQ(readFile(folder.filePath("Scanwright.ini")), expected);
+    EXPECT_EQ(readBytes(folder.filePath("Scanwright.ini")), expected);
     const ProgramSettingsRead read = readProgramSettings(folder.path());
     EXPECT_EQ(read.problem, "");
     EXPECT_FALSE(read.tookOverRigControl);
     EXPECT_TRUE(read.settings == settings);
 
     ASSERT_EQ(writeProgramSettings(folder.path(), ProgramSettings{}), "");
-    EXPECT_EQ(readFile(folder.filePath("Scanwright.ini")),
+    EXPECT_EQ(readBytes(folder.filePath("Scanwright.ini")),
               "[RigControl]\nEnabled=0\nMaxClients=16\nPort=4532\n");
     EXPECT_TRUE(readProgramSettings(folder.path()).settings == ProgramSettings{});
 }
@@ -118,7 +118,7 @@ TEST(ProgramSettingsFile, ADamagedFileGivesTheDefaultsAndSaysSo) {
         {"", "", {}},
     };
     for (const auto& c : cases) {
-        writeFile(path, c.bytes);
+        writeBytes(path, c.bytes);
         const ProgramSettingsRead read = readProgramSettings(folder.path());
         EXPECT_EQ(read.problem, c.problem) << c.bytes.toStdString();
         EXPECT_TRUE(read.settings == c.settings) << c.bytes.toStdString();
@@ -134,7 +134,7 @@ TEST(ProgramSettingsFile, ADamagedFileGivesTheDefaultsAndSaysSo) {
 TEST(ProgramSettingsFile, ADamagedFileIsToldInTheStatusBarAndLeftUntilASettingChanges) {
     ProgramOnFakeLine program;
     const QByteArray damaged = "[RigControl]\nEnabled\n";
-    writeFile(program.path("Scanwright.ini"), damaged);
+    writeBytes(program.path("Scanwright.ini"), damaged);
     restart(program);
     ASSERT_TRUE(start(program));
     EXPECT_EQ(program.window().clockStatusBar->currentMessage(),
@@ -142,7 +142,7 @@ TEST(ProgramSettingsFile, ADamagedFileIsToldInTheStatusBarAndLeftUntilASettingCh
                              "default settings, and a setting changed now replaces the file.")
                   .arg(program.path("Scanwright.ini")));
     EXPECT_FALSE(program.window().rigControlBox->isChecked());
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")), damaged);
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")), damaged);
 }
 
 // RigControl.ini of earlier versions is read once: its setting goes into Scanwright.ini at the start,
@@ -150,18 +150,20 @@ TEST(ProgramSettingsFile, ADamagedFileIsToldInTheStatusBarAndLeftUntilASettingCh
 TEST(ProgramSettingsFile, TakesOverRigControlIni) {
     ProgramOnFakeLine program;
     const QByteArray old = "Enabled=0\r\nPort=4600\r\nMaxClients=3\r\n";
-    writeFile(program.path("RigControl.ini"), old);
+    writeBytes(program.path("RigControl.ini"), old);
     restart(program);
     EXPECT_EQ(program.window().rigControlPortBox->value(), 4600);
     EXPECT_EQ(program.controller->rigControl().clientLimits().maxClients, 3);
     EXPECT_FALSE(QFile::exists(program.path("Scanwright.ini"))) << "nothing is written before the start";
     ASSERT_TRUE(start(program));
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")), "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4600\n");
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
+              "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4600\n");
 
     program.window().rigControlPortBox->setValue(4601);
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")), "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4601\n");
-    EXPECT_EQ(readFile(program.path("RigControl.ini")), old);
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
+              "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4601\n");
+    EXPECT_EQ(readBytes(program.path("RigControl.ini")), old);
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
 
     // The next start takes Scanwright.ini, whatever the old file says.
     restart(program);
@@ -170,8 +172,8 @@ TEST(ProgramSettingsFile, TakesOverRigControlIni) {
 
 TEST(ProgramSettingsFile, TheWindowIsKeptOnCloseAndPutBackOnStart) {
     ProgramOnFakeLine program;
-    writeFile(program.path("Scanwright.ini"),
-              "[Window]\nHeight=500\nMaximised=0\nTab=3\nWidth=746\nX=24\nY=36\n");
+    writeBytes(program.path("Scanwright.ini"),
+               "[Window]\nHeight=500\nMaximised=0\nTab=3\nWidth=746\nX=24\nY=36\n");
     restart(program);
     ASSERT_TRUE(start(program));
     MainWindow& w = program.window();
@@ -183,7 +185,7 @@ TEST(ProgramSettingsFile, TheWindowIsKeptOnCloseAndPutBackOnStart) {
     w.move(40, 50);
     const QRect placed = w.normalGeometry();
     ASSERT_TRUE(w.close());
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=16\nPort=4532\n\n[Window]\nHeight=%1\n"
                              "Maximised=0\nTab=1\nWidth=%2\nX=%3\nY=%4\n")
                   .arg(placed.height())
@@ -220,10 +222,10 @@ TEST(ProgramSettingsFile, ADeviceChosenOnTheSetUpPageIsTiedToThePortNumber) {
     list.setCurrentIndex(2);
     program.controller->applyPortSettings();
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name " + ByIdName, "baud 9600", "open"}));
-    EXPECT_EQ(readFile(program.path("Scanwright.ini")),
+    EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               "[Ports]\n1=\"" + ByIdName.toUtf8() +
                   "\"\n\n[RigControl]\nEnabled=0\nMaxClients=16\nPort=4532\n");
-    EXPECT_EQ(readFile(program.path("Zuzurivu.ini")), "9600,1\r\n");
+    EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
 
     // Port 2 has none chosen; back on port 1 the list shows the choice.
     w.portList->setCurrentText("2");
@@ -250,7 +252,7 @@ TEST(ProgramSettingsFile, ADeviceChosenOnTheSetUpPageIsTiedToThePortNumber) {
 TEST(ProgramSettingsFile, AChosenDeviceThatIsNotThereStaysChosen) {
     ProgramOnFakeLine program;
     const NoPortVariables noVariables;
-    writeFile(program.path("Scanwright.ini"), "[Ports]\n1=/dev/serial/by-id/usb-gone\n");
+    writeBytes(program.path("Scanwright.ini"), "[Ports]\n1=/dev/serial/by-id/usb-gone\n");
     restart(program);
     program.controller->setSerialDevices(std::make_unique<FixedDevices>());
     DeviceChoiceList& list = *program.window().portDeviceList;

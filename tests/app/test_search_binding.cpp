@@ -129,7 +129,7 @@ TEST(SearchPage, SaveListWritesTheFileAndSelectsTheLastEntry) {
     for (const char* entry : {"462.5925", "46.6100", "156.8000"})
         program.frequency().hits().append(entry);
     w.saveFrequencyHitsButton->click();
-    EXPECT_EQ(readFile(program.path("Search.txt")), "462.5925\r\n46.6100\r\n156.8000\r\n");
+    EXPECT_EQ(readBytes(program.path("Search.txt")), "462.5925\r\n46.6100\r\n156.8000\r\n");
     EXPECT_EQ(w.frequencyHitList->currentIndex().row(), 2);
     EXPECT_TRUE(w.clockStatusBar->currentMessage().startsWith("The list was saved to "));
 }
@@ -188,7 +188,7 @@ TEST(SearchPage, ExportHitLogWritesTheLogAsCsvWhereTheUserSays) {
     };
     w.exportHitLogButton->click();
     EXPECT_EQ(suggested, QDir(program.folder.path()).filePath("Hits.csv"));
-    const QByteArray csv = readFile(chosen);
+    const QByteArray csv = readBytes(chosen);
     EXPECT_TRUE(csv.startsWith("First heard,Last heard,Hits,Frequency or ID,Service or description\r\n"));
     EXPECT_TRUE(csv.endsWith(",1,462.5925,\r\n")) << csv.toStdString();
 

@@ -81,7 +81,7 @@ TEST_P(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
     EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Manual Search");
 
     w.saveFrequencyHitsButton->click();
-    EXPECT_EQ(readFile(folder.filePath("Search.txt")), "152.2700\r\n152.3500\r\n156.5000\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("Search.txt")), "152.2700\r\n152.3500\r\n156.5000\r\n");
 }
 
 TEST_P(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) {
@@ -98,7 +98,7 @@ TEST_P(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) 
     EXPECT_FALSE(controller->scanner().polls().status.isActive());
 
     w.saveIdHitsButton->click();
-    EXPECT_EQ(readFile(folder.filePath("ID.txt")),
+    EXPECT_EQ(readBytes(folder.filePath("ID.txt")),
               "000016  Found\r\n000048  Found\r\n000080  Found\r\n001234\r\n");
     const QList<HitLog::Entry>& log = controller->searches().log().entries();
     ASSERT_GE(log.size(), 4);

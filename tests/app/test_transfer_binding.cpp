@@ -28,8 +28,8 @@ constexpr int WaitLimitMs = 20000;
 struct TransferPage : ProgramOnFakeLine {
     explicit TransferPage(const QMap<QByteArray, QByteArray>& answers = {})
         : ProgramOnFakeLine("9600,1\r\n", LinkTimings{.uploadSettleMs = 60000, .replyLimitMs = 60000}) {
-        writeFile(path("Pro2052.scb"), "1,1,\"04625925\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n"
-                                       "2,1,\"01563000\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n");
+        writeBytes(path("Pro2052.scb"), "1,1,\"04625925\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n"
+                                        "2,1,\"01563000\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n");
         port->setResponder([answers](const QByteArray& command) {
             return command == "SB" ? QByteArray("SB   \r") : answers.value(command);
         });

@@ -276,9 +276,10 @@ TEST(Messages, TheMessageTakesTheBarsFreeWidthAndTheStatusPanelsStayAtItsEnd) {
     ClockStatusBar& bar = *window.clockStatusBar;
     EXPECT_EQ(bar.messageRoom(), QRect(0, 0, window.delayLockoutPanel->x(), bar.height()));
     EXPECT_LT(window.delayLockoutPanel->geometry().right(), window.modePanel->x());
-    EXPECT_GE(window.modePanel->geometry().right(), bar.width() - 8);
-    // Room for one more panel and a long message beside the two.
-    EXPECT_GT(bar.messageRoom().width(), bar.width() - 300);
+    EXPECT_LT(window.modePanel->geometry().right(), window.radioPanel->x());
+    EXPECT_GE(window.radioPanel->geometry().right(), bar.width() - 8);
+    // A long message has the rest beside the three panels.
+    EXPECT_GT(bar.messageRoom().width(), bar.width() - 300 - window.radioPanel->width());
     // The longest mode fits its panel.
     EXPECT_LE(window.modePanel->fontMetrics().horizontalAdvance("SEARCH MODE") + 6,
               window.modePanel->width());

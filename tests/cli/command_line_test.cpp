@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/window_options.h"
+#include "support/files.h"
 
 #include "db/data_folder_lock.h"
 #include "support/file_size_limit.h"
@@ -20,17 +21,6 @@ namespace scanwright {
 namespace {
 
 constexpr int WaitLimitMs = 60000;
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // One run of the command line, with what it wrote.
 struct CommandRun {

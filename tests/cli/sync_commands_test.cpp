@@ -2,6 +2,7 @@
 // of the test, the commands run here with short time limits, on both ways the radio may hand over its
 // answers.
 #include "cli/sync_commands.h"
+#include "support/files.h"
 
 #include "cli/transfer_commands.h"
 #include "sim/radio_simulator.h"
@@ -16,17 +17,6 @@
 
 namespace scanwright {
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Channel 1 conventional, 17 conventional, 601 trunked in bank 13 (type 2 in Bank.dat), 1000 never
 // written.

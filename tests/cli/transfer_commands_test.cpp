@@ -1,6 +1,7 @@
 // download and upload on the simulated radio: the radio on a pseudo-terminal in its own thread of the
 // test, the program itself started on it where its own start, signals and exit status matter.
 #include "cli/transfer_commands.h"
+#include "support/files.h"
 
 #include "sim/radio_simulator.h"
 #include "support/printers.h"
@@ -23,17 +24,6 @@ namespace scanwright {
 namespace {
 
 constexpr int WaitLimitMs = 120000;
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The channel file the tests start from: channel 1 with its call sign and description, and the
 // trunked channel 601.

@@ -1,4 +1,5 @@
 #include "db/data_files.h"
+#include "support/files.h"
 
 #include "db/comma_record_format.h"
 
@@ -17,17 +18,6 @@
 
 namespace scanwright {
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray repeated(const QByteArray& line, int times) {
     QByteArray bytes;

@@ -1,4 +1,5 @@
 #include "db/data_store.h"
+#include "support/files.h"
 
 #include "support/printers.h"
 
@@ -33,11 +34,6 @@ QStringList row(const GridModel& grid, int r) {
     for (int column = 0; column < grid.columns(); ++column)
         result << grid.cell(r, column);
     return result;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(DatabaseTest, FilesLiveInTheDirectory) {

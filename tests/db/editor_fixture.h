@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/data_store.h"
+#include "support/files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,17 +15,6 @@
 #include <vector>
 
 namespace scanwright {
-
-inline QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Line n (1-based) of a data file, without its CR LF.
 inline QByteArray fileLine(const QByteArray& bytes, int n) {

@@ -1,4 +1,5 @@
 #include "db/file_access.h"
+#include "support/files.h"
 
 #include "support/file_size_limit.h"
 #include "support/printers.h"
@@ -14,17 +15,6 @@
 
 namespace scanwright {
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A folder holding one of each kind of thing a path can lead to.
 struct Things {

@@ -1,4 +1,5 @@
 #include "rigctl/rig_control_settings.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,12 +8,6 @@
 
 namespace scanwright {
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(RigControlSettings, ReadWithDefaultsForWhatIsMissingOrWrong) {
     QTemporaryDir folder;

@@ -53,7 +53,7 @@ TEST(HitList, SavesItsFileWhole) {
         for (const QString& entry : c.entries)
             list.append(entry);
         EXPECT_EQ(list.save(), "");
-        EXPECT_EQ(fileBytes(folder.filePath(c.idList ? "ID.txt" : "Search.txt")), c.file);
+        EXPECT_EQ(readBytes(folder.filePath(c.idList ? "ID.txt" : "Search.txt")), c.file);
         EXPECT_EQ(list.entries(), c.entries);
     }
 }
@@ -67,7 +67,7 @@ TEST(HitList, SavingTwiceKeepsOnlyTheSecondSave) {
     list.clear();
     list.append("156.8000");
     ASSERT_EQ(list.save(), "");
-    EXPECT_EQ(fileBytes(folder.filePath("Search.txt")), "156.8000\r\n");
+    EXPECT_EQ(readBytes(folder.filePath("Search.txt")), "156.8000\r\n");
 }
 
 TEST(HitList, AFileThatCannotBeWrittenIsReportedAndTheListStays) {

@@ -39,7 +39,7 @@ TEST(HitLog, IsWrittenBesideTheDataFilesAndReadBackAtTheNextStart) {
         log.hear("154.4300", "-minus", at("2026-12-14 02:06:13"));
         EXPECT_FALSE(QFile::exists(folder.filePath("HitLog.csv"))) << "written a moment later";
     }
-    const QByteArray written = fileBytes(folder.filePath("HitLog.csv"));
+    const QByteArray written = readBytes(folder.filePath("HitLog.csv"));
     EXPECT_TRUE(written.startsWith("First heard,")) << written.toStdString();
     HitLog again(folder.path());
     EXPECT_EQ(again.load(), "");
@@ -49,7 +49,7 @@ TEST(HitLog, IsWrittenBesideTheDataFilesAndReadBackAtTheNextStart) {
     EXPECT_EQ(again.entries()[2].service, "-minus");
     again.hear("000416", "", at("2026-12-14 03:00:00"));
     EXPECT_EQ(again.write(), "");
-    EXPECT_EQ(again.toCsv(), fileBytes(folder.filePath("HitLog.csv")));
+    EXPECT_EQ(again.toCsv(), readBytes(folder.filePath("HitLog.csv")));
     EXPECT_EQ(again.entries()[1].hits, 2);
 }
 
@@ -65,7 +65,7 @@ TEST(HitLog, AFileOfAnotherFormIsReportedAndLeftAlone) {
     EXPECT_NE(log.load(), "");
     log.hear("462.5925", "", at("2026-12-14 02:05:09"));
     EXPECT_EQ(log.write(), "");
-    EXPECT_EQ(fileBytes(folder.filePath("HitLog.csv")), foreign);
+    EXPECT_EQ(readBytes(folder.filePath("HitLog.csv")), foreign);
     EXPECT_EQ(log.entries().size(), 1) << "the hits are still there to export";
 }
 
@@ -80,7 +80,7 @@ TEST(HitLog, AFailedWriteIsSaidOnceAndExportWritesTheCsv) {
     EXPECT_TRUE(problems.first().first().toString().startsWith("The hit log "))
         << problems.first().first().toString().toStdString();
     EXPECT_EQ(log.exportTo(folder.filePath("export.csv")), "");
-    EXPECT_EQ(fileBytes(folder.filePath("export.csv")), log.toCsv());
+    EXPECT_EQ(readBytes(folder.filePath("export.csv")), log.toCsv());
     EXPECT_NE(log.exportTo(folder.filePath("gone/export.csv")), "");
 }
 
@@ -92,14 +92,14 @@ TEST(HitLog, AFullDiskLeavesTheLastWrittenLogWhole) {
     QSignalSpy problems(&log, &HitLog::problem);
     log.hear("462.5925", "FRS", at("2026-12-14 02:05:09"));
     ASSERT_EQ(log.write(), "");
-    const QByteArray written = fileBytes(folder.filePath("HitLog.csv"));
+    const QByteArray written = readBytes(folder.filePath("HitLog.csv"));
     for (int hit = 0; hit < 3; ++hit)
         log.hear(QStringLiteral("151.%1").arg(hit), "", at("2026-12-14 02:06:00"));
     {
         const FileSizeLimit limit(written.size());
         for (int write = 0; write < 3; ++write) {
             EXPECT_EQ(log.write(), "the file would be larger than this system allows");
-            EXPECT_EQ(fileBytes(folder.filePath("HitLog.csv")), written);
+            EXPECT_EQ(readBytes(folder.filePath("HitLog.csv")), written);
         }
     }
     ASSERT_EQ(problems.size(), 1);
@@ -108,7 +108,7 @@ TEST(HitLog, AFullDiskLeavesTheLastWrittenLogWhole) {
                   "The hit log %1 could not be written: the file would be larger than this system allows.")
                   .arg(folder.filePath("HitLog.csv")));
     EXPECT_EQ(log.write(), "");
-    EXPECT_EQ(fileBytes(folder.filePath("HitLog.csv")), log.toCsv());
+    EXPECT_EQ(readBytes(folder.filePath("HitLog.csv")), log.toCsv());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"HitLog.csv"});
 }
 

@@ -86,7 +86,7 @@ TEST(IdSearchPoll, ClearListThenSaveWritesTheLoggedIdsOnly) {
         search.pollIdSearch();
     }
     ASSERT_EQ(search.hits().save(), "");
-    EXPECT_EQ(fileBytes(f.path("ID.txt")), "000416\r\n000048\r\n001234\r\n");
+    EXPECT_EQ(readBytes(f.path("ID.txt")), "000416\r\n000048\r\n001234\r\n");
     ASSERT_EQ(f.searches.log().entries().size(), 3);
     EXPECT_EQ(f.searches.log().entries()[2].heard, "001234");
 }
@@ -99,7 +99,7 @@ TEST(IdSearchPoll, SaveWithoutClearListKeepsTheFirstId) {
         search.pollIdSearch();
     }
     ASSERT_EQ(search.hits().save(), "");
-    EXPECT_EQ(fileBytes(f.path("ID.txt")), "000416\r\n000048\r\n");
+    EXPECT_EQ(readBytes(f.path("ID.txt")), "000416\r\n000048\r\n");
 }
 
 TEST(IdSearchPoll, ClearListStartsAFreshLogUnderANewHeader) {

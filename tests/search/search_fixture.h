@@ -4,6 +4,7 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/searches.h"
+#include "support/files.h"
 #include "support/polls_on.h"
 #include "support/scripted_port.h"
 
@@ -41,10 +42,5 @@ struct SearchFixture {
         return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
     }
 };
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace scanwright
