@@ -110,7 +110,8 @@ void startUp(benchmark::State& state, bool paint) {
         if (paint)
             QCoreApplication::processEvents();
         state.PauseTiming();
-        if (controller->database().grid1.cell(1000, 7) != QLatin1String("Channel 1000 county dispatch")) {
+        if (controller->database().channelGrid.cell(1000, 7) !=
+            QLatin1String("Channel 1000 county dispatch")) {
             state.SkipWithError("the channel file did not load");
             return;
         }

@@ -106,7 +106,8 @@ void MainController::bindEditors() {
             return;
         showChannel(found.fields);
         if (found.currentCell) {
-            const QModelIndex cell = data.grid1.index(found.currentCell->row - 1, found.currentCell->column);
+            const QModelIndex cell =
+                data.channelGrid.index(found.currentCell->row - 1, found.currentCell->column);
             w.channelGrid->setCurrentIndex(cell);
             w.channelGrid->scrollTo(cell);
         }

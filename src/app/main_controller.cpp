@@ -278,9 +278,9 @@ void MainController::enableRadioControls(bool enabled) {
 }
 
 void MainController::bindGrids() {
-    const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.grid1},
-                                                        {mainWindow->trunkIdGrid, &data.grid2},
-                                                        {mainWindow->bankGrid, &data.grid3}};
+    const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.channelGrid},
+                                                        {mainWindow->trunkIdGrid, &data.trunkIdGrid},
+                                                        {mainWindow->bankGrid, &data.bankGrid}};
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();

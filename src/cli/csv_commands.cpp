@@ -71,7 +71,7 @@ ImportTarget importTarget(const QString& path) {
     ImportTarget target;
     Database data(QFileInfo(path).absolutePath());
     data.layoutChannelGrid();
-    target.load = loadChannelFile(path, target.table, data.grid1);
+    target.load = loadChannelFile(path, target.table, data.channelGrid);
     switch (target.load.state) {
     case LoadResult::State::Missing:
         data.resetChannelTable();
@@ -112,8 +112,8 @@ int exportCsvCommand(const QStringList& arguments, const QCommandLineParser& par
         return failed(io, QStringLiteral("%1 is the channel file itself; give the CSV file another name.")
                               .arg(shown(csvFile)));
     ChannelTable table;
-    GridModel grid1;
-    const LoadResult load = loadChannelFile(channelFile, table, grid1);
+    GridModel channelGrid;
+    const LoadResult load = loadChannelFile(channelFile, table, channelGrid);
     if (load.state == LoadResult::State::Missing)
         return failed(
             io, QStringLiteral("%1 could not be read: No such file or directory.").arg(shown(channelFile)));

@@ -287,6 +287,36 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     return downloadCommand(arguments, parsed, io, LinkTimings{});
 }
 
+namespace {
+
+// FILE.scb and the Bank.dat beside it, as the upload reads them; the exit status when they cannot be
+// read, nothing when they were.
+std::optional<int> loadChannelsAndBanks(const QString& path, Database& data, CommandIo& io) {
+    data.layoutChannelGrid();
+    data.layoutBankGrid();
+    const LoadResult channels = loadChannelFile(path, data.channels, data.channelGrid);
+    if (channels.state != LoadResult::State::Read) {
+        QFile file(path);
+        return failed(io,
+                      file.open(QIODevice::ReadOnly)
+                          ? QStringLiteral("%1 could not be read.").arg(shown(path))
+                          : QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString()));
+    }
+    if (!channels.problem.isEmpty())
+        io.err << channels.problem << Qt::endl;
+    const QString bankPath = data.bankFilePath();
+    if (QFileInfo::exists(bankPath)) {
+        const LoadResult banks = loadBankFile(bankPath, data.banks, data.bankGrid);
+        if (banks.state != LoadResult::State::Read)
+            return failed(io, banks.problem.isEmpty()
+                                  ? QStringLiteral("%1 could not be read.").arg(shown(bankPath))
+                                  : banks.problem);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
     return uploadCommand(arguments, parsed, io, LinkTimings{});
 }
@@ -310,7 +340,7 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     Database data(QFileInfo(path).absolutePath());
     data.layoutChannelGrid();
     if (QFileInfo::exists(path)) {
-        const LoadResult load = loadChannelFile(path, data.channels, data.grid1);
+        const LoadResult load = loadChannelFile(path, data.channels, data.channelGrid);
         if (load.state != LoadResult::State::Read)
             return failed(io, load.problem.isEmpty()
                                   ? QStringLiteral("%1 could not be read.").arg(shown(path))
@@ -365,26 +395,8 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     // The trunk setup of a trunked channel's bank comes from the bank file beside the channel file, as
     // the program keeps them in one folder; without one, trunked channels go without it.
     Database data(QFileInfo(path).absolutePath());
-    data.layoutChannelGrid();
-    data.layoutBankGrid();
-    const LoadResult channels = loadChannelFile(path, data.channels, data.grid1);
-    if (channels.state != LoadResult::State::Read) {
-        QFile file(path);
-        return failed(io,
-                      file.open(QIODevice::ReadOnly)
-                          ? QStringLiteral("%1 could not be read.").arg(shown(path))
-                          : QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString()));
-    }
-    if (!channels.problem.isEmpty())
-        io.err << channels.problem << Qt::endl;
-    const QString bankPath = data.bankFilePath();
-    if (QFileInfo::exists(bankPath)) {
-        const LoadResult banks = loadBankFile(bankPath, data.banks, data.grid3);
-        if (banks.state != LoadResult::State::Read)
-            return failed(io, banks.problem.isEmpty()
-                                  ? QStringLiteral("%1 could not be read.").arg(shown(bankPath))
-                                  : banks.problem);
-    }
+    if (const std::optional<int> status = loadChannelsAndBanks(path, data, io))
+        return *status;
 
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
     TransferRequest request = uploadChannels(session, data);
@@ -407,40 +419,6 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     }
     return failed(io, end.outcome.text);
 }
-
-} // namespace scanwright
-
-namespace scanwright {
-
-namespace {
-
-// FILE.scb and the Bank.dat beside it, as the upload reads them; the exit status when they cannot be
-// read, nothing when they were.
-std::optional<int> loadChannelsAndBanks(const QString& path, Database& data, CommandIo& io) {
-    data.layoutChannelGrid();
-    data.layoutBankGrid();
-    const LoadResult channels = loadChannelFile(path, data.channels, data.grid1);
-    if (channels.state != LoadResult::State::Read) {
-        QFile file(path);
-        return failed(io,
-                      file.open(QIODevice::ReadOnly)
-                          ? QStringLiteral("%1 could not be read.").arg(shown(path))
-                          : QStringLiteral("%1 could not be read: %2.").arg(shown(path), file.errorString()));
-    }
-    if (!channels.problem.isEmpty())
-        io.err << channels.problem << Qt::endl;
-    const QString bankPath = data.bankFilePath();
-    if (QFileInfo::exists(bankPath)) {
-        const LoadResult banks = loadBankFile(bankPath, data.banks, data.grid3);
-        if (banks.state != LoadResult::State::Read)
-            return failed(io, banks.problem.isEmpty()
-                                  ? QStringLiteral("%1 could not be read.").arg(shown(bankPath))
-                                  : banks.problem);
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
                                 CommandIo& io, const LinkTimings& timings, bool stopAtOnce,

@@ -124,7 +124,7 @@ QString notKeptMessage(const QString& path, const QList<int>& lines) {
 
 } // namespace
 
-LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1) {
+LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& channelGrid) {
     FileBytes file = readWholeFile(path);
     if (file.result.state != LoadResult::State::Read)
         return file.result;
@@ -166,7 +166,7 @@ LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& 
             if (fields[i])
                 *targets[i] = *fields[i];
         if (channel)
-            showChannelRow(grid1, slot, record);
+            showChannelRow(channelGrid, slot, record);
     }
     std::sort(notKept.begin(), notKept.end());
     if (!notKept.isEmpty())
@@ -175,7 +175,7 @@ LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& 
     return file.result;
 }
 
-LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3) {
+LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& bankGrid) {
     FileBytes file = readWholeFile(path);
     if (file.result.state == LoadResult::State::Read) {
         CommaRecordFormat::Reader reader(std::move(file.bytes));
@@ -183,11 +183,11 @@ LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3)
             readFields(reader, {&table[bank].name, &table[bank].type});
     }
     for (int bank = 1; bank <= BankTable::Slots; ++bank)
-        showBankRow(grid3, bank, std::as_const(table)[bank]);
+        showBankRow(bankGrid, bank, std::as_const(table)[bank]);
     return file.result;
 }
 
-LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2) {
+LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& trunkIdGrid) {
     FileBytes file = readWholeFile(path);
     if (file.result.state != LoadResult::State::Read)
         return file.result;
@@ -195,7 +195,7 @@ LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& 
     for (int slot = 1; !reader.atEnd() && slot <= TrunkIdTable::Slots; ++slot) {
         TrunkIdRecord& record = table[slot];
         readFields(reader, {&record.service, &record.id});
-        showTrunkIdRow(grid2, slot, record);
+        showTrunkIdRow(trunkIdGrid, slot, record);
     }
     return file.result;
 }

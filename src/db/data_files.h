@@ -53,12 +53,12 @@ void showBankRow(GridModel& grid, int row, const BankRecord& record);
 // record's slot and is not shown. `channel` becomes the number its text spells from the left ("001"
 // gives 1, "000" gives 1000); an empty one stays empty. Where two lines land in one slot, the later
 // line that names the channel is kept; the problem lists the lines with data that were not kept.
-LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& grid1);
+LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& channelGrid);
 // Reads 20 records of two fields; grid rows 1..20 show the bank numbers and the table even when the
 // file cannot be read.
-LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& grid3);
+LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& bankGrid);
 // Reads up to 1000 records of two fields into slots 1.. and rows 1.. in order.
-LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& grid2);
+LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& trunkIdGrid);
 
 // The savers replace the file with slots 1..Slots of the table. The file is written aside and moved
 // into place only when complete, so a failed save leaves the old file whole.

@@ -58,7 +58,7 @@ bool Database::setChannel(int slot, const ChannelRecord& record, const std::opti
     if (!held)
         return false;
     *held = record;
-    showChannelRow(grid1, slot, record, recordColumn, channelColumn);
+    showChannelRow(channelGrid, slot, record, recordColumn, channelColumn);
     channelsChanged = true;
     return true;
 }
@@ -68,7 +68,7 @@ bool Database::setTrunkId(int slot, const TrunkIdRecord& record, const std::opti
     if (!held)
         return false;
     *held = record;
-    showTrunkIdRow(grid2, slot, record, recordColumn);
+    showTrunkIdRow(trunkIdGrid, slot, record, recordColumn);
     trunkIdsChanged = true;
     return true;
 }
@@ -78,21 +78,21 @@ bool Database::setBank(int bank, const BankRecord& record) {
     if (!held)
         return false;
     *held = record;
-    showBankRow(grid3, bank, record);
+    showBankRow(bankGrid, bank, record);
     return true;
 }
 
 LoadResult Database::loadBankFile() {
-    return loaded(bankFilePath(), scanwright::loadBankFile(bankFilePath(), banks, grid3));
+    return loaded(bankFilePath(), scanwright::loadBankFile(bankFilePath(), banks, bankGrid));
 }
 LoadResult Database::loadChannelFile() {
-    const LoadResult result = scanwright::loadChannelFile(channelFilePath(), channels, grid1);
+    const LoadResult result = scanwright::loadChannelFile(channelFilePath(), channels, channelGrid);
     if (result.state == LoadResult::State::Read)
         channelsChanged = false;
     return loaded(channelFilePath(), result);
 }
 LoadResult Database::loadTrunkIdFile() {
-    const LoadResult result = scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, grid2);
+    const LoadResult result = scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, trunkIdGrid);
     if (result.state == LoadResult::State::Read)
         trunkIdsChanged = false;
     return loaded(trunkIdFilePath(), result);
@@ -148,39 +148,39 @@ void Database::resetChannelTable() {
         for (FieldValue* field : {&record.extra1, &record.extra2, &record.extra3})
             *field = FieldValue::number(0);
     }
-    grid1.setSize(ChannelTable::Slots + 1, 8);
-    setWidths(grid1, std::array{800, 500, 500, 1000, 1500, 800, 600, 2100});
+    channelGrid.setSize(ChannelTable::Slots + 1, 8);
+    setWidths(channelGrid, std::array{800, 500, 500, 1000, 1500, 800, 600, 2100});
     for (int row = 1; row <= ChannelTable::Slots; ++row) {
         const QString number = QString::number(row);
-        grid1.setCell(row, 0, number);
-        grid1.setCell(row, 1, number);
+        channelGrid.setCell(row, 0, number);
+        channelGrid.setCell(row, 1, number);
         for (int column = 2; column < 8; ++column)
-            grid1.setCell(row, column, {});
+            channelGrid.setCell(row, column, {});
     }
     channelsChanged = true;
 }
 
 void Database::layoutChannelGrid() {
-    grid1.setSize(ChannelTable::Slots + 1, 8);
-    setWidths(grid1, std::array{800, 500, 500, 1000, 800, 400, 400, 2600});
+    channelGrid.setSize(ChannelTable::Slots + 1, 8);
+    setWidths(channelGrid, std::array{800, 500, 500, 1000, 800, 400, 400, 2600});
 }
 
 void Database::setChannelGridHeadings() {
-    setHeadings(grid1, {QStringLiteral("Record"), QStringLiteral("Channel"), QStringLiteral("Bank"),
-                        QStringLiteral("Frequency"), QStringLiteral("Call Sign"), QStringLiteral("Type"),
-                        QStringLiteral("DEL"), QStringLiteral("Description")});
+    setHeadings(channelGrid, {QStringLiteral("Record"), QStringLiteral("Channel"), QStringLiteral("Bank"),
+                              QStringLiteral("Frequency"), QStringLiteral("Call Sign"),
+                              QStringLiteral("Type"), QStringLiteral("DEL"), QStringLiteral("Description")});
 }
 
 void Database::layoutTrunkIdGrid() {
-    grid2.setSize(TrunkIdTable::Slots + 1, 3);
-    setWidths(grid2, std::array{-1, 2000, 700});
-    setHeadings(grid2, {QStringLiteral("Rec:"), QStringLiteral("Service:"), QStringLiteral("ID:")});
+    trunkIdGrid.setSize(TrunkIdTable::Slots + 1, 3);
+    setWidths(trunkIdGrid, std::array{-1, 2000, 700});
+    setHeadings(trunkIdGrid, {QStringLiteral("Rec:"), QStringLiteral("Service:"), QStringLiteral("ID:")});
 }
 
 void Database::layoutBankGrid() {
-    grid3.setSize(BankTable::Slots + 1, 3);
-    setWidths(grid3, std::array{400, 2000, 500});
-    setHeadings(grid3, {QStringLiteral("Bank"), QStringLiteral("Bank Name"), QStringLiteral("Type")});
+    bankGrid.setSize(BankTable::Slots + 1, 3);
+    setWidths(bankGrid, std::array{400, 2000, 500});
+    setHeadings(bankGrid, {QStringLiteral("Bank"), QStringLiteral("Bank Name"), QStringLiteral("Type")});
 }
 
 } // namespace scanwright

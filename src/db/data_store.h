@@ -24,9 +24,9 @@ public:
     ChannelTable channels;
     BankTable banks;
     TrunkIdTable trunkIds;
-    GridModel grid1; // the channel list
-    GridModel grid2; // the trunk ID list
-    GridModel grid3; // the bank list
+    GridModel channelGrid; // the channel list
+    GridModel trunkIdGrid; // the trunk ID list
+    GridModel bankGrid;    // the bank list
 
     // The one writer of each table: the record goes into its slot and its row of the list shows it.
     // A slot outside the table (0 included) is refused with false and nothing changes. A channel's

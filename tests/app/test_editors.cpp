@@ -298,7 +298,7 @@ TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
     w.channelDescriptionField->setText("Edited");
     w.channelTypeList->setEditText("TF");
     click(w.updateChannelButton);
-    EXPECT_EQ(gridRow(program.data().grid1, 7),
+    EXPECT_EQ(gridRow(program.data().channelGrid, 7),
               Texts({"7", "7", "2", "04000060", "CALL60", "TF", "DF", "Edited"}));
     EXPECT_EQ(channelFields(w), Texts({"7", "2", "04000060", "CALL60", "TF", "Edited"}));
 
@@ -314,7 +314,7 @@ TEST(ChannelEditor, DeleteThenSaveFileEmptiesTheRecordButForChannelAndExtras) {
     MainWindow& w = program.window();
     w.channelNumberField->setText("12");
     click(w.deleteChannelButton);
-    EXPECT_EQ(gridRow(program.data().grid1, 12), Texts({"12", "12", "", "", "", "", "", ""}));
+    EXPECT_EQ(gridRow(program.data().channelGrid, 12), Texts({"12", "12", "", "", "", "", "", ""}));
     EXPECT_EQ(w.channelNumberField->text().toStdString(), "12");
 
     w.radioTrunkList->setEditText("C");
@@ -439,7 +439,7 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         SCOPED_TRACE(c.bank);
         Program program;
         MainWindow& w = program.window();
-        const Texts gridBefore = gridCells(program.data().grid3);
+        const Texts gridBefore = gridCells(program.data().bankGrid);
         QFile::remove(program.path("Bank.dat"));
         w.bankNumberField->setText(c.bank);
         w.bankNameField->setText(c.name);
@@ -447,14 +447,13 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         click(w.updateBankButton);
 
         const QByteArray record = QStringLiteral("\"%1\",\"%2\"").arg(c.name, c.type).toLatin1();
-        EXPECT_EQ(fileText(program.path("Bank.dat")),
-                  c.line ? withLine(bankFile, c.line, record) : bankFile);
+        EXPECT_EQ(fileText(program.path("Bank.dat")), c.line ? withLine(bankFile, c.line, record) : bankFile);
         Texts gridAfter = gridBefore;
         if (c.line) {
             gridAfter[c.line * 3 + 1] = c.name;
             gridAfter[c.line * 3 + 2] = c.type;
         }
-        EXPECT_EQ(gridCells(program.data().grid3), gridAfter);
+        EXPECT_EQ(gridCells(program.data().bankGrid), gridAfter);
         EXPECT_EQ(program.message(), c.message);
         EXPECT_EQ(w.bankNumberField->text().toStdString(), c.bank);
     }
@@ -482,14 +481,14 @@ TEST(TrunkIdEditor, ClickUpdateDeleteAndSaveFile) {
     w.trunkIdServiceField->setText("Police");
     w.trunkIdField->setText("1234");
     click(w.updateTrunkIdButton);
-    EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"12", "Police", "1234"}));
-    EXPECT_EQ(gridRow(program.data().grid2, 11), Texts({"11", "Service 11", "ID 11"}));
+    EXPECT_EQ(gridRow(program.data().trunkIdGrid, 12), Texts({"12", "Police", "1234"}));
+    EXPECT_EQ(gridRow(program.data().trunkIdGrid, 11), Texts({"11", "Service 11", "ID 11"}));
     click(w.saveTrunkIdFileButton);
     EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("Police","1234")"));
     EXPECT_EQ(trunkIdFields(w), Texts({"12", "Police", "1234"}));
 
     click(w.deleteTrunkIdButton);
-    EXPECT_EQ(gridRow(program.data().grid2, 12), Texts({"", "", ""}));
+    EXPECT_EQ(gridRow(program.data().trunkIdGrid, 12), Texts({"", "", ""}));
     click(w.saveTrunkIdFileButton);
     EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 12, R"("","")"));
 }
@@ -539,8 +538,8 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
         SCOPED_TRACE(c.name);
         Program program;
         MainWindow& w = program.window();
-        const Texts grid1 = gridCells(program.data().grid1);
-        const Texts grid2 = gridCells(program.data().grid2);
+        const Texts channelGrid = gridCells(program.data().channelGrid);
+        const Texts trunkIdGrid = gridCells(program.data().trunkIdGrid);
         c.type(w);
         const Texts fields = channelFields(w);
         click(w.*c.button);
@@ -549,8 +548,8 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
         else
             EXPECT_NE(program.message().find("U+20AC"), std::string::npos) << program.message();
         EXPECT_EQ(channelFields(w), fields);
-        EXPECT_EQ(gridCells(program.data().grid1), grid1);
-        EXPECT_EQ(gridCells(program.data().grid2), grid2);
+        EXPECT_EQ(gridCells(program.data().channelGrid), channelGrid);
+        EXPECT_EQ(gridCells(program.data().trunkIdGrid), trunkIdGrid);
         EXPECT_EQ(w.channelGrid->model()->headerData(5, Qt::Horizontal).toString(), "Type");
         // Nothing changed, so nothing is asked on closing.
         EXPECT_TRUE(w.close());

@@ -75,7 +75,7 @@ TEST(DataFolder, FirstStartShowsTheWindowWithEmptyTablesAndSaysSo) {
     EXPECT_TRUE(allSlotsEmpty(data.channels));
     EXPECT_TRUE(allSlotsEmpty(data.banks));
     EXPECT_TRUE(allSlotsEmpty(data.trunkIds));
-    EXPECT_EQ(data.grid1.cell(1, 3), QString());
+    EXPECT_EQ(data.channelGrid.cell(1, 3), QString());
     EXPECT_EQ(program.controller->portSettings(), (PortSettings{9600, 1}));
 }
 

@@ -83,8 +83,8 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     controller.askCsvImportPath = [&] { return program.path("in.csv"); };
     w.importCsvButton->click();
     EXPECT_EQ(controller.database().channels[2].frequency, FieldValue::text("04625625"));
-    EXPECT_EQ(controller.database().grid1.cell(2, 4), QStringLiteral("GMRS"));
-    EXPECT_EQ(controller.database().grid1.cell(4, 4), QStringLiteral("Marine '16'"));
+    EXPECT_EQ(controller.database().channelGrid.cell(2, 4), QStringLiteral("GMRS"));
+    EXPECT_EQ(controller.database().channelGrid.cell(4, 4), QStringLiteral("Marine '16'"));
     EXPECT_EQ(reports,
               QStringList({QStringLiteral("Imported 2 channels from %1; Save File keeps them.\n\n"
                                           "These rows could not be used:\nLine 3: No frequency.\n\n"

@@ -126,9 +126,9 @@ TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
     for (int column = 0; column < 8; ++column)
         EXPECT_EQ(program.window().channelGrid->model()->headerData(column, Qt::Horizontal).toString(),
                   headings[column]);
-    EXPECT_EQ(data.grid1.rows(), 1001);
-    EXPECT_EQ(data.grid1.cell(1, 0), "");
-    EXPECT_EQ(data.grid3.cell(20, 0), "20");
+    EXPECT_EQ(data.channelGrid.rows(), 1001);
+    EXPECT_EQ(data.channelGrid.cell(1, 0), "");
+    EXPECT_EQ(data.bankGrid.cell(20, 0), "20");
     EXPECT_EQ(program.window().trunkIdGrid->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
     EXPECT_EQ(program.window().channelGrid->columnWidth(3), 1000 / 15);
     // The last column takes the room the list has beyond the columns' own widths.
@@ -142,9 +142,9 @@ TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
     writeBytes(program.path("Pro2052.tkb"), "\"City PD\",\"002001\"\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     Database& data = program.controller->database();
-    EXPECT_EQ(data.grid1.cell(7, 7), "Dispatch");
-    EXPECT_EQ(data.grid3.cell(1, 1), "Police");
-    EXPECT_EQ(data.grid2.cell(1, 1), "City PD");
+    EXPECT_EQ(data.channelGrid.cell(7, 7), "Dispatch");
+    EXPECT_EQ(data.bankGrid.cell(1, 1), "Police");
+    EXPECT_EQ(data.trunkIdGrid.cell(1, 1), "City PD");
 }
 
 TEST(StartUp, DataFilesThatCannotBeReadAreNamedAndNotReplacedUnasked) {

@@ -120,7 +120,7 @@ TEST_P(SyncEndToEnd, TakeFromTheRadioCopiesTheSelectedChannelIntoTheList) {
 
     const ChannelRecord& slot = controller->database().channels[250];
     EXPECT_EQ(slot.frequency, FieldValue::text("04625500"));
-    EXPECT_EQ(controller->database().grid1.cell(250, 3), "04625500");
+    EXPECT_EQ(controller->database().channelGrid.cell(250, 3), "04625500");
     EXPECT_EQ(message().toStdString(),
               "The channel list holds channel 250 as the radio does; Save File keeps it.");
     for (const ChannelDifference& difference : compare->differences())

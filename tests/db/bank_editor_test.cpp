@@ -52,7 +52,7 @@ TEST_F(BankEditorTest, UpdateChangesTheBankAndWritesTheFile) {
         EXPECT_TRUE(result.save.ok);
         EXPECT_EQ(result.save.error, "");
         EXPECT_EQ(db.banks[c.bank], (BankRecord{FieldValue::text("Fire, County"), FieldValue::text("2")}));
-        EXPECT_EQ(gridRow(db.grid3, c.bank), (QStringList{QString::number(c.bank), "Fire, County", "2"}));
+        EXPECT_EQ(gridRow(db.bankGrid, c.bank), (QStringList{QString::number(c.bank), "Fire, County", "2"}));
         EXPECT_EQ(readBytes(db.bankFilePath()), bankFile(c.bank, "\"Fire, County\",\"2\""));
     }
 }

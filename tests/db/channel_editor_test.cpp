@@ -57,7 +57,7 @@ TEST_F(ChannelEditorTest, ShowThenUpdateWritesTheSlotBackAsTextsWithEmptyExtras)
                                  text("TN"), text("DN"), text("Fire Dispatch"), {},
                                  {},         {}};
     EXPECT_EQ(db.channels[5], expected);
-    EXPECT_EQ(gridRow(db.grid1, 5),
+    EXPECT_EQ(gridRow(db.channelGrid, 5),
               (QStringList{"5", "5", "3", "04625925", "KAB123", "TN", "DN", "Fire Dispatch"}));
     ASSERT_TRUE(db.saveChannelFile().ok);
     EXPECT_EQ(fileLine(readBytes(db.channelFilePath()), 5),
@@ -78,27 +78,27 @@ TEST_F(ChannelEditorTest, UpdateUnderAnotherNumberCopiesIntoThatSlotKeepingItsDe
                                  text("TN"), text("DF"), text("Fire Dispatch"), {},
                                  {},         {}};
     EXPECT_EQ(db.channels[7], expected);
-    EXPECT_EQ(gridRow(db.grid1, 7),
+    EXPECT_EQ(gridRow(db.channelGrid, 7),
               (QStringList{"7", "7", "3", "04625925", "KAB124", "TN", "DF", "Fire Dispatch"}));
     // Nothing else changed but the titles of the list.
     before.channels[7] = expected;
-    before.grid1[7] = gridRow(db.grid1, 7);
-    before.grid1[0] = gridRow(db.grid1, 0);
+    before.channelGrid[7] = gridRow(db.channelGrid, 7);
+    before.channelGrid[0] = gridRow(db.channelGrid, 0);
     EXPECT_EQ(state(), before);
 }
 
 TEST_F(ChannelEditorTest, UpdateLaysTheListOutAgainUnderItsStartUpTitles) {
-    EXPECT_EQ(gridRow(db.grid1, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
-                                                 "Type", "DEL", "Description"}));
+    EXPECT_EQ(gridRow(db.channelGrid, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
+                                                       "Type", "DEL", "Description"}));
     db.resetChannelTable(); // New File widens some columns
-    ASSERT_NE(gridWidths(db.grid1), startUpWidths);
+    ASSERT_NE(gridWidths(db.channelGrid), startUpWidths);
 
     ASSERT_TRUE(updateChannelRecord(db, *showChannelRecord(db, 3)).changed);
 
-    EXPECT_EQ(db.grid1.rows(), 1001);
-    EXPECT_EQ(gridWidths(db.grid1), startUpWidths);
-    EXPECT_EQ(gridRow(db.grid1, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
-                                                 "Type", "DEL", "Description"}));
+    EXPECT_EQ(db.channelGrid.rows(), 1001);
+    EXPECT_EQ(gridWidths(db.channelGrid), startUpWidths);
+    EXPECT_EQ(gridRow(db.channelGrid, 0), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
+                                                       "Type", "DEL", "Description"}));
 }
 
 TEST_F(ChannelEditorTest, DeleteKeepsChannelAndExtras) {
@@ -107,7 +107,7 @@ TEST_F(ChannelEditorTest, DeleteKeepsChannelAndExtras) {
     const ChannelRecord expected{number(12), text(""), text(""),  text(""),  text(""),
                                  text(""),   text(""), number(7), text("x"), number(0)};
     EXPECT_EQ(db.channels[12], expected);
-    EXPECT_EQ(gridRow(db.grid1, 12), (QStringList{"12", "12", "", "", "", "", "", ""}));
+    EXPECT_EQ(gridRow(db.channelGrid, 12), (QStringList{"12", "12", "", "", "", "", "", ""}));
     ASSERT_TRUE(db.saveChannelFile().ok);
     EXPECT_EQ(fileLine(readBytes(db.channelFilePath()), 12), R"(12,"","","","","","",7,"x",0)");
 }

@@ -551,22 +551,22 @@ TEST(HostileFileTest, AnyBytesLoadWithoutHarm) {
         ChannelTable channels;
         BankTable banks;
         TrunkIdTable trunkIds;
-        GridModel grid1, grid2, grid3;
-        grid1.setSize(1001, 8);
-        grid2.setSize(1001, 3);
-        grid3.setSize(21, 3);
-        EXPECT_TRUE(loadChannelFile(path, channels, grid1));
-        EXPECT_TRUE(loadBankFile(path, banks, grid3));
-        EXPECT_TRUE(loadTrunkIdFile(path, trunkIds, grid2));
+        GridModel channelGrid, trunkIdGrid, bankGrid;
+        channelGrid.setSize(1001, 8);
+        trunkIdGrid.setSize(1001, 3);
+        bankGrid.setSize(21, 3);
+        EXPECT_TRUE(loadChannelFile(path, channels, channelGrid));
+        EXPECT_TRUE(loadBankFile(path, banks, bankGrid));
+        EXPECT_TRUE(loadTrunkIdFile(path, trunkIds, trunkIdGrid));
         EXPECT_EQ(channels[0], ChannelRecord{});
         EXPECT_EQ(banks[0], BankRecord{});
         EXPECT_EQ(trunkIds[0], TrunkIdRecord{});
         for (int row = 0; row <= 1000; ++row) {
-            const QString shown = grid1.cell(row, 0);
+            const QString shown = channelGrid.cell(row, 0);
             ASSERT_TRUE(shown.isEmpty() || shown == QString::number(row)) << row;
         }
-        EXPECT_EQ(grid1.rows(), 1001);
-        EXPECT_EQ(grid1.cell(0, 0), "");
+        EXPECT_EQ(channelGrid.rows(), 1001);
+        EXPECT_EQ(channelGrid.cell(0, 0), "");
         // Whatever was read, the saved file holds exactly 1000 records of ten fields each.
         ASSERT_TRUE(saveChannelFile(path, channels).ok);
         CommaRecordFormat::Reader reader(readBytes(path));

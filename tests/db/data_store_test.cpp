@@ -50,16 +50,16 @@ TEST(DatabaseTest, GridLayouts) {
     db.setChannelGridHeadings();
     db.layoutTrunkIdGrid();
     db.layoutBankGrid();
-    EXPECT_EQ(db.grid1.rows(), 1001);
-    EXPECT_EQ(widths(db.grid1), (std::vector<int>{800, 500, 500, 1000, 800, 400, 400, 2600}));
-    EXPECT_EQ(titles(db.grid1), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign", "Type",
-                                             "DEL", "Description"}));
-    EXPECT_EQ(db.grid2.rows(), 1001);
-    EXPECT_EQ(widths(db.grid2), (std::vector<int>{-1, 2000, 700}));
-    EXPECT_EQ(titles(db.grid2), (QStringList{"Rec:", "Service:", "ID:"}));
-    EXPECT_EQ(db.grid3.rows(), 21);
-    EXPECT_EQ(widths(db.grid3), (std::vector<int>{400, 2000, 500}));
-    EXPECT_EQ(titles(db.grid3), (QStringList{"Bank", "Bank Name", "Type"}));
+    EXPECT_EQ(db.channelGrid.rows(), 1001);
+    EXPECT_EQ(widths(db.channelGrid), (std::vector<int>{800, 500, 500, 1000, 800, 400, 400, 2600}));
+    EXPECT_EQ(titles(db.channelGrid), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
+                                                   "Type", "DEL", "Description"}));
+    EXPECT_EQ(db.trunkIdGrid.rows(), 1001);
+    EXPECT_EQ(widths(db.trunkIdGrid), (std::vector<int>{-1, 2000, 700}));
+    EXPECT_EQ(titles(db.trunkIdGrid), (QStringList{"Rec:", "Service:", "ID:"}));
+    EXPECT_EQ(db.bankGrid.rows(), 21);
+    EXPECT_EQ(widths(db.bankGrid), (std::vector<int>{400, 2000, 500}));
+    EXPECT_EQ(titles(db.bankGrid), (QStringList{"Bank", "Bank Name", "Type"}));
 }
 
 TEST(DatabaseTest, NewFileResetsTableAndListThenSavesNumberedRecords) {
@@ -69,13 +69,13 @@ TEST(DatabaseTest, NewFileResetsTableAndListThenSavesNumberedRecords) {
     db.setChannelGridHeadings();
     db.channels[0].description = FieldValue::text("slot zero");
     db.channels[7].callSign = FieldValue::text("old");
-    db.grid1.setCell(7, 4, "old");
+    db.channelGrid.setCell(7, 4, "old");
 
     db.resetChannelTable();
 
-    EXPECT_EQ(widths(db.grid1), (std::vector<int>{800, 500, 500, 1000, 1500, 800, 600, 2100}));
-    EXPECT_EQ(titles(db.grid1), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign", "Type",
-                                             "DEL", "Description"}));
+    EXPECT_EQ(widths(db.channelGrid), (std::vector<int>{800, 500, 500, 1000, 1500, 800, 600, 2100}));
+    EXPECT_EQ(titles(db.channelGrid), (QStringList{"Record", "Channel", "Bank", "Frequency", "Call Sign",
+                                                   "Type", "DEL", "Description"}));
     EXPECT_EQ(db.channels[0].description, FieldValue::text("slot zero"));
     const FieldValue blank = FieldValue::text("");
     for (int slot = 1; slot <= 1000; ++slot) {
@@ -91,7 +91,7 @@ TEST(DatabaseTest, NewFileResetsTableAndListThenSavesNumberedRecords) {
                                      FieldValue::number(0)};
         ASSERT_EQ(db.channels[slot], expected) << slot;
         const QString n = QString::number(slot);
-        ASSERT_EQ(row(db.grid1, slot), (QStringList{n, n, "", "", "", "", "", ""}));
+        ASSERT_EQ(row(db.channelGrid, slot), (QStringList{n, n, "", "", "", "", "", ""}));
     }
 
     ASSERT_TRUE(db.saveChannelFile().ok);
@@ -111,9 +111,9 @@ TEST(DatabaseTest, StartUpWithoutDataFiles) {
     EXPECT_FALSE(db.loadChannelFile());
     EXPECT_FALSE(db.loadTrunkIdFile());
     for (int bank = 1; bank <= 20; ++bank)
-        EXPECT_EQ(row(db.grid3, bank), (QStringList{QString::number(bank), "", ""}));
-    EXPECT_EQ(row(db.grid1, 1), QStringList(8, QString()));
-    EXPECT_EQ(row(db.grid2, 1), QStringList(3, QString()));
+        EXPECT_EQ(row(db.bankGrid, bank), (QStringList{QString::number(bank), "", ""}));
+    EXPECT_EQ(row(db.channelGrid, 1), QStringList(8, QString()));
+    EXPECT_EQ(row(db.trunkIdGrid, 1), QStringList(3, QString()));
 }
 
 TEST(DatabaseTest, SavedFilesLoadIntoAFreshDatabase) {
@@ -137,11 +137,11 @@ TEST(DatabaseTest, SavedFilesLoadIntoAFreshDatabase) {
     ASSERT_TRUE(second.loadChannelFile());
     ASSERT_TRUE(second.loadTrunkIdFile());
     EXPECT_EQ(second.banks[3], first.banks[3]);
-    EXPECT_EQ(row(second.grid3, 3), (QStringList{"3", "Fire", "2"}));
+    EXPECT_EQ(row(second.bankGrid, 3), (QStringList{"3", "Fire", "2"}));
     EXPECT_EQ(second.trunkIds[2], first.trunkIds[2]);
-    EXPECT_EQ(row(second.grid2, 2), (QStringList{"2", "Dispatch", "2416"}));
+    EXPECT_EQ(row(second.trunkIdGrid, 2), (QStringList{"2", "Dispatch", "2416"}));
     EXPECT_EQ(second.channels[1], first.channels[1]);
-    EXPECT_EQ(row(second.grid1, 1), (QStringList{"1", "1", "", "04625925", "", "", "", ""}));
+    EXPECT_EQ(row(second.channelGrid, 1), (QStringList{"1", "1", "", "04625925", "", "", "", ""}));
 }
 
 // Each table has one writer: record and row change together, a slot outside the table changes nothing,
@@ -166,19 +166,20 @@ TEST(DatabaseTest, TheWritersKeepRecordAndRowInStepAndRememberUnsavedChanges) {
     channel.description = FieldValue::text("Marine");
     ASSERT_TRUE(db.setChannel(1000, channel, QString("1000"), QString("1000")));
     EXPECT_EQ(std::as_const(db.channels)[1000], channel);
-    EXPECT_EQ(row(db.grid1, 1000),
+    EXPECT_EQ(row(db.channelGrid, 1000),
               (QStringList{"1000", "1000", "20", "01563000", "CH16", "TF", "DN", "Marine"}));
     channel.channel = FieldValue::text("007");
     channel.bank = FieldValue::number(1);
     ASSERT_TRUE(db.setChannel(7, channel));
-    EXPECT_EQ(row(db.grid1, 7), (QStringList{"007", "007", "1", "01563000", "CH16", "TF", "DN", "Marine"}));
+    EXPECT_EQ(row(db.channelGrid, 7),
+              (QStringList{"007", "007", "1", "01563000", "CH16", "TF", "DN", "Marine"}));
     EXPECT_TRUE(db.channelsModified());
     EXPECT_FALSE(db.trunkIdsModified());
 
     ASSERT_TRUE(db.setTrunkId(5, {FieldValue::text("Fire"), FieldValue::text("2416")}));
-    EXPECT_EQ(row(db.grid2, 5), (QStringList{"5", "Fire", "2416"}));
+    EXPECT_EQ(row(db.trunkIdGrid, 5), (QStringList{"5", "Fire", "2416"}));
     ASSERT_TRUE(db.setBank(2, {FieldValue::text("Air"), FieldValue::text("0")}));
-    EXPECT_EQ(row(db.grid3, 2), (QStringList{"2", "Air", "0"}));
+    EXPECT_EQ(row(db.bankGrid, 2), (QStringList{"2", "Air", "0"}));
     EXPECT_TRUE(db.trunkIdsModified());
 
     const quint64 revision = db.channels.revision();
@@ -190,7 +191,7 @@ TEST(DatabaseTest, TheWritersKeepRecordAndRowInStepAndRememberUnsavedChanges) {
     }
     EXPECT_FALSE(db.setBank(21, {}));
     EXPECT_EQ(db.channels.revision(), revision) << "nothing outside the tables was touched";
-    EXPECT_EQ(row(db.grid1, 0)[0], "Record") << "the heading row is no record's row";
+    EXPECT_EQ(row(db.channelGrid, 0)[0], "Record") << "the heading row is no record's row";
 
     ASSERT_TRUE(db.saveChannelFile().ok);
     EXPECT_FALSE(db.channelsModified());

@@ -66,14 +66,14 @@ struct EditorFixture {
         std::vector<ChannelRecord> channels;
         std::vector<BankRecord> banks;
         std::vector<TrunkIdRecord> trunkIds;
-        std::vector<QStringList> grid1, grid2, grid3;
+        std::vector<QStringList> channelGrid, trunkIdGrid, bankGrid;
         std::vector<int> grid1Widths;
         bool operator==(const State&) const = default;
     };
     State state() const {
-        return {tableRecords(db.channels), tableRecords(db.banks), tableRecords(db.trunkIds),
-                gridRows(db.grid1),        gridRows(db.grid2),     gridRows(db.grid3),
-                gridWidths(db.grid1)};
+        return {tableRecords(db.channels), tableRecords(db.banks),   tableRecords(db.trunkIds),
+                gridRows(db.channelGrid),  gridRows(db.trunkIdGrid), gridRows(db.bankGrid),
+                gridWidths(db.channelGrid)};
     }
 };
 

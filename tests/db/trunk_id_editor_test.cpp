@@ -49,12 +49,12 @@ TEST_F(TrunkIdEditorTest, ShowAndStep) {
 TEST_F(TrunkIdEditorTest, UpdateChangesOneSlotAndOneRow) {
     EditorFixture::State expected = state();
     expected.trunkIds[12] = {FieldValue::text("Police"), FieldValue::text("2416")};
-    expected.grid2[12] = QStringList{"012", "Police", "2416"};
+    expected.trunkIdGrid[12] = QStringList{"012", "Police", "2416"};
 
     EXPECT_EQ(updateTrunkIdRecord(db, {"012", "Police", "2416"}), (EditResult{true, {}}));
 
     EXPECT_EQ(state(), expected);
-    EXPECT_EQ(gridRow(db.grid2, 12), (QStringList{"012", "Police", "2416"}));
+    EXPECT_EQ(gridRow(db.trunkIdGrid, 12), (QStringList{"012", "Police", "2416"}));
     ASSERT_TRUE(db.saveTrunkIdFile().ok);
     EXPECT_EQ(readBytes(db.trunkIdFilePath()), trunkIdFile(12, "\"Police\",\"2416\""));
 }
@@ -63,7 +63,7 @@ TEST_F(TrunkIdEditorTest, DeleteEmptiesTheSlotAndItsRow) {
     EXPECT_EQ(deleteTrunkIdRecord(db, "12"), (EditResult{true, {}}));
 
     EXPECT_EQ(db.trunkIds[12], (TrunkIdRecord{FieldValue::text(""), FieldValue::text("")}));
-    EXPECT_EQ(gridRow(db.grid2, 12), (QStringList{"", "", ""}));
+    EXPECT_EQ(gridRow(db.trunkIdGrid, 12), (QStringList{"", "", ""}));
     ASSERT_TRUE(db.saveTrunkIdFile().ok);
     EXPECT_EQ(readBytes(db.trunkIdFilePath()), trunkIdFile(12, "\"\",\"\""));
 }

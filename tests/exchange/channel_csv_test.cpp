@@ -80,7 +80,7 @@ TEST(ChannelCsv, ExportThenImportGivesTheSameChannels) {
 
     ChannelList into;
     ChannelTable& imported = into.channels;
-    const GridModel& grid = into.grid1;
+    const GridModel& grid = into.channelGrid;
     const CsvChannels read = readChannelsCsv(exportChannelsCsv(original).bytes);
     EXPECT_EQ(read.problems, QStringList());
     EXPECT_EQ(read.error, QString());
@@ -264,7 +264,7 @@ TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
     table[7].extra1 = FieldValue::number(0);
     table[8] = channel(FieldValue::text("008"), "01000000", "KEEP", "Untouched");
     table[9] = channel(FieldValue::text("x"), "01000000", "BAD", "No channel number");
-    const GridModel& grid = into.grid1;
+    const GridModel& grid = into.channelGrid;
     importChannels({{2, 7, "01544300", "NEW", "New seven"}, {3, 9, "01625500", "WX", "Weather"}}, into);
 
     ChannelRecord seven = channel(FieldValue::number(7), "01544300", "NEW", "New seven");
@@ -291,7 +291,7 @@ TEST(ChannelCsv, AChannelImportedIntoAnEmptySlotGetsItsBankAndFlags) {
     table[999].channel = FieldValue::number(999); // as New File leaves it
     for (FieldValue* field : {&table[999].bank, &table[999].frequency, &table[999].trunk, &table[999].delay})
         *field = FieldValue::text("");
-    const GridModel& grid = into.grid1;
+    const GridModel& grid = into.channelGrid;
     importChannels({{2, 1, "01544300", "A", ""},
                     {3, 60, "01544300", "B", ""},
                     {4, 120, "01544300", "C", ""},

@@ -179,7 +179,7 @@ TEST(GotoGridChannel, SendsTheChannelItsSlotHolds) {
     // Saved after a download and loaded again, "000" reads as channel 1000.
     Database reloaded(QStringLiteral("/nonexistent"));
     ASSERT_TRUE(loadChannelFile(QStringLiteral(SCANWRIGHT_FIXTURES "/db/downloaded.scb"), reloaded.channels,
-                                reloaded.grid1));
+                                reloaded.channelGrid));
     ASSERT_EQ(reloaded.channels[1000].channel, FieldValue::number(1000));
 
     Database odd(QStringLiteral("/nonexistent"));

@@ -34,8 +34,8 @@ struct Download : TransferFixture {
             record.extra1 = FieldValue::number(1);
             record.extra2 = FieldValue::text(QStringLiteral("two"));
             record.extra3 = FieldValue::number(3);
-            database.grid1.setCell(slot, 4, QStringLiteral("CALL%1").arg(slot));
-            database.grid1.setCell(slot, 7, QStringLiteral("Description %1").arg(slot));
+            database.channelGrid.setCell(slot, 4, QStringLiteral("CALL%1").arg(slot));
+            database.channelGrid.setCell(slot, 7, QStringLiteral("Description %1").arg(slot));
         }
     }
 
@@ -91,7 +91,7 @@ TEST(ChannelDownloadOperation, ReadsAll1000ChannelsIntoTheirSlotsAndRows) {
     EXPECT_EQ(textOf(f.database.channels[1000].channel), "000");
     EXPECT_EQ(textOf(f.database.channels[1000].frequency), "01001000");
 
-    const GridModel& grid = f.database.grid1;
+    const GridModel& grid = f.database.channelGrid;
     const QStringList row1 = {"001", "001", "1", "01000001", "CALL1", "TF", "DF", "Description 1"};
     const QStringList row1000 = {"1000",     "1000", "20", "01001000",
                                  "CALL1000", "TF",   "DF", "Description 1000"};
@@ -110,7 +110,7 @@ TEST(ChannelDownloadOperation, BanksOf50Channels) {
                                          {951, 20}, {999, 20}, {1000, 20}};
     for (auto [channel, bank] : banks) {
         EXPECT_EQ(f.database.channels[channel].bank, FieldValue::number(bank)) << "channel " << channel;
-        EXPECT_EQ(f.database.grid1.cell(channel, 2), QString::number(bank)) << "row " << channel;
+        EXPECT_EQ(f.database.channelGrid.cell(channel, 2), QString::number(bank)) << "row " << channel;
     }
 }
 
@@ -154,7 +154,7 @@ TEST_P(MisansweredChannel, IsAskedAgainUntilItsOwnReplyCame) {
     EXPECT_EQ(f.commands().count("MA002"), c.asked);
     EXPECT_EQ(textOf(f.database.channels[2].frequency), "01000002");
     EXPECT_EQ(textOf(f.database.channels[5].frequency), "01000005");
-    EXPECT_EQ(f.database.grid1.cell(5, 3), "01000005");
+    EXPECT_EQ(f.database.channelGrid.cell(5, 3), "01000005");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MisansweredChannel, testing::ValuesIn(misanswers), [](const auto& info) {

@@ -15,8 +15,8 @@ struct TrunkIds : TransferFixture {
         for (int record = 1; record <= 1000; ++record) {
             database.trunkIds[record] = {FieldValue::text(QStringLiteral("Service %1").arg(record)),
                                          FieldValue::text(idOf(record))};
-            database.grid2.setCell(record, 1, QStringLiteral("Service %1").arg(record));
-            database.grid2.setCell(record, 2, idOf(record));
+            database.trunkIdGrid.setCell(record, 1, QStringLiteral("Service %1").arg(record));
+            database.trunkIdGrid.setCell(record, 2, idOf(record));
         }
         for (int slot = 1; slot <= 10; ++slot)
             radio.handleCommand("IC A" + QByteArray::number(slot % 10) + " 90000" +
@@ -56,13 +56,13 @@ TEST(TrunkIdDownload, FillsTenRecordsFromTheStartAndTheStatusPollRunsAgain) {
     for (int record = 5; record <= 14; ++record) {
         const QString id = QStringLiteral("90000%1").arg((record - 4) % 10);
         EXPECT_EQ(f.database.trunkIds[record].id, FieldValue::text(id)) << "record " << record;
-        EXPECT_EQ(f.database.grid2.cell(record, 2), id) << "row " << record;
+        EXPECT_EQ(f.database.trunkIdGrid.cell(record, 2), id) << "row " << record;
         EXPECT_EQ(f.database.trunkIds[record].service,
                   FieldValue::text(QStringLiteral("Service %1").arg(record)));
     }
     EXPECT_EQ(f.database.trunkIds[4].id, FieldValue::text(idOf(4)));
     EXPECT_EQ(f.database.trunkIds[15].id, FieldValue::text(idOf(15)));
-    EXPECT_EQ(f.database.grid2.cell(15, 2), idOf(15));
+    EXPECT_EQ(f.database.trunkIdGrid.cell(15, 2), idOf(15));
     EXPECT_EQ(f.polls(), (PollsOn{.status = true, .autoMode = true}));
     EXPECT_EQ(f.progress.value(2), "Reading ID 3 of 10 into record 7");
 }
