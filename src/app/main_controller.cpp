@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 
 #include "app/caption_button.h"
+#include "app/channel_entry.h"
 #include "app/clock_status_bar.h"
 #include "app/display_field.h"
 #include "app/files_window.h"
@@ -255,6 +256,7 @@ void MainController::bindGrids() {
     const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.grid1},
                                                         {mainWindow->trunkIdGrid, &data.grid2},
                                                         {mainWindow->bankGrid, &data.grid3}};
+    data.grid1.setCellMark(markUnreadableFrequency);
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();
