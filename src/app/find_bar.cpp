@@ -22,11 +22,10 @@ constexpr int ButtonWidth = 60;
 } // namespace
 
 FindBar::FindBar(QWidget* list, QWidget* parent)
-    : QFrame(parent)
+    : QGroupBox(parent)
     , list(list) {
     setObjectName(QStringLiteral("fraFind"));
     setAccessibleName(QStringLiteral("Find in the channel list"));
-    setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     field = makeField(QStringLiteral("txtFind"), {}, this);
     field->setPlaceholderText(QStringLiteral("Frequency, call sign or description"));
@@ -42,6 +41,7 @@ FindBar::FindBar(QWidget* list, QWidget* parent)
     connect(closeButton, &QAbstractButton::clicked, this, &FindBar::dismiss);
     field->installEventFilter(this);
     list->installEventFilter(this);
+    followList();
     hide();
 }
 
@@ -72,7 +72,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QFrame::eventFilter(watched, event);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void FindBar::followList() {

@@ -234,8 +234,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 73 controls around them.
-    EXPECT_EQ(checked, 124);
+    // The 24 keys, the 20 bank indicators, 7 display fields and panels, and 76 controls around them.
+    EXPECT_EQ(checked, 127);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
