@@ -1,17 +1,12 @@
 #include "app/channel_entry.h"
 
+#include "db/data_files.h"
 #include "db/text_check.h"
 #include "link/radio_frequency.h"
 
 #include <QColor>
 
 namespace scanwright {
-
-namespace {
-
-constexpr int FrequencyColumn = 3;
-
-} // namespace
 
 ChannelEntryResult updateChannelEntry(Database& db, ChannelEditorFields fields) {
     const SlotChoice choice = typedSlot(fields.channel, QStringLiteral("channel"), ChannelTable::Slots);
@@ -29,7 +24,8 @@ ChannelEntryResult updateChannelEntry(Database& db, ChannelEditorFields fields) 
 }
 
 QVariant markUnreadableFrequency(int column, const QString& text, int role) {
-    if (column != FrequencyColumn || (role != Qt::ToolTipRole && role != Qt::ForegroundRole))
+    if (column != static_cast<int>(ChannelColumn::Frequency) ||
+        (role != Qt::ToolTipRole && role != Qt::ForegroundRole))
         return {};
     const QString problem = storedFrequencyProblem(text);
     if (problem.isEmpty())

@@ -7,8 +7,6 @@
 
 namespace scanwright {
 
-class GridModel;
-
 // What Update on the channel editor did.
 struct ChannelEntryResult {
     EditResult edit;

@@ -1,5 +1,6 @@
 #include "app/channel_find.h"
 
+#include "db/data_files.h"
 #include "db/grid_model.h"
 #include "link/radio_frequency.h"
 
@@ -7,10 +8,9 @@ namespace scanwright {
 
 namespace {
 
-// The columns of the channel list that Find looks at.
-constexpr int FrequencyColumn = 3;
-constexpr int CallSignColumn = 4;
-constexpr int DescriptionColumn = 7;
+QString cellOf(const GridModel& list, int row, ChannelColumn column) {
+    return list.cell(row, static_cast<int>(column));
+}
 
 } // namespace
 
@@ -22,10 +22,10 @@ FindResult findChannel(const GridModel& list, const QString& typed, int afterRow
     const FrequencyEntry entry = readFrequencyEntry(text);
     const QString frequency = entry.problem.isEmpty() ? entry.radioForm : QString();
     const auto matches = [&](int row) {
-        const QString stored = list.cell(row, FrequencyColumn);
+        const QString stored = cellOf(list, row, ChannelColumn::Frequency);
         return (!frequency.isEmpty() && stored == frequency) || stored == text ||
-               list.cell(row, CallSignColumn).contains(text, Qt::CaseInsensitive) ||
-               list.cell(row, DescriptionColumn).contains(text, Qt::CaseInsensitive);
+               cellOf(list, row, ChannelColumn::CallSign).contains(text, Qt::CaseInsensitive) ||
+               cellOf(list, row, ChannelColumn::Description).contains(text, Qt::CaseInsensitive);
     };
     const int start = afterRow >= 0 && afterRow <= rows ? afterRow : 0;
     for (int step = 1; step <= rows; ++step) {

@@ -33,11 +33,15 @@ QList<QByteArray> trunkSetup(const ChannelRecord& slot, const BankTable& banks) 
             keyCommand(Key::Enter)};
 }
 
-// "5, 9 and 12".
+// "5, 9 and 12"; past a screenful of numbers, the first ones and how many more.
 QString slotList(const QList<int>& slotNumbers) {
+    constexpr qsizetype Named = 20;
     QStringList numbers;
-    for (const int slot : slotNumbers)
+    for (const int slot : slotNumbers.mid(0, Named))
         numbers << QString::number(slot);
+    if (slotNumbers.size() > Named)
+        return numbers.join(QStringLiteral(", ")) +
+               QStringLiteral(" and %1 more").arg(slotNumbers.size() - Named);
     const QString last = numbers.takeLast();
     return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }

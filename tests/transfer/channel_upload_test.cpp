@@ -331,6 +331,18 @@ TEST(ChannelUploadOperation, RefusedWhenEveryChannelHasAFrequencyTheRadioCannotT
               "not one the radio takes (fix it in the channel editor): 8.");
 }
 
+TEST(ChannelUploadOperation, NamesTheFirstTwentySlotsLeftOutForTheirFrequencyAndCountsTheRest) {
+    TransferFixture f;
+    for (int slot = 1; slot <= 25; ++slot)
+        f.database.channels[slot] = {
+            FieldValue::number(slot), {}, text("155.1234"), {}, {}, {}, {}, {}, {}, {}};
+    EXPECT_EQ(
+        uploadChannels(f.session, f.database).refusal,
+        "There is nothing to upload that the radio takes. Slots left out, their frequency not one the "
+        "radio takes (fix it in the channel editor): 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+        "16, 17, 18, 19, 20 and 5 more.");
+}
+
 TEST(ChannelUploadOperation, TellsOfTrunkedChannelsSentWithoutTheirSetup) {
     SmallTable f;
     f.database.banks[13].type = text("0");
