@@ -1,7 +1,10 @@
 #include "app/caption_button.h"
+#include "app/channel_entry.h"
+#include "app/channel_find.h"
 #include "app/clock_status_bar.h"
 #include "app/editor_fields.h"
 #include "app/files_window.h"
+#include "app/find_bar.h"
 #include "app/main_controller.h"
 #include "app/report_printer.h"
 #include "db/channel_report.h"
@@ -112,8 +115,10 @@ void MainController::bindEditors() {
             w.channelGrid->scrollTo(cell);
         }
     });
-    connect(w.updateChannelButton, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(updateChannelRecord(data, channelEditorFields(w))); });
+    connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w, say] {
+        const ChannelEntryResult result = updateChannelEntry(data, channelEditorFields(w));
+        say(result.edit.refusal.isEmpty() ? result.rounding : result.edit.refusal);
+    });
     connect(w.deleteChannelButton, &QAbstractButton::clicked, this,
             [this, &w, edited] { edited(deleteChannelRecord(data, w.channelNumberField->text())); });
     connect(w.saveChannelFileButton, &QAbstractButton::clicked, this, &MainController::saveChannels);
@@ -125,6 +130,22 @@ void MainController::bindEditors() {
         filesWindow->close();
     });
     connect(w.printChannelsButton, &QAbstractButton::clicked, this, &MainController::printChannelReport);
+
+    // Find goes down the channel list from the current row and on from the top after the last.
+    connect(w.channelFindBar, &FindBar::nextAsked, this, [this, &w, say] {
+        const QString typed = w.channelFindBar->field->text();
+        const FindResult found =
+            findChannel(data.channelGrid, typed, w.channelGrid->currentIndex().row() + 1);
+        if (!found.row) {
+            say(typed.trimmed().isEmpty() ? QString() : noChannelMatches(typed));
+            return;
+        }
+        say(found.wrapped ? QStringLiteral("Find reached the end of the list and went on from the top.")
+                          : QString());
+        const QModelIndex cell = data.channelGrid.index(*found.row - 1, 0);
+        w.channelGrid->setCurrentIndex(cell);
+        w.channelGrid->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    });
 
     // The bank editor in the "Bank Data" frame: Update writes Bank.dat at once.
     connect(w.bankGrid, &QAbstractItemView::clicked, this, [this, &w, gridRow](const QModelIndex& index) {

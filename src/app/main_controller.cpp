@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 
 #include "app/caption_button.h"
+#include "app/channel_entry.h"
 #include "app/clock_status_bar.h"
 #include "app/device_choice_list.h"
 #include "app/display_field.h"
@@ -281,6 +282,7 @@ void MainController::bindGrids() {
     const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.channelGrid},
                                                         {mainWindow->trunkIdGrid, &data.trunkIdGrid},
                                                         {mainWindow->bankGrid, &data.bankGrid}};
+    data.channelGrid.setCellMark(markUnreadableFrequency);
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();

@@ -82,6 +82,12 @@ void MainWindow::createMenus() {
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
 
+    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu->setObjectName(QStringLiteral("mnuEdit"));
+    findAction = editMenu->addAction(QStringLiteral("&Find"));
+    findAction->setObjectName(QStringLiteral("mnuFind"));
+    findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+
     // The legend only explains the flag codes of the channel list; its entries do nothing.
     legendMenu = menuBar()->addMenu(QStringLiteral("&Legend"));
     legendMenu->setObjectName(QStringLiteral("mnuLegend"));

@@ -22,6 +22,7 @@ class CaptionButton;
 class ClockStatusBar;
 class DeviceChoiceList;
 class DisplayField;
+class FindBar;
 class FrontPanel;
 class MessageLog;
 class MessagesWindow;
@@ -61,6 +62,8 @@ public:
 
     // Menus.
     QAction* exitAction;         // "&Exit", Ctrl+Q
+    QMenu* editMenu;             // "&Edit"
+    QAction* findAction;         // "&Find", Ctrl+F: the find bar over the channel list
     QMenu* legendMenu;           // "&Legend"
     QMenu* viewMenu;             // "&View"
     QAction* messagesAction;     // "Messages"
@@ -105,6 +108,7 @@ public:
     QLineEdit* gotoRecordField;
     QLabel* channelListHint;
     QTableView* channelGrid;
+    FindBar* channelFindBar;               // over the bottom of the channel list, shown by Find
     CaptionButton* exportCsvButton;        // "Export CSV…"
     CaptionButton* importCsvButton;        // "Import CSV…"
     CaptionButton* compareWithRadioButton; // "Compare with Radio"

@@ -1,10 +1,12 @@
 #include "app/caption_button.h"
 #include "app/control_factory.h"
+#include "app/find_bar.h"
 #include "app/main_window.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -41,6 +43,7 @@ QWidget* MainWindow::createFrequenciesPage() {
                                  QRect(6, 40, 500, 14), page);
     channelGrid =
         makeGrid(QStringLiteral("Grid1"), QStringLiteral("Channel list"), QRect(6, 58, 500, 152), page);
+    channelFindBar = new FindBar(channelGrid, page);
 
     updateChannelButton =
         makeButton(QStringLiteral("Command5"), QStringLiteral("Update"), QRect(514, 14, 100, 24), page);

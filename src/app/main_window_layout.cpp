@@ -1,4 +1,5 @@
 #include "app/caption_button.h"
+#include "app/find_bar.h"
 #include "app/front_panel.h"
 #include "app/main_window.h"
 #include "app/radio_key.h"
@@ -175,6 +176,11 @@ void MainWindow::bindKeys() {
                                                              {gotoRecordField, gotoRecordButton}};
     for (const auto& [field, button] : pressed)
         connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+
+    connect(findAction, &QAction::triggered, this, [this] {
+        setCurrentPage(pageTabs->indexOf(channelGrid->parentWidget()));
+        channelFindBar->open();
+    });
 
     saveChannelsAction = new QAction(QStringLiteral("Save File"), this);
     saveChannelsAction->setObjectName(QStringLiteral("actionSaveChannels"));

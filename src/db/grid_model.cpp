@@ -1,6 +1,7 @@
 #include "db/grid_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace scanwright {
 
@@ -42,7 +43,13 @@ void GridModel::setCell(int row, int column, const QString& text) {
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, column, column);
     else
-        emit dataChanged(index(row - 1, column), index(row - 1, column), {Qt::DisplayRole});
+        emit dataChanged(index(row - 1, column), index(row - 1, column));
+}
+
+void GridModel::setCellMark(CellMark mark) {
+    beginResetModel();
+    cellMark = std::move(mark);
+    endResetModel();
 }
 
 void GridModel::setColumnWidthTwips(int column, int twips) {
@@ -65,9 +72,11 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
-    return cell(index.row() + 1, index.column());
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return cell(index.row() + 1, index.column());
+    return cellMark ? cellMark(index.column(), cell(index.row() + 1, index.column()), role) : QVariant();
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {

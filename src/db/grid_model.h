@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace scanwright {
@@ -25,6 +26,11 @@ public:
     QString cell(int row, int column) const;                // "" outside the grid
     void setCell(int row, int column, const QString& text); // ignored outside the grid
 
+    // What the views are told about a cell beyond its text (a tooltip, a colour), from the cell's column
+    // and text; an empty QVariant for nothing. The text itself is never changed.
+    using CellMark = std::function<QVariant(int column, const QString& text, int role)>;
+    void setCellMark(CellMark mark);
+
     void setColumnWidthTwips(int column, int twips); // ignored outside the grid
     int columnWidthTwips(int column) const;          // -1: the view's default width
 
@@ -44,6 +50,7 @@ private:
     int columnTotal = 0;
     std::vector<QString> cells;
     std::vector<int> widths;
+    CellMark cellMark;
 };
 
 } // namespace scanwright

@@ -124,26 +124,18 @@ std::optional<int> rowLocation(const CsvRecord& record, const Columns& columns, 
 
 // The radio's form of the row's frequency, rounded to the radio's steps, or why there is none.
 std::optional<QString> rowFrequency(const QString& frequency, QString& problem, QStringList& changes) {
-    if (frequency.isEmpty()) {
+    if (frequency.isEmpty() || megahertzToHz(frequency) == 0) {
         problem = QStringLiteral("no frequency");
         return std::nullopt;
     }
-    const std::optional<qint64> hz = megahertzToRadioStep(frequency);
-    if (!hz) {
-        problem = QStringLiteral("\"%1\" is not a frequency in MHz").arg(frequency);
+    const FrequencyEntry entry = readFrequencyEntry(frequency);
+    if (!entry.problem.isEmpty()) {
+        problem = entry.problem;
         return std::nullopt;
     }
-    const std::optional<qint64> exact = megahertzToHz(frequency);
-    if (exact && *exact == 0) {
-        problem = QStringLiteral("no frequency");
-        return std::nullopt;
-    }
-    if (problem = radioFrequencyProblem(*hz); !problem.isEmpty())
-        return std::nullopt;
-    if (exact != hz)
-        changes << QStringLiteral("%1 MHz was rounded to %2 MHz, the radio's nearest step of 100 Hz")
-                       .arg(frequency, hzToMegahertz(*hz));
-    return radioForm(*hz);
+    if (!entry.rounding.isEmpty())
+        changes << entry.rounding;
+    return entry.radioForm;
 }
 
 RowReading readRow(const CsvRecord& record, const Columns& columns, std::optional<int> placedAt) {

@@ -47,9 +47,15 @@ std::optional<std::pair<QStringView, QStringView>> megahertzParts(QStringView te
     const QStringView fraction = point < 0 ? QStringView() : number.mid(point + 1);
     if (whole.isEmpty() && fraction.isEmpty())
         return std::nullopt;
-    if (!allDigits(whole) || !allDigits(fraction) || whole.size() > MaxMegahertzDigits)
+    if (!allDigits(whole) || !allDigits(fraction))
         return std::nullopt;
-    return std::pair{whole, fraction};
+    // Leading zeros say nothing ("0150.0" is 150 MHz).
+    QStringView significant = whole;
+    while (significant.size() > 1 && significant.front() == u'0')
+        significant = significant.mid(1);
+    if (significant.size() > MaxMegahertzDigits)
+        return std::nullopt;
+    return std::pair{significant, fraction};
 }
 
 } // namespace
@@ -107,6 +113,35 @@ QString radioFrequencyProblem(qint64 hz) {
 
 QString radioForm(qint64 hz) {
     return QStringLiteral("%1").arg(hz / RadioStepHz, RadioFormDigits, 10, QLatin1Char('0'));
+}
+
+FrequencyEntry readFrequencyEntry(QStringView typed) {
+    const QStringView text = typed.trimmed();
+    // Eight digits are the radio's form: as megahertz they would be far beyond any radio.
+    if (const std::optional<qint64> hz = radioFormToHz(text)) {
+        if (QString problem = radioFrequencyProblem(*hz); !problem.isEmpty())
+            return {{}, {}, problem};
+        return {text.toString(), {}, {}};
+    }
+    const std::optional<qint64> hz = megahertzToRadioStep(text);
+    if (!hz)
+        return {{}, {}, QStringLiteral("\"%1\" is not a frequency in MHz").arg(text)};
+    if (QString problem = radioFrequencyProblem(*hz); !problem.isEmpty())
+        return {{}, {}, problem};
+    QString rounding;
+    if (megahertzToHz(text) != hz)
+        rounding = QStringLiteral("%1 MHz was rounded to %2 MHz, the radio's nearest step of 100 Hz")
+                       .arg(text, hzToMegahertz(*hz));
+    return {radioForm(*hz), rounding, {}};
+}
+
+QString storedFrequencyProblem(QStringView stored) {
+    if (stored.isEmpty())
+        return {};
+    const std::optional<qint64> hz = radioFormToHz(stored);
+    if (!hz)
+        return QStringLiteral("\"%1\" is not the radio's eight digits of a frequency").arg(stored);
+    return *hz == 0 ? QString() : radioFrequencyProblem(*hz);
 }
 
 QString bandMode(qint64 hz) {

@@ -36,6 +36,21 @@ QString radioFrequencyProblem(qint64 hz);
 // The radio's 8-digit form of `hz`, which must be a frequency the radio can hold.
 QString radioForm(qint64 hz);
 
+// A frequency as people type it into a field or a list: megahertz ("462.5625"; "155.12345" rounded to
+// the radio's steps of 100 Hz, halves upwards; "150" whole megahertz) or the radio's own eight digits
+// ("04625625"), from 25 to 1300 MHz.
+struct FrequencyEntry {
+    QString radioForm; // the radio's eight digits; empty when the entry is refused
+    QString rounding;  // how a finer entry was rounded, in plain words; empty when taken as typed
+    QString problem;   // why the entry is refused, in plain words; empty when it is taken
+    bool operator==(const FrequencyEntry&) const = default;
+};
+FrequencyEntry readFrequencyEntry(QStringView typed);
+
+// Why a frequency as the tables store it cannot go to the radio, in plain words; empty for the radio's
+// eight digits of a frequency it receives, and for "" and "00000000", a channel that holds no frequency.
+QString storedFrequencyProblem(QStringView stored);
+
 // The mode the radio receives on `hz`: "AM" in the aircraft band (108 to 137 MHz), "FM" elsewhere.
 QString bandMode(qint64 hz);
 

@@ -1,5 +1,7 @@
 #include "link/wire_forms.h"
 
+#include "link/radio_frequency.h"
+
 #include <algorithm>
 
 namespace scanwright {
@@ -13,11 +15,7 @@ constexpr int FractionDigits = 4;
 constexpr int RadioFormDigits = 8;
 // The radio's form counts in units of 100 Hz: 10000 to the megahertz.
 constexpr qint64 UnitsPerMegahertz = 10000;
-constexpr qint64 LowestUnits = 25 * UnitsPerMegahertz;
-constexpr qint64 HighestUnits = 1300 * UnitsPerMegahertz;
 constexpr qint64 FirstFourDigitUnits = 1000 * UnitsPerMegahertz;
-// More whole megahertz digits than this, leading zeros aside, are outside the radio's range.
-constexpr qsizetype MaxMegahertzDigits = 4;
 
 bool hasPoint(const QString& text) {
     return text.contains(QLatin1Char('.'));
@@ -26,10 +24,6 @@ bool hasPoint(const QString& text) {
 // Decimal digits 0 to 9 only: a digit of another script is no digit on the wire.
 bool allDigits(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-QString radioForm(qint64 units) {
-    return QStringLiteral("%1").arg(units, RadioFormDigits, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -88,21 +82,7 @@ QString toDisplayFrequency(const QString& frequency) {
 }
 
 QString toRadioFrequency(const QString& typed) {
-    const QString text = typed.trimmed();
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    QStringView whole = point < 0 ? QStringView(text) : QStringView(text).left(point);
-    const QStringView fraction = point < 0 ? QStringView() : QStringView(text).mid(point + 1);
-    if (whole.isEmpty() || !allDigits(whole) || !allDigits(fraction))
-        return {};
-    while (whole.size() > 1 && whole.front() == u'0')
-        whole = whole.mid(1);
-    if (whole.size() > MaxMegahertzDigits)
-        return {};
-    const QString decimals = fraction.left(FractionDigits).toString().leftJustified(FractionDigits, u'0');
-    const qint64 units = whole.toLongLong() * UnitsPerMegahertz + decimals.toLongLong();
-    if (units < LowestUnits || units > HighestUnits)
-        return {};
-    return radioForm(units);
+    return readFrequencyEntry(typed).radioForm;
 }
 
 QString toTypedFrequency(const QString& radio) {

@@ -36,13 +36,15 @@ int bankFromLetter(QChar letter);
 // not "5.0.0000"). Any other text stays unchanged, a frequency of 1000 MHz or more ("12400000") included.
 QString toDisplayFrequency(const QString& frequency);
 
-// A frequency typed in megahertz to radio form: digits with at most one point, blanks around them
-// allowed, from 25 to 1300 MHz, what the radio receives.
+// A frequency typed in megahertz, or the radio's own eight digits, to radio form, as readFrequencyEntry
+// reads it: digits with at most one point, blanks around them allowed, from 25 to 1300 MHz.
 //   "46.6100" -> "00466100"    "462.5925" -> "04625925"    "1240.0000" -> "12400000"
 //   "150" -> "01500000" (no point: whole megahertz)          "46.25" -> "00462500"
-// Digits after the fourth decimal are dropped ("46.25625" -> "00462562"). Anything else gives "": an
-// empty text, letters, a second point, a frequency outside 25 to 1300 MHz ("462500", "10.0000").
-// The radio answers "NG" to a frequency in any other form, so "" is for the caller to refuse.
+//   "04625925" -> "04625925" (eight digits: the radio's form)
+// A fifth decimal rounds to the radio's steps of 100 Hz, halves upwards ("46.25625" -> "00462563").
+// Anything else gives "": an empty text, letters, a second point, a frequency outside 25 to 1300 MHz
+// ("462500", "10.0000"). The radio answers "NG" to a frequency in any other form, so "" is for the
+// caller to refuse.
 QString toRadioFrequency(const QString& typed);
 
 // Radio form to the form a user types into a frequency field, which toRadioFrequency takes back:

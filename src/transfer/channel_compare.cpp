@@ -40,6 +40,7 @@ std::optional<bool> delayOf(const FieldValue& flag) {
 struct Source {
     int slot = 0;
     std::optional<UploadChannel> upload;
+    QString leftOut; // why the upload leaves out a slot that names a channel it writes
 };
 
 std::map<int, Source> sourcesOf(const ChannelTable& program, const BankTable& banks) {
@@ -49,9 +50,15 @@ std::map<int, Source> sourcesOf(const ChannelTable& program, const BankTable& ba
         std::optional<UploadChannel> upload = planSlotUpload(record, banks);
         if (upload) {
             const int channel = upload->channel;
-            sources[channel] = {slot, std::move(upload)};
+            sources[channel] = {slot, std::move(upload), {}};
+        } else if (const std::optional<int> channel = uploadedChannel(record)) {
+            // The upload passes over it, so the channel keeps what an earlier slot writes, if any.
+            sources.try_emplace(*channel,
+                                Source{slot, std::nullopt,
+                                       QStringLiteral("the list's frequency is not one the radio "
+                                                      "takes, so an upload leaves the channel out")});
         } else if (radioChannelOf(record.channel) == LastChannel) {
-            sources[LastChannel] = {slot, std::nullopt};
+            sources[LastChannel] = {slot, std::nullopt, {}};
         }
     }
     return sources;
@@ -82,6 +89,8 @@ ChannelDifference differenceOf(int channel, const Source& source, const ChannelR
             difference.upload = *source.upload;
         if (difference.program.trunked && !setsTrunk && !difference.radio.trunked)
             difference.unchanged << trunkSetupMissing(record);
+    } else if (!source.leftOut.isEmpty()) {
+        difference.unchanged << source.leftOut;
     } else if (difference.program != difference.radio) {
         difference.unchanged << QStringLiteral("an upload does not write channel 1000");
     }

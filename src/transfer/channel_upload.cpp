@@ -3,9 +3,12 @@
 #include "db/channel_number.h"
 #include "db/data_store.h"
 #include "link/commands.h"
+#include "link/radio_frequency.h"
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
+
+#include <QStringList>
 
 namespace scanwright {
 
@@ -28,6 +31,27 @@ QList<QByteArray> trunkSetup(const ChannelRecord& slot, const BankTable& banks) 
         return {};
     return {trunkTypeCommand(bankLetter(*bank), type), trunkProgramKeyCommand(), bankEntryCommand(*bank),
             keyCommand(Key::Enter)};
+}
+
+// "5, 9 and 12"; past a screenful of numbers, the first ones and how many more.
+QString slotList(const QList<int>& slotNumbers) {
+    constexpr qsizetype Named = 20;
+    QStringList numbers;
+    for (const int slot : slotNumbers.mid(0, Named))
+        numbers << QString::number(slot);
+    if (slotNumbers.size() > Named)
+        return numbers.join(QStringLiteral(", ")) +
+               QStringLiteral(" and %1 more").arg(slotNumbers.size() - Named);
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString unreadableFrequencies(const UploadPlan& plan) {
+    if (plan.unreadableFrequencySlots.isEmpty())
+        return {};
+    return QStringLiteral(" Slots left out, their frequency not one the radio takes (fix it in the channel "
+                          "editor): %1.")
+        .arg(slotList(plan.unreadableFrequencySlots));
 }
 
 class ChannelUpload : public TransferOperation {
@@ -80,7 +104,7 @@ private:
                 QStringLiteral(" Trunked channels sent without their bank's trunk setup, their bank not 1 "
                                "to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): %1.")
                     .arg(plan.trunkedWithoutSetup);
-        return text;
+        return text + unreadableFrequencies(plan);
     }
 
     UploadPlan plan;
@@ -88,9 +112,16 @@ private:
 
 } // namespace
 
-std::optional<UploadChannel> planSlotUpload(const ChannelRecord& record, const BankTable& banks) {
+std::optional<int> uploadedChannel(const ChannelRecord& record) {
     const std::optional<int> channel = radioChannelOf(record.channel);
     if (!channel || *channel < 1 || *channel > LastUploaded)
+        return std::nullopt;
+    return channel;
+}
+
+std::optional<UploadChannel> planSlotUpload(const ChannelRecord& record, const BankTable& banks) {
+    const std::optional<int> channel = uploadedChannel(record);
+    if (!channel || !storedFrequencyProblem(record.frequency.toText()).isEmpty())
         return std::nullopt;
     const QByteArray program = programChannelCommand(channelOnWire(*channel), record.frequency.toText());
     if (record.trunk.toText() != QLatin1String("TN"))
@@ -112,7 +143,10 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
         const ChannelRecord& record = channels[slot];
         std::optional<UploadChannel> upload = planSlotUpload(record, banks);
         if (!upload) {
-            ++plan.skippedSlots;
+            if (uploadedChannel(record))
+                plan.unreadableFrequencySlots.append(slot);
+            else
+                ++plan.skippedSlots;
             continue;
         }
         if (record.trunk.toText() == QLatin1String("TN") && !carriesTrunkSetup(*upload))
@@ -124,6 +158,9 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
 
 TransferRequest uploadChannels(RadioSession& session, const Database& database) {
     UploadPlan plan = planChannelUpload(database.channels, database.banks);
+    if (plan.channels.isEmpty() && !plan.unreadableFrequencySlots.isEmpty())
+        return {nullptr, QStringLiteral("There is nothing to upload that the radio takes.") +
+                             unreadableFrequencies(plan)};
     if (plan.channels.isEmpty())
         return {nullptr, QStringLiteral("There is nothing to upload: no slot of the channel list holds a "
                                         "channel number from 1 to 999.")};

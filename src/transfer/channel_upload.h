@@ -27,14 +27,21 @@ struct UploadPlan {
     // Slots 1..999 whose channel is not a whole number from 1 to 999 (never filled, empty, "1000",
     // text): sending them would program some other channel, or channel 1000 with nothing.
     int skippedSlots = 0;
+    // Slots left out because their frequency is not the radio's eight digits of one it receives (a file
+    // written by hand or by another program may hold "155.1234"): the radio would refuse the "PM".
+    QList<int> unreadableFrequencySlots;
     // Trunked channels sent with their "PM" alone, because their bank is not 1 to 20 or the bank's
     // trunk type is not "1" to "6": there is no trunk setup to send for them.
     int trunkedWithoutSetup = 0;
     bool operator==(const UploadPlan&) const = default;
 };
 
+// The radio channel a slot programs by its number, 1 to 999, whatever its frequency holds; nothing for a
+// slot whose channel is any other number or text.
+std::optional<int> uploadedChannel(const ChannelRecord& record);
+
 // What the upload sends for one slot, as planChannelUpload plans it; nothing for a slot whose channel
-// is not a whole number from 1 to 999.
+// is not a whole number from 1 to 999 or whose frequency the radio cannot take.
 std::optional<UploadChannel> planSlotUpload(const ChannelRecord& record, const BankTable& banks);
 // Whether the commands set up the bank's trunking before the "PM": the channel is written as a
 // trunked one.
@@ -48,7 +55,8 @@ bool carriesTrunkSetup(const UploadChannel& upload);
 //   trunked "TN", bank 13 of type "2":                TR M 2, KEY13H, KEY02 13, KEY04,
 //                                                     PM601 04655500, KEY13
 //
-// The bank's trunk setup goes out again for every trunked channel of the bank.
+// The bank's trunk setup goes out again for every trunked channel of the bank. A slot whose frequency is
+// neither empty nor the radio's eight digits of a frequency it receives is left out and named.
 UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks);
 
 // Upload Channels: the plan, one channel after the other with the session's upload pause after each.

@@ -237,8 +237,8 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 8 display fields and panels, and 74 controls around them.
-    EXPECT_EQ(checked, 126);
+    // The 24 keys, the 20 bank indicators, 8 display fields and panels, and 77 controls around them.
+    EXPECT_EQ(checked, 129);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
@@ -340,7 +340,7 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
     for (const QAction* action : window.menuBar()->actions()) {
         topLevel << action->text();
     }
-    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Legend", "&View", "&Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Edit", "&Legend", "&View", "&Help"}));
     EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
     EXPECT_EQ(window.messagesAction->text(), "Messages");

@@ -87,3 +87,77 @@ TEST(RadioFrequency, AircraftBandIsAm) {
 
 } // namespace
 } // namespace scanwright
+
+namespace scanwright {
+namespace {
+
+// What a frequency field, Tune Frequency and the CSV import take, and what they say about the rest.
+TEST(RadioFrequency, EntriesAreTakenRoundedOrRefused) {
+    const QString outside = QStringLiteral(" MHz is outside what the radio receives (25 to 1300 MHz)");
+    const QString rounded = QStringLiteral(" MHz, the radio's nearest step of 100 Hz");
+    const struct {
+        const char* typed;
+        FrequencyEntry entry;
+    } cases[] = {
+        // Taken as typed: megahertz, or the radio's eight digits.
+        {"155.1234", {"01551234", "", ""}},
+        {"462.5625", {"04625625", "", ""}},
+        {" 462.5625 ", {"04625625", "", ""}},
+        {"462.562500", {"04625625", "", ""}},
+        {"150", {"01500000", "", ""}},
+        {"0150.0", {"01500000", "", ""}},
+        {"25", {"00250000", "", ""}},
+        {"1300", {"13000000", "", ""}},
+        {"01551234", {"01551234", "", ""}},
+        {" 12400000 ", {"12400000", "", ""}},
+        // Rounded to the radio's steps of 100 Hz, halves upwards, and said.
+        {"155.12345", {"01551235", "155.12345 MHz was rounded to 155.123500" + rounded, ""}},
+        {"155.12344", {"01551234", "155.12344 MHz was rounded to 155.123400" + rounded, ""}},
+        {"46.25625", {"00462563", "46.25625 MHz was rounded to 46.256300" + rounded, ""}},
+        {"1299.99995", {"13000000", "1299.99995 MHz was rounded to 1300.000000" + rounded, ""}},
+        // Refused.
+        {"", {"", "", "\"\" is not a frequency in MHz"}},
+        {"hello", {"", "", "\"hello\" is not a frequency in MHz"}},
+        {"155,1234", {"", "", "\"155,1234\" is not a frequency in MHz"}},
+        {"155.12.34", {"", "", "\"155.12.34\" is not a frequency in MHz"}},
+        {"-155.1234", {"", "", "\"-155.1234\" is not a frequency in MHz"}},
+        {"155.1234 MHz", {"", "", "\"155.1234 MHz\" is not a frequency in MHz"}},
+        {"0155123", {"", "", "155123.000000" + outside}},
+        {"24.9999", {"", "", "24.999900" + outside}},
+        {"1300.0001", {"", "", "1300.000100" + outside}},
+        {"1300.00005", {"", "", "1300.000100" + outside}},
+        {"00100000", {"", "", "10.000000" + outside}},
+        {"13000001", {"", "", "1300.000100" + outside}},
+        {"00000000", {"", "", "0.000000" + outside}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const FrequencyEntry entry = readFrequencyEntry(QString::fromLatin1(c.typed));
+        EXPECT_EQ(entry.radioForm, c.entry.radioForm);
+        EXPECT_EQ(entry.rounding, c.entry.rounding);
+        EXPECT_EQ(entry.problem, c.entry.problem);
+    }
+}
+
+TEST(RadioFrequency, StoredFrequenciesTheRadioCannotTakeAreSaid) {
+    const struct {
+        const char* stored;
+        const char* problem;
+    } cases[] = {
+        {"04625625", ""},
+        {"12400000", ""},
+        {"", ""},
+        {"00000000", ""},
+        {"155.1234", "\"155.1234\" is not the radio's eight digits of a frequency"},
+        {"0155123", "\"0155123\" is not the radio's eight digits of a frequency"},
+        {" 04625625", "\" 04625625\" is not the radio's eight digits of a frequency"},
+        {"00100000", "10.000000 MHz is outside what the radio receives (25 to 1300 MHz)"},
+        {"99999999", "9999.999900 MHz is outside what the radio receives (25 to 1300 MHz)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storedFrequencyProblem(QString::fromLatin1(c.stored)), QString::fromLatin1(c.problem))
+            << c.stored;
+}
+
+} // namespace
+} // namespace scanwright

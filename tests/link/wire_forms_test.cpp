@@ -56,7 +56,8 @@ TEST(WireForms, ToRadioFrequencyGivesEightDigitsFrom25To1300MHz) {
         {"46.25", "00462500"},
         {"462.5", "04625000"},
         {"46.", "00460000"},
-        {"46.25625", "00462562"},
+        {"46.25625", "00462563"},
+        {"04625925", "04625925"},
         {" 46.6100 ", "00466100"},
         // 1000 MHz or more: eight digits with no leading zero, no point.
         {"1240.0000", "12400000"},

@@ -94,12 +94,20 @@ const CompareCase compareCases[] = {
          setRadio(r, 17, "04625500");
      },
      {sent(17, 17, {"04625625", false}, {"04625500", false}, {"PM017 04625625"})}},
-    {"text that is no radio frequency is sent as the upload sends it",
+    {"text that is no radio frequency is left out as the upload leaves it out",
      [](ChannelTable& p, BankTable&, ChannelTable& r) {
          setSlot(p, 17, FieldValue::number(17), "462.5625");
          setRadio(r, 17, "04625625");
      },
-     {sent(17, 17, {"462.5625", false}, {"04625625", false}, {"PM017 462.5625"})}},
+     {notSent(17, 17, {"462.5625", false}, {"04625625", false},
+              {"the list's frequency is not one the radio takes, so an upload leaves the channel out"})}},
+    {"a slot left out for its frequency leaves the channel to an earlier slot naming it",
+     [](ChannelTable& p, BankTable&, ChannelTable& r) {
+         setSlot(p, 17, FieldValue::number(17), "04625500");
+         setSlot(p, 20, FieldValue::number(17), "462.5625");
+         setRadio(r, 17, "04625500");
+     },
+     {}},
     {"trunked channel with its bank's setup, conventional in the radio",
      [](ChannelTable& p, BankTable& b, ChannelTable& r) {
          setSlot(p, 601, FieldValue::number(601), "04655500", "TN", FieldValue::number(13));

@@ -288,6 +288,61 @@ TEST(ChannelUploadOperation, RefusedWhenNoSlotHoldsAChannel) {
               "from 1 to 999.");
 }
 
+// A file written by hand loads as it stands; the upload sends none of its frequencies the radio would
+// refuse, and names their slots.
+TEST(ChannelUploadOperation, LeavesOutAndNamesSlotsWhoseFrequencyTheRadioCannotTake) {
+    SmallTable f;
+    const auto conventional = [](int channel, const char* frequency) {
+        return ChannelRecord{FieldValue::number(channel),
+                             FieldValue::number(1),
+                             text(frequency),
+                             {},
+                             text("TF"),
+                             text("DF"),
+                             {},
+                             {},
+                             {},
+                             {}};
+    };
+    f.database.channels[2] = conventional(2, "155.1234");
+    f.database.channels[3] = conventional(3, "00100000");
+    f.database.channels[4] = conventional(4, "00000000");
+    f.database.channels[40] = conventional(40, "hello");
+
+    const UploadPlan plan = planChannelUpload(f.database.channels, f.database.banks);
+    EXPECT_EQ(plan.unreadableFrequencySlots, (QList<int>{2, 3, 40}));
+    EXPECT_EQ(plan.skippedSlots, 992);
+
+    const Outcome outcome = f.run(uploadChannels(f.session, f.database));
+    EXPECT_EQ(outcome.text, "Sent 4 channels to the radio. Slots left out, holding no channel number from 1 "
+                            "to 999: 992. Slots left out, their frequency not one the radio takes (fix it in "
+                            "the channel editor): 2, 3 and 40.");
+    EXPECT_EQ(f.port->written(), "PM001 01554750\rPM004 00000000\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 "
+                                 "04655500\rKEY13\rPM999 \r");
+}
+
+TEST(ChannelUploadOperation, RefusedWhenEveryChannelHasAFrequencyTheRadioCannotTake) {
+    TransferFixture f;
+    f.database.channels[8] = {FieldValue::number(8), {}, text("462.5625"), {}, {}, {}, {}, {}, {}, {}};
+    const TransferRequest request = uploadChannels(f.session, f.database);
+    EXPECT_FALSE(request.operation);
+    EXPECT_EQ(request.refusal,
+              "There is nothing to upload that the radio takes. Slots left out, their frequency "
+              "not one the radio takes (fix it in the channel editor): 8.");
+}
+
+TEST(ChannelUploadOperation, NamesTheFirstTwentySlotsLeftOutForTheirFrequencyAndCountsTheRest) {
+    TransferFixture f;
+    for (int slot = 1; slot <= 25; ++slot)
+        f.database.channels[slot] = {
+            FieldValue::number(slot), {}, text("155.1234"), {}, {}, {}, {}, {}, {}, {}};
+    EXPECT_EQ(
+        uploadChannels(f.session, f.database).refusal,
+        "There is nothing to upload that the radio takes. Slots left out, their frequency not one the "
+        "radio takes (fix it in the channel editor): 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+        "16, 17, 18, 19, 20 and 5 more.");
+}
+
 TEST(ChannelUploadOperation, TellsOfTrunkedChannelsSentWithoutTheirSetup) {
     SmallTable f;
     f.database.banks[13].type = text("0");
