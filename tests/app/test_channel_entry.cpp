@@ -95,7 +95,7 @@ TEST(ChannelEntry, AChannelFieldThatNamesNoChannelIsToldBeforeTheFrequency) {
 // A file written by hand keeps what it holds; the list says which frequencies cannot go to the radio.
 TEST(ChannelEntry, TheListMarksFrequenciesTheRadioCannotTake) {
     ProgramOnFakeLine program;
-    writeFile(program.path("Pro2052.scb"), "1,1,\"04625625\",\"\",\"TF\",\"DF\",\"good\",0,0,0\r\n"
+    writeBytes(program.path("Pro2052.scb"), "1,1,\"04625625\",\"\",\"TF\",\"DF\",\"good\",0,0,0\r\n"
                                            "2,1,\"155.1234\",\"\",\"TF\",\"DF\",\"typed\",0,0,0\r\n"
                                            "3,1,\"\",\"\",\"TF\",\"DF\",\"empty\",0,0,0\r\n"
                                            "4,1,\"00100000\",\"\",\"TF\",\"DF\",\"low\",0,0,0\r\n");
