@@ -96,9 +96,9 @@ TEST(ChannelEntry, AChannelFieldThatNamesNoChannelIsToldBeforeTheFrequency) {
 TEST(ChannelEntry, TheListMarksFrequenciesTheRadioCannotTake) {
     ProgramOnFakeLine program;
     writeBytes(program.path("Pro2052.scb"), "1,1,\"04625625\",\"\",\"TF\",\"DF\",\"good\",0,0,0\r\n"
-                                           "2,1,\"155.1234\",\"\",\"TF\",\"DF\",\"typed\",0,0,0\r\n"
-                                           "3,1,\"\",\"\",\"TF\",\"DF\",\"empty\",0,0,0\r\n"
-                                           "4,1,\"00100000\",\"\",\"TF\",\"DF\",\"low\",0,0,0\r\n");
+                                            "2,1,\"155.1234\",\"\",\"TF\",\"DF\",\"typed\",0,0,0\r\n"
+                                            "3,1,\"\",\"\",\"TF\",\"DF\",\"empty\",0,0,0\r\n"
+                                            "4,1,\"00100000\",\"\",\"TF\",\"DF\",\"low\",0,0,0\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     const GridModel& list = program.controller->database().channelGrid;
     ASSERT_EQ(list.cell(2, 3), "155.1234");

@@ -74,9 +74,9 @@ TEST(ChannelFind, MatchesFrequencyCallSignAndDescription) {
 struct FindInTheWindow : ::testing::Test {
     FindInTheWindow() {
         writeBytes(program.path("Pro2052.scb"),
-                  "1,1,\"04625625\",\"KAB123\",\"TF\",\"DF\",\"Fire Dispatch\",0,0,0\r\n"
-                  "2,1,\"01551234\",\"WQX77\",\"TF\",\"DF\",\"County Roads\",0,0,0\r\n"
-                  "3,1,\"04625625\",\"kab999\",\"TF\",\"DF\",\"Fire Ground\",0,0,0\r\n");
+                   "1,1,\"04625625\",\"KAB123\",\"TF\",\"DF\",\"Fire Dispatch\",0,0,0\r\n"
+                   "2,1,\"01551234\",\"WQX77\",\"TF\",\"DF\",\"County Roads\",0,0,0\r\n"
+                   "3,1,\"04625625\",\"kab999\",\"TF\",\"DF\",\"Fire Ground\",0,0,0\r\n");
     }
     void SetUp() override {
         ASSERT_TRUE(program.controller->loadMainWindow());
