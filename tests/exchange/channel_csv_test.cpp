@@ -1,7 +1,7 @@
 #include "exchange/channel_csv.h"
 
-#include "db/printers.h"
 #include "exchange/csv_text.h"
+#include "support/printers.h"
 
 #include <QFile>
 #include <QStringEncoder>

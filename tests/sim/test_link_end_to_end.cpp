@@ -7,7 +7,7 @@
 #include "sim/radio_simulator.h"
 #include "support/scripted_operation.h"
 
-#include "byte_printing.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

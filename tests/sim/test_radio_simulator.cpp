@@ -1,7 +1,7 @@
 #include "sim/radio_simulator.h"
 
-#include "byte_printing.h"
 #include "device_side.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

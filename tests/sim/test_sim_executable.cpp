@@ -1,5 +1,5 @@
-#include "byte_printing.h"
 #include "device_side.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sim/simulated_radio.h"
 
-#include "byte_printing.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
