@@ -127,6 +127,7 @@ void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
         // really gone reports its hang-up, so only then is the line given up, and at once: its notifier
         // would otherwise wake the program again and again to read nothing.
         if (!hungUp(serial)) {
+            watchAgain();
             return;
         }
 #else
@@ -148,6 +149,25 @@ void QtSerialPort::reportError(QSerialPort::SerialPortError code) {
             if (opening == openings) {
                 fail(reason);
             }
+        },
+        Qt::QueuedConnection);
+}
+
+// A read of the port's own that found nothing (a pull had taken the bytes between the system's poll
+// and the port's notifier) makes QSerialPort stop watching the descriptor until it is read from again.
+// Reading from it once the event loop runs again has it watch again; what that read finds is newer than
+// what a pull took.
+void QtSerialPort::watchAgain() {
+    QMetaObject::invokeMethod(
+        this,
+        [this, opening = openings] {
+            if (opening != openings || !serial.isOpen())
+                return;
+            const QByteArray buffered = serial.readAll();
+            if (buffered.isEmpty())
+                return;
+            held += buffered;
+            emit readyRead();
         },
         Qt::QueuedConnection);
 }

@@ -40,6 +40,7 @@ private:
     void applyWakeAfter();
     void forwardReadyRead();
     void reportError(QSerialPort::SerialPortError code);
+    void watchAgain();
     void fail(const QString& reason);
 
     QSerialPort serial;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -176,6 +177,40 @@ TEST(QtSerialPortWake, ALostLineIsSaidAtOnceWhileWaitingForAWholeAnswer) {
     far.hangUp();
     ASSERT_TRUE(failed.wait(5000));
     EXPECT_EQ(failed.at(0).at(0).toString(), "the device was removed");
+}
+
+// A read of the port between the system's poll and the port's own notifier (a timer or another
+// descriptor handled first in the same round) leaves that notifier nothing to read. The port must
+// still wake for what comes next.
+TEST(QtSerialPortWake, BytesTakenJustBeforeThePortsNotifierRunsDoNotSilenceIt) {
+    PseudoTerminal far;
+    int tick[2];
+    ASSERT_EQ(::pipe(tick), 0);
+    // Watched before the port opens, so that its handler runs first when both are ready.
+    QSocketNotifier first(tick[0], QSocketNotifier::Read);
+    QtSerialPort line;
+    line.setPortName(far.path());
+    ASSERT_TRUE(line.open());
+    QByteArray takenFirst;
+    QObject::connect(&first, &QSocketNotifier::activated, &line, [&] {
+        char byte = 0;
+        ASSERT_EQ(::read(tick[0], &byte, 1), 1);
+        takenFirst += line.readAll();
+    });
+    far.send("+\r");
+    ASSERT_TRUE(far.waitUntilSlaveHolds(2));
+    ASSERT_EQ(::write(tick[1], "x", 1), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(takenFirst, "+\r");
+
+    QSignalSpy ready(&line, &SerialPort::readyRead);
+    QCoreApplication::processEvents();
+    ready.clear();
+    far.send("C007");
+    ASSERT_TRUE(ready.wait(5000)) << "the port no longer wakes for what the line brings";
+    EXPECT_EQ(line.readAll(), "C007");
+    ::close(tick[0]);
+    ::close(tick[1]);
 }
 
 TEST_F(QtSerialPortTest, AFarEndThatGoesAwayClosesThePortAndIsReportedOnce) {
