@@ -8,6 +8,7 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/hit_log.h"
+#include "search/search_keys.h"
 #include "search/service_bands.h"
 
 namespace scanwright {
@@ -18,10 +19,6 @@ namespace {
 // on: not a frequency heard.
 bool passingOver(const QByteArray& field) {
     return field.startsWith('F') || field.startsWith(' ') || field.startsWith('-');
-}
-
-void setMode(Scanner& scanner, const QString& mode) {
-    scanner.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
 }
 
 // The start of a search: the limits, then a moment in which the radio may refuse them, then SEARCH
@@ -189,10 +186,7 @@ QString FrequencySearch::serviceOf(const QString& frequency) const {
 }
 
 void FrequencySearch::hold() {
-    scanner.runOnLine([this](ScannerLink& line) {
-        line.sendCommand(keyCommand(Key::Hold));
-        setMode(scanner, QStringLiteral("HOLD"));
-    });
+    pressSearchKeys(scanner, {Key::Hold}, QStringLiteral("HOLD"));
 }
 
 void FrequencySearch::lockOut() {
@@ -200,19 +194,11 @@ void FrequencySearch::lockOut() {
 }
 
 void FrequencySearch::stepUp() {
-    scanner.runOnLine([this](ScannerLink& line) {
-        line.sendCommand(keyCommand(Key::Hold));
-        line.sendCommand(keyCommand(Key::Search));
-        setMode(scanner, QStringLiteral("Search Mode"));
-    });
+    pressSearchKeys(scanner, {Key::Hold, Key::Search}, QStringLiteral("Search Mode"));
 }
 
 void FrequencySearch::stepDown() {
-    scanner.runOnLine([this](ScannerLink& line) {
-        line.sendCommand(keyCommand(Key::Search));
-        line.sendCommand(keyCommand(Key::Down));
-        setMode(scanner, QStringLiteral("Search Mode"));
-    });
+    pressSearchKeys(scanner, {Key::Search, Key::Down}, QStringLiteral("Search Mode"));
 }
 
 } // namespace scanwright

@@ -8,6 +8,7 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/hit_log.h"
+#include "search/search_keys.h"
 
 namespace scanwright {
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int IdLength = 6;
 const QString Found = QStringLiteral("  Found");
-
-void setMode(Scanner& scanner, const QString& mode) {
-    scanner.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
-}
 
 } // namespace
 
@@ -55,18 +52,11 @@ void IdSearch::startIdSearch() {
 }
 
 void IdSearch::resume() {
-    scanner.runOnLine([this](ScannerLink& line) {
-        line.sendCommand(keyCommand(Key::Hold));
-        line.sendCommand(keyCommand(Key::Search));
-        setMode(scanner, QStringLiteral("Search Mode"));
-    });
+    pressSearchKeys(scanner, {Key::Hold, Key::Search}, QStringLiteral("Search Mode"));
 }
 
 void IdSearch::hold() {
-    scanner.runOnLine([this](ScannerLink& line) {
-        line.sendCommand(keyCommand(Key::Hold));
-        setMode(scanner, QStringLiteral("HOLD"));
-    });
+    pressSearchKeys(scanner, {Key::Hold}, QStringLiteral("HOLD"));
 }
 
 void IdSearch::clearList(const QTime& now) {
