@@ -61,7 +61,7 @@ void exchanges(benchmark::State& state) {
     }
     qputenv("SCANWRIGHT_PORT1", simulator.devicePath().toLocal8Bit());
     RadioSession session(std::make_unique<QtSerialPort>());
-    if (!session.open(1, baud == 19200 ? "19200,N,8,1" : "9600,N,8,1")) {
+    if (!session.open({.port = 1, .baud = baud})) {
         state.SkipWithError(qPrintable(session.errorText()));
         return;
     }

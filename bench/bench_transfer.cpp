@@ -72,7 +72,7 @@ struct Bench {
         }
         qputenv("SCANWRIGHT_PORT1", simulator.devicePath().toLocal8Bit());
         session = std::make_unique<RadioSession>(std::make_unique<QtSerialPort>(), timings);
-        if (!session->open(1, QStringLiteral("9600,N,8,1")))
+        if (!session->open({.port = 1, .baud = 9600}))
             error = session->errorText();
         scanner = std::make_unique<Scanner>(*session, database);
         database.layoutChannelGrid();

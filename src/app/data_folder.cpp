@@ -27,7 +27,7 @@ DataFolderReady prepareDataFolder(const QString& directory) {
     const QString settingsPath = QDir(directory).filePath(MainController::SettingsFileName);
     if (QFileInfo::exists(settingsPath))
         return {};
-    if (const QString reason = writePortSettings(settingsPath, PortSettings{}); !reason.isEmpty())
+    if (const QString reason = writePortSettings(settingsPath, LineSettings{}); !reason.isEmpty())
         return {QStringLiteral("The port settings file %1 could not be written: %2.")
                     .arg(QDir::toNativeSeparators(settingsPath), reason),
                 false};

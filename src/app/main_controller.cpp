@@ -110,7 +110,7 @@ bool MainController::loadMainWindow() {
         return false;
     }
     settings = *read.settings;
-    if (!radioSession.open(settings.port, settings.lineSettings())) {
+    if (!radioSession.open(settings)) {
         const QString hint = radioSession.openHint();
         error =
             radioSession.errorText() + u'.' + u'\n' +
@@ -193,7 +193,7 @@ void MainController::applyPortSettings() {
     // Whatever held the line or waited for it ends here (cancelled), before the port closes.
     radioSession.close();
     // A text that is not one of the list's entries leaves that setting as it was.
-    PortSettings chosen = settings;
+    LineSettings chosen = settings;
     const QString port = mainWindow->portList->currentText();
     if (port == QLatin1String("1") || port == QLatin1String("2"))
         chosen.port = port.toInt();
@@ -208,10 +208,9 @@ void MainController::applyPortSettings() {
     }
     radioSession.setChosenDevices(devices);
     radioSession.setPortNumber(chosen.port);
-    const QString speed = mainWindow->speedList->currentText();
-    if (speed == QLatin1String("9600") || speed == QLatin1String("19200")) {
-        chosen.speed = speed.toInt();
-        radioSession.setSettings(chosen.lineSettings());
+    if (const std::optional<int> baud = radioSpeed(mainWindow->speedList->currentText())) {
+        chosen.baud = *baud;
+        radioSession.setBaudRate(chosen.baud);
     }
 
     answerWatch.restart();

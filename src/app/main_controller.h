@@ -58,7 +58,7 @@ public:
     Scanner& scanner() { return radio; }
     Searches& searches() { return searchState; }
     // What the program last stored or started with.
-    PortSettings portSettings() const { return settings; }
+    LineSettings portSettings() const { return settings; }
     // The program's own settings (Scanwright.ini) as they are now.
     const ProgramSettings& programSettings() const { return ownSettings; }
     // Whether the radio answers, as the status bar shows it.
@@ -193,7 +193,7 @@ private:
     std::unique_ptr<RigControlServer> rigServer;
     std::unique_ptr<SerialDeviceList> serialDevices;
     AnswerWatch answerWatch;
-    PortSettings settings;
+    LineSettings settings;
     ProgramSettingsRead settingsRead;
     ProgramSettings ownSettings;
     ProgramSettings storedSettings;

@@ -3,7 +3,6 @@
 #include "db/data_files.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace scanwright {
 
@@ -15,39 +14,24 @@ QString fixHint(const QString& path) {
 
 } // namespace
 
-QString PortSettings::lineSettings() const {
-    if (speed == 9600)
-        return QStringLiteral("9600,N,8,1");
-    if (speed == 19200)
-        return QStringLiteral("19200,N,8,1");
-    return {};
-}
-
 PortSettingsRead readPortSettings(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{},
                 QStringLiteral("The port settings file %1 could not be read: %2.\n%3")
                     .arg(path, file.errorString(), fixHint(path))};
-    const QString content = QString::fromLatin1(file.read(4096));
-    const QStringList items =
-        content.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
-    int values[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        bool ok = false;
-        const int value = i < items.size() ? items[i].toInt(&ok) : 0;
-        if (!ok || value < -32768 || value > 32767)
-            return {{},
-                    QStringLiteral("The port settings file %1 does not hold a speed and a port number "
-                                   "that can be read (each a whole number from -32768 to 32767).\n%2")
-                        .arg(path, fixHint(path))};
-        values[i] = value;
-    }
-    return {PortSettings{values[0], values[1]}, {}};
+    const std::optional<LineSettings> settings =
+        LineSettings::fromFileCode(QString::fromLatin1(file.read(4096)));
+    if (!settings)
+        return {{},
+                QStringLiteral("The port settings file %1 does not hold a speed and a port number "
+                               "that can be read (each a whole number from -32768 to 32767).\n%2")
+                    .arg(path, fixHint(path))};
+    return {settings, {}};
 }
 
-QString writePortSettings(const QString& path, const PortSettings& settings) {
-    return replaceFile(path, QStringLiteral("%1,%2\r\n").arg(settings.speed).arg(settings.port).toLatin1());
+QString writePortSettings(const QString& path, const LineSettings& settings) {
+    return replaceFile(path, (settings.fileCode() + QStringLiteral("\r\n")).toLatin1());
 }
 
 } // namespace scanwright

@@ -3,9 +3,11 @@
 #include "db/data_files.h"
 #include "db/data_folder_lock.h"
 #include "db/data_store.h"
+#include "link/line_settings.h"
 #include "link/qt_serial_port.h"
 #include "radio/radio_session.h"
 #include "transfer/channel_download.h"
+#include "transfer/channel_reading.h"
 #include "transfer/channel_upload.h"
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
@@ -43,26 +44,24 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The port number and line settings the options give, or the complaint for the usage message.
+// The port and speed the options give, or the complaint for the usage message.
 struct RadioLine {
-    int port = 0;
-    QString settings;
+    LineSettings settings;
     QString problem;
 };
 
 RadioLine radioLine(const QCommandLineParser& parsed) {
     if (!parsed.isSet(portOption))
-        return {0,
-                {},
+        return {{},
                 QStringLiteral("the radio's serial port is missing: give it as --port N (1 for the first)")};
     bool ok = false;
     const int port = parsed.value(portOption).toInt(&ok);
     if (!ok || port < 1)
-        return {0, {}, QStringLiteral("--port takes a serial port number from 1 up")};
-    const QString speed = parsed.value(speedOption);
-    if (speed != QLatin1String("9600") && speed != QLatin1String("19200"))
-        return {0, {}, QStringLiteral("--speed takes 9600 or 19200")};
-    return {port, speed + QStringLiteral(",N,8,1"), {}};
+        return {{}, QStringLiteral("--port takes a serial port number from 1 up")};
+    const std::optional<int> baud = radioSpeed(parsed.value(speedOption));
+    if (!baud)
+        return {{}, QStringLiteral("--speed takes 9600 or 19200")};
+    return {{.port = port, .baud = *baud}, {}};
 }
 
 int usageProblem(CommandIo& io, const QString& command, const QString& problem) {
@@ -186,7 +185,6 @@ private:
 // the number of the signal that stopped it, 0 when none did.
 struct TransferEnd {
     Outcome outcome;
-    int done = 0;
     int signal = 0;
 };
 
@@ -201,11 +199,9 @@ TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation
     bool finished = false;
     QEventLoop loop;
     ProgressLines progress(io.err);
-    QObject::connect(operation.get(), &Operation::progress, &loop,
-                     [&end, &progress](int done, int total, const QString& text) {
-                         end.done = done;
-                         progress.show(done, total, text);
-                     });
+    QObject::connect(
+        operation.get(), &Operation::progress, &loop,
+        [&progress](int done, int total, const QString& text) { progress.show(done, total, text); });
     QObject::connect(operation.get(), &Operation::finished, &loop, [&end, &finished](const Outcome& outcome) {
         end.outcome = outcome;
         finished = true;
@@ -268,7 +264,7 @@ QString writeProblem(const QString& path) {
 
 // The line opened for the job; a port that cannot be opened is said with its device and the reason.
 bool openLine(RadioSession& session, const RadioLine& line, CommandIo& io) {
-    if (session.open(line.port, line.settings))
+    if (session.open(line.settings))
         return true;
     failed(io,
            session.errorText() +
@@ -367,22 +363,20 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
         return ExitSuccess;
     case Outcome::Kind::Cancelled:
         io.err << QStringLiteral("Download stopped after %1 of %2 channels; %3 is as it was.")
-                      .arg(end.done)
+                      .arg(end.outcome.done)
                       .arg(ChannelDownload::Channels)
                       .arg(shown(path))
                << Qt::endl;
         return end.signal ? interrupted(end) : ExitFailure;
     case Outcome::Kind::TimedOut:
+        // The channels are asked for in order: the one unanswered is the one after the last read.
+        return failed(io,
+                      QStringLiteral("%1 %2 is as it was.")
+                          .arg(unansweredChannel(end.outcome.done + 1, session.devicePath()), shown(path)));
     case Outcome::Kind::LineLost:
         break;
     }
-    // The transfer's message ends with what became of the channels read; here none of them is written.
-    static const QRegularExpression keptSentence(
-        QStringLiteral(" ?(Channels 1 to \\d+ were read and are kept in the channel list\\.|No channel was "
-                       "read; the channel list is as it was\\.)$"));
-    QString message = end.outcome.text;
-    message.remove(keptSentence);
-    return failed(io, QStringLiteral("%1 %2 is as it was.").arg(message, shown(path)));
+    return failed(io, QStringLiteral("%1 %2 is as it was.").arg(end.outcome.text, shown(path)));
 }
 
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,

@@ -16,9 +16,9 @@ ScannerLink::ScannerLink(std::unique_ptr<SerialPort> port, QObject* parent)
 
 ScannerLink::~ScannerLink() = default;
 
-bool ScannerLink::open(int portNumber, const QString& settings) {
-    setPortNumber(portNumber);
-    setSettings(settings);
+bool ScannerLink::open(const LineSettings& settings) {
+    setPortNumber(settings.port);
+    setBaudRate(settings.baud);
     return open();
 }
 
@@ -39,17 +39,14 @@ QString ScannerLink::devicePath() const {
     return serial->portName();
 }
 
-void ScannerLink::setSettings(const QString& settings) {
-    lineSettings = settings;
-    if (settings == QLatin1String("9600,N,8,1")) {
-        serial->setBaudRate(9600);
-    } else if (settings == QLatin1String("19200,N,8,1")) {
-        serial->setBaudRate(19200);
-    }
+void ScannerLink::setBaudRate(int baud) {
+    chosenBaud = baud;
+    if (isRadioSpeed(baud))
+        serial->setBaudRate(baud);
 }
 
-QString ScannerLink::settings() const {
-    return lineSettings;
+LineSettings ScannerLink::settings() const {
+    return {.port = number, .baud = chosenBaud};
 }
 
 int ScannerLink::baudRate() const {

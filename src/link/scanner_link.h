@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/line_settings.h"
 #include "link/serial_port.h"
 
 #include <QByteArray>
@@ -24,9 +25,9 @@ public:
     explicit ScannerLink(std::unique_ptr<SerialPort> port, QObject* parent = nullptr);
     ~ScannerLink() override;
 
-    // Sets the port number, then the settings, then opens (every read takes all that waits, so there is
+    // Sets the port number, then the speed, then opens (every read takes all that waits, so there is
     // no read length to set).
-    bool open(int portNumber, const QString& settings);
+    bool open(const LineSettings& settings);
 
     // Port n is the device devicePathForPort(n) names at the time of the call.
     void setPortNumber(int number);
@@ -36,10 +37,11 @@ public:
     int portNumber() const;
     // The device of the port number, "/dev/ttyUSB0".
     QString devicePath() const;
-    // "9600,N,8,1" sets 9600 baud, "19200,N,8,1" 19200 baud, both 8 data bits, no parity, 1 stop bit.
-    // Any other text is kept but sets nothing: the port keeps the speed it had (9600 for a new port).
-    void setSettings(const QString& settings);
-    QString settings() const;
+    // A speed the radio talks at (9600 or 19200 baud) sets the port to it. Any other is kept but sets
+    // nothing: the port keeps the speed it had (9600 for a new port).
+    void setBaudRate(int baud);
+    // The port number and the speed last given.
+    LineSettings settings() const;
     // The speed the port runs at.
     int baudRate() const;
     // Opens the port, closing it first when it is open. On failure errorText says why.
@@ -77,7 +79,7 @@ private:
 
     std::unique_ptr<SerialPort> serial;
     int number = 0;
-    QString lineSettings;
+    int chosenBaud = 0;
     QMap<int, QString> chosenDevices;
     QString error;
     QString hint;

@@ -20,6 +20,10 @@ Operation::Operation(bool isLong, QObject* parent)
         if (waiting == Waiting::Exchange && current.until == Exchange::Until::Answer)
             checkInput(Arrival::Quiet);
     });
+    connect(this, &Operation::progress, this, [this](int done, int total) {
+        progressDone = done;
+        progressTotal = total;
+    });
 }
 
 Operation::~Operation() = default;
@@ -40,9 +44,12 @@ void Operation::abort(const Outcome& outcome) {
     finish(outcome);
 }
 
-void Operation::finish(const Outcome& outcome) {
+void Operation::finish(const Outcome& given) {
     if (ended)
         return;
+    Outcome outcome = given;
+    outcome.done = progressDone;
+    outcome.total = progressTotal;
     ended = true;
     timer.stop();
     quietTimer.stop();

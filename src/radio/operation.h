@@ -19,8 +19,10 @@ struct Outcome {
     enum class Kind { Done, Cancelled, TimedOut, LineLost };
     Kind kind = Kind::Done;
     QString text; // which command timed out after how long, which device was lost and why
+    // How far the work had got: the last progress the operation gave (0 of 0 when it gave none).
+    int done = 0;
+    int total = 0;
 
-    static Outcome done() { return {}; }
     static Outcome cancelled() { return {Kind::Cancelled, QStringLiteral("Cancelled.")}; }
     bool operator==(const Outcome&) const = default;
 };
@@ -100,7 +102,7 @@ protected:
     void exchange(const Exchange& exchange, std::function<void(const QByteArray& reply)> next);
     // Calls `next` once the time has passed.
     void pause(int milliseconds, std::function<void()> next);
-    void finish(const Outcome& outcome = Outcome::done());
+    void finish(const Outcome& outcome = {});
 
 private:
     bool checkInput(Arrival arrival);
@@ -113,6 +115,8 @@ private:
     bool running = false;
     bool ended = false;
     RadioSession* session = nullptr;
+    int progressDone = 0; // the last progress given
+    int progressTotal = 0;
 
     // The exchange or pause in progress, if any.
     enum class Waiting { Nothing, Pause, Exchange } waiting = Waiting::Nothing;

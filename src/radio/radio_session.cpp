@@ -32,9 +32,9 @@ RadioSession::~RadioSession() {
         current->disconnect(this);
 }
 
-bool RadioSession::open(int portNumber, const QString& settings) {
-    setPortNumber(portNumber);
-    setSettings(settings);
+bool RadioSession::open(const LineSettings& settings) {
+    setPortNumber(settings.port);
+    setBaudRate(settings.baud);
     return reopen();
 }
 
@@ -42,8 +42,8 @@ void RadioSession::setPortNumber(int number) {
     link->setPortNumber(number);
 }
 
-void RadioSession::setSettings(const QString& settings) {
-    link->setSettings(settings);
+void RadioSession::setBaudRate(int baud) {
+    link->setBaudRate(baud);
 }
 
 bool RadioSession::reopen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/line_settings.h"
 #include "link/link_timings.h"
 #include "link/replies.h"
 #include "radio/operation.h"
@@ -55,9 +56,10 @@ public:
     void setTimings(const LinkTimings& timings) { timings_ = timings; }
 
     // Opening and closing the line. Opening ends whatever held or waited for the old line (Cancelled).
-    bool open(int portNumber, const QString& settings);
+    bool open(const LineSettings& settings);
     void setPortNumber(int number);
-    void setSettings(const QString& settings);
+    // As ScannerLink::setBaudRate: a speed the radio does not talk at leaves the port's speed alone.
+    void setBaudRate(int baud);
     bool reopen();
     void close();
     bool isOpen() const;

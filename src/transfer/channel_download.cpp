@@ -35,14 +35,7 @@ void ChannelDownload::run() {
              },
          .unanswered =
              [this](int channel) {
-                 return QStringLiteral(
-                            "The radio did not answer with channel %1 (asked %2 times). Check that the "
-                            "radio is in remote mode (hold its Remote button for 2 seconds), that the "
-                            "cable is plugged in, and that the port (%3) and speed on the SetUp page are "
-                            "the radio's. %4")
-                     .arg(channel)
-                     .arg(Questions)
-                     .arg(radioSession().devicePath(), kept());
+                 return unansweredChannel(channel, radioSession().devicePath()) + u' ' + kept();
              }});
 }
 

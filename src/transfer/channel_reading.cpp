@@ -8,6 +8,16 @@
 
 namespace scanwright {
 
+QString unansweredChannel(int channel, const QString& device) {
+    return QStringLiteral(
+               "The radio did not answer with channel %1 (asked %2 times). Check that the radio is "
+               "in remote mode (hold its Remote button for 2 seconds), that the cable is plugged "
+               "in, and that the port (%3) and speed on the SetUp page are the radio's.")
+        .arg(channel)
+        .arg(ChannelReading::Questions)
+        .arg(device);
+}
+
 void storeChannelReply(ChannelRecord& record, int channel, const QByteArray& reply) {
     record.frequency = FieldValue::text(QString::fromLatin1(reply.mid(6, 8)));
     record.channel = FieldValue::text(QString::fromLatin1(reply.mid(1, 3)));

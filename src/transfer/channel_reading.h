@@ -53,6 +53,10 @@ private:
     qsizetype next = 0; // the index of the channel being asked for
 };
 
+// What a transfer says when the radio on `device` gave no answer to `channel`: how often it was asked
+// and what to check.
+QString unansweredChannel(int channel, const QString& device);
+
 // A channel reply stored into slot `channel` of the table as a download stores it: frequency from
 // characters 7-14, channel 2-4 as the reply has it, trunk flag 16-17, delay flag 19-20, and the bank
 // of 50 channels that holds the channel. Call sign, description and the extra fields stay.

@@ -188,13 +188,7 @@ void ChannelSync::checked() {
 }
 
 QString ChannelSync::timedOut(int channel) {
-    QString text = QStringLiteral("The radio did not answer with channel %1 (asked %2 times). Check that the "
-                                  "radio is in remote mode (hold its Remote button for 2 seconds), that the "
-                                  "cable is plugged in, and that the port (%3) and speed on the SetUp page "
-                                  "are the radio's.")
-                       .arg(channel)
-                       .arg(Questions)
-                       .arg(radioSession().devicePath());
+    const QString text = unansweredChannel(channel, radioSession().devicePath());
     if (stage == Stage::Reading)
         return text + QStringLiteral(" Nothing was sent.");
     return text + QStringLiteral(" %1 sent and not all read back: Compare with Radio shows what the radio "

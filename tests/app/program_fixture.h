@@ -3,9 +3,13 @@
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "app/main_controller.h"
+#include "link/qt_serial_port.h"
+#include "sim/radio_simulator.h"
 #include "support/fake_serial_port.h"
 #include "support/files.h"
+#include "support/run_to_end.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,8 +64,54 @@ struct ProgramOnFakeLine {
     QString path(const QString& name) const { return folder.filePath(name); }
     MainWindow& window() { return controller->window(); }
     // Runs the events until every operation asked of the radio has ended.
-    bool finishOperations() {
-        return QTest::qWaitFor([this] { return !controller->session().isBusy(); }, 10000);
+    bool finishOperations() { return scanwright::finishOperations(controller->session()); }
+};
+
+// Short pauses between the commands of a transfer, and a reply limit that holds under the sanitizers.
+inline constexpr LinkTimings TransferTimings{.bankSettleMs = 100, .uploadSettleMs = 1, .replyLimitMs = 3000};
+
+// The program in a working folder holding the sample files, on the simulated radio: the radio on a
+// pseudo-terminal answering from its own thread, port 1 naming it, the program's real serial port
+// code. A suite's fixture derives from it; a test alone makes one and calls its steps under
+// ASSERT_NO_FATAL_FAILURE.
+struct ProgramOnSimulatedRadio {
+    // Declared in this order so that the program lets go of the line before the radio closes it.
+    QTemporaryDir folder;
+    std::unique_ptr<RadioSimulator> simulator;
+    std::unique_ptr<MainController> controller;
+
+    ProgramOnSimulatedRadio() = default;
+    ProgramOnSimulatedRadio(const ProgramOnSimulatedRadio&) = delete;
+    ProgramOnSimulatedRadio& operator=(const ProgramOnSimulatedRadio&) = delete;
+    ~ProgramOnSimulatedRadio() {
+        controller.reset();
+        simulator.reset();
+        qunsetenv("SCANWRIGHT_PORT1");
+    }
+
+    // A radio started with the options, a new one in place of any before, and port 1 naming it.
+    void startRadio(const SimOptions& options) {
+        simulator = std::make_unique<RadioSimulator>(options);
+        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+    }
+    // The sample files in the folder, the radio started, and the program made on port 1, not started.
+    void makeProgram(const SimOptions& options, const LinkTimings& timings = {}) {
+        ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
+        ASSERT_NO_FATAL_FAILURE(startRadio(options));
+        controller =
+            std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>(), timings);
+    }
+    // Start-up goes on once the radio has answered which banks are on.
+    void startProgram() {
+        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, RunLimitMs));
+    }
+    MainWindow& window() { return controller->window(); }
+    // Clicks the button and waits until the transfer it starts has ended.
+    void transfer(QAbstractButton* button) {
+        button->click();
+        ASSERT_TRUE(finishOperations(controller->session()));
     }
 };
 

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +325,46 @@ TEST_F(TransferCommands, ASilentRadioFailsTheDownloadAndTheFileStays) {
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("are the radio's. %1 is as it was.\n")
                                      .arg(QDir::toNativeSeparators(path("Pro2052.scb")))))
         << run.err.toStdString();
+    EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
+}
+
+// The radio falls silent partway through: the message names the channel after the last one read,
+// which the radio was asked for three times, and the file stays as it was.
+TEST_F(TransferCommands, ARadioFallingSilentPartwayFailsTheDownloadAtTheChannelAfterTheLastRead) {
+    startRadio();
+    writeBytes(path("Pro2052.scb"), StartingFile);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this, &watch] {
+        if (!simulator->receivedCommands().contains("MA010"))
+            return;
+        simulator->setFault(Fault::NoAnswer);
+        watch.stop();
+    });
+    watch.start(1);
+
+    const Run run = runHere(downloadCommand, {"--port", "1"}, path("Pro2052.scb"));
+
+    EXPECT_EQ(run.status, 1);
+    const QRegularExpressionMatch said =
+        QRegularExpression(
+            QStringLiteral(
+                "^scanwright: The radio did not answer with channel (\\d+) \\(asked 3 times\\)\\. Check "
+                "that the radio is in remote mode \\(hold its Remote button for 2 seconds\\), that "
+                "the cable is plugged in, and that the port \\(%1\\) and speed on the SetUp page are "
+                "the radio's\\. %2 is as it was\\.\n$")
+                .arg(QRegularExpression::escape(simulator->devicePath()),
+                     QRegularExpression::escape(QDir::toNativeSeparators(path("Pro2052.scb")))))
+            .match(run.err);
+    ASSERT_TRUE(said.hasMatch()) << run.err.toStdString();
+    const int channel = said.captured(1).toInt();
+    EXPECT_GE(channel, 10);
+    const QList<QByteArray> received = simulator->receivedCommands();
+    const auto asked = [](int number) {
+        return QStringLiteral("MA%1").arg(number, 3, 10, QChar(u'0')).toLatin1();
+    };
+    EXPECT_EQ(received.count(asked(channel)), 3);
+    EXPECT_EQ(received.count(asked(channel - 1)), 1);
+    EXPECT_FALSE(received.contains(asked(channel + 1)));
     EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
 }
 

@@ -243,7 +243,7 @@ TEST(QtSerialPortLink, TalksToADeviceAtTheChosenSpeed) {
     ASSERT_FALSE(pty.path().isEmpty());
     const EnvGuard device("SCANWRIGHT_PORT1", pty.path().toLocal8Bit());
     ScannerLink link(std::make_unique<QtSerialPort>());
-    ASSERT_TRUE(link.open(1, "19200,N,8,1")) << link.errorText().toStdString();
+    ASSERT_TRUE(link.open({.port = 1, .baud = 19200})) << link.errorText().toStdString();
     EXPECT_EQ(pty.slaveSpeed(), speed_t(B19200));
 
     link.sendCommand("MA012");
@@ -260,7 +260,7 @@ TEST(QtSerialPortLink, OpenFailureNamesTheDeviceAndTheSystemsReason) {
     const QByteArray path = "/nonexistent/scanwright-tty-" + QByteArray::number(::getpid());
     const EnvGuard device("SCANWRIGHT_PORT3", path);
     ScannerLink link(std::make_unique<QtSerialPort>());
-    EXPECT_FALSE(link.open(3, "9600,N,8,1"));
+    EXPECT_FALSE(link.open({.port = 3, .baud = 9600}));
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.errorText(), "Could not open serial port 3 (" + path + "): No such file or directory");
 }
@@ -275,7 +275,7 @@ TEST(QtSerialPortAccess, ADeviceThatDeniesOpeningNamesItsGroupInTheHint) {
     ASSERT_TRUE(QFile::setPermissions(radio.path(), QFileDevice::Permissions()));
     const EnvGuard device("SCANWRIGHT_PORT1", radio.path().toLocal8Bit());
     ScannerLink link(std::make_unique<QtSerialPort>());
-    EXPECT_FALSE(link.open(1, "9600,N,8,1"));
+    EXPECT_FALSE(link.open({.port = 1, .baud = 9600}));
     const QString group = QFileInfo(radio.path()).group();
     ASSERT_FALSE(group.isEmpty());
     EXPECT_EQ(link.openHint(), group == "root"

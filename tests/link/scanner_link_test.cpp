@@ -22,7 +22,7 @@ protected:
         , fake(new FakeSerialPort)
         , link(std::unique_ptr<SerialPort>(fake)) {}
 
-    void openLink() { ASSERT_TRUE(link.open(1, "9600,N,8,1")) << link.errorText().toStdString(); }
+    void openLink() { ASSERT_TRUE(link.open({.port = 1, .baud = 9600})) << link.errorText().toStdString(); }
 
     EnvGuard device;
     FakeSerialPort* fake;
@@ -107,28 +107,28 @@ TEST_F(ScannerLinkTest, ABrokenLineIsReportedOnceAndNothingMoreIsSent) {
     EXPECT_EQ(link.devicePath(), "/dev/fake1");
 }
 
-TEST_F(ScannerLinkTest, OpenSetsPortThenSettingsThenOpens) {
+TEST_F(ScannerLinkTest, OpenSetsPortThenSpeedThenOpens) {
     const EnvGuard second("SCANWRIGHT_PORT2", "/dev/fake2");
     const struct {
-        int port;
-        QString settings;
+        LineSettings settings;
         QStringList calls;
         int baud;
     } cases[] = {
-        {1, "9600,N,8,1", {"name /dev/fake1", "baud 9600", "open"}, 9600},
-        {2, "19200,N,8,1", {"name /dev/fake2", "baud 19200", "open"}, 19200},
-        {1, "4800,N,8,1", {"name /dev/fake1", "open"}, 9600},
-        {1, "", {"name /dev/fake1", "open"}, 9600},
+        {{.port = 1, .baud = 9600}, {"name /dev/fake1", "baud 9600", "open"}, 9600},
+        {{.port = 2, .baud = 19200}, {"name /dev/fake2", "baud 19200", "open"}, 19200},
+        // A speed the radio does not talk at is kept, and the port keeps its own.
+        {{.port = 1, .baud = 4800}, {"name /dev/fake1", "open"}, 9600},
+        {{.port = 1, .baud = 0}, {"name /dev/fake1", "open"}, 9600},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.settings.toStdString());
+        SCOPED_TRACE(c.settings.fileCode().toStdString());
         auto* raw = new FakeSerialPort;
         ScannerLink fresh{std::unique_ptr<SerialPort>(raw)};
         FakeSerialPort& port = *raw;
-        ASSERT_TRUE(fresh.open(c.port, c.settings));
+        ASSERT_TRUE(fresh.open(c.settings));
         EXPECT_EQ(port.calls(), c.calls);
         EXPECT_EQ(port.baudRate(), c.baud);
-        EXPECT_EQ(fresh.portNumber(), c.port);
+        EXPECT_EQ(fresh.portNumber(), c.settings.port);
         EXPECT_EQ(fresh.settings(), c.settings);
         EXPECT_TRUE(fresh.isOpen());
         EXPECT_EQ(fresh.errorText(), "");
@@ -137,7 +137,7 @@ TEST_F(ScannerLinkTest, OpenSetsPortThenSettingsThenOpens) {
 
 TEST_F(ScannerLinkTest, OpeningAnOpenLinkClosesItFirst) {
     openLink();
-    ASSERT_TRUE(link.open(1, "19200,N,8,1"));
+    ASSERT_TRUE(link.open({.port = 1, .baud = 19200}));
     EXPECT_EQ(fake->calls(), QStringList({"name /dev/fake1", "baud 9600", "open", "name /dev/fake1",
                                           "baud 19200", "close", "open"}));
     link.close();
@@ -148,14 +148,14 @@ TEST_F(ScannerLinkTest, OpeningAnOpenLinkClosesItFirst) {
 
 TEST_F(ScannerLinkTest, OpenFailureNamesThePortTheDeviceAndTheReason) {
     fake->failNextOpen("Permission denied");
-    EXPECT_FALSE(link.open(1, "9600,N,8,1"));
+    EXPECT_FALSE(link.open({.port = 1, .baud = 9600}));
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.errorText(), "Could not open serial port 1 (/dev/fake1): Permission denied");
 
     EXPECT_TRUE(link.open());
     EXPECT_EQ(link.errorText(), "");
 
-    EXPECT_FALSE(link.open(0, "9600,N,8,1"));
+    EXPECT_FALSE(link.open({.port = 0, .baud = 9600}));
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(link.errorText(), "Could not open serial port 0: there is no port with that number.");
 }
@@ -163,11 +163,11 @@ TEST_F(ScannerLinkTest, OpenFailureNamesThePortTheDeviceAndTheReason) {
 TEST_F(ScannerLinkTest, AChosenDeviceIsOpenedForItsPortNumber) {
     const EnvGuard free("SCANWRIGHT_PORT2", "");
     link.setChosenDevices({{2, "/dev/serial/by-id/usb-FTDI-if00-port0"}});
-    EXPECT_TRUE(link.open(2, "9600,N,8,1"));
+    EXPECT_TRUE(link.open({.port = 2, .baud = 9600}));
     EXPECT_EQ(link.devicePath(), "/dev/serial/by-id/usb-FTDI-if00-port0");
     // The environment still wins for port 1.
     link.setChosenDevices({{1, "/dev/ttyUSB3"}});
-    EXPECT_TRUE(link.open(1, "9600,N,8,1"));
+    EXPECT_TRUE(link.open({.port = 1, .baud = 9600}));
     EXPECT_EQ(link.devicePath(), "/dev/fake1");
     EXPECT_EQ(link.openHint(), "");
 }

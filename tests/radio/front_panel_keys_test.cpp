@@ -322,7 +322,7 @@ TEST(BankKeys, AScannerRemovedDuringTheWaitCancelsTheKeys) {
     Database database{QStringLiteral("/nonexistent")};
     auto* port = new FakeSerialPort;
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.bankSettleMs = 20}};
-    session.open(1, QStringLiteral("9600,N,8,1"));
+    session.open({.port = 1, .baud = 9600});
     auto* scanner = new Scanner(session, database);
     pressBankKey(*scanner, 1);
     pressBankKey(*scanner, 2);

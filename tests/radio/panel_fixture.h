@@ -6,8 +6,7 @@
 #include "support/fake_serial_port.h"
 #include "support/polls_on.h"
 #include "support/printers.h"
-
-#include <QTest>
+#include "support/run_to_end.h"
 
 #include <memory>
 #include <ostream>
@@ -36,13 +35,11 @@ struct PanelFixture {
     PanelFixture() {
         qputenv("SCANWRIGHT_PORT1", "/dev/fake1");
         port->setDelivery(FakeSerialPort::Delivery::Immediate);
-        session.open(1, QStringLiteral("9600,N,8,1"));
+        session.open({.port = 1, .baud = 9600});
     }
 
     // Runs the events until every operation asked for has ended.
-    bool finishOperations() {
-        return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
-    }
+    bool finishOperations() { return scanwright::finishOperations(session); }
 
     PollsOn polls() { return pollsOn(scanner.polls()); }
 

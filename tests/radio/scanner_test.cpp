@@ -28,7 +28,7 @@ struct ScannerFixture {
     Scanner scanner{session, database};
 
     ScannerFixture() {
-        session.open(1, QStringLiteral("9600,N,8,1"));
+        session.open({.port = 1, .baud = 9600});
         ChannelRecord& one = database.channels[1];
         one.channel = FieldValue::number(1);
         one.bank = FieldValue::number(3);

@@ -6,11 +6,11 @@
 #include "search/searches.h"
 #include "support/files.h"
 #include "support/polls_on.h"
+#include "support/run_to_end.h"
 #include "support/scripted_port.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct SearchFixture {
     Scanner scanner{session, database};
     Searches searches{scanner, database, 3600000};
 
-    SearchFixture() { session.open(1, QStringLiteral("9600,N,8,1")); }
+    SearchFixture() { session.open({.port = 1, .baud = 9600}); }
 
     PollsOn polls() { return pollsOn(scanner.polls()); }
     void setPolls(const PollsOn& on) { scanwright::setPolls(scanner.polls(), on); }
@@ -38,9 +38,7 @@ struct SearchFixture {
     const DisplayState& display() const { return scanner.display(); }
     QString path(const QString& name) const { return folder.filePath(name); }
     // Runs the events until every operation asked of the radio has ended.
-    bool finishOperations() {
-        return QTest::qWaitFor([this] { return !session.isBusy(); }, 10000);
-    }
+    bool finishOperations() { return scanwright::finishOperations(session); }
 };
 
 } // namespace scanwright

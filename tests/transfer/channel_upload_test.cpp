@@ -252,7 +252,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio. Slots left out, holding no channel number "
-                                "from 1 to 999: 996."}));
+                                "from 1 to 999: 996.", 3, 3}));
     EXPECT_EQ(f.port->written(),
               "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\rPM999 \r");
     EXPECT_EQ(f.progress,

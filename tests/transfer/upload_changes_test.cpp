@@ -73,7 +73,7 @@ TEST(CompareWithRadio, ListsTheDifferingChannelsAndTouchesNeitherTheListNorTheRa
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Done, "3 channels of the radio differ from what an upload would "
-                                            "write; Upload Changes sends them."}));
+                                            "write; Upload Changes sends them.", 1000, 1000}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"QUN", "KEY00"}));
     ASSERT_TRUE(f.report);
     EXPECT_EQ(channelsOf(f.report->differences), (QList<int>{17, 300, 999}));
@@ -93,7 +93,7 @@ TEST(UploadChanges, SendsOnlyTheDifferingChannelsAndReadsThemBack) {
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent."}));
+              (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent.", 1006, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "PM300 01000300", "PM999 01000999",
                                                    "MA017", "MA300", "MA999", "QUN", "KEY00"}));
     ASSERT_TRUE(f.report);
@@ -116,7 +116,7 @@ TEST(UploadChanges, SendsATrunkedChannelWithItsBanksSetup) {
         f.radio.setChannel(channel, {frequencyOf(channel), false, false});
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 1 channel to the radio; it holds it as sent."}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 1 channel to the radio; it holds it as sent.", 1002, 1002}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"TR M 2", "KEY13H", "KEY02 13", "KEY04", "PM601 01000601",
                                                    "KEY13", "MA601", "QUN", "KEY00"}));
     EXPECT_TRUE(f.radio.channel(601).trunk);
@@ -133,7 +133,7 @@ TEST(UploadChanges, NamesTheChannelsTheRadioDoesNotHoldAsSent) {
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio; it holds 2 of them as sent. Channel "
                                 "300: sent 100.0300 MHz, the radio holds 462.5500 MHz. Upload "
-                                "Changes sends it again."}));
+                                "Changes sends it again.", 1006, 1006}));
     ASSERT_TRUE(f.report);
     EXPECT_EQ(f.report->unconfirmed, (QList<int>{300}));
     EXPECT_EQ(channelsOf(f.report->differences), (QList<int>{300}));
@@ -146,7 +146,7 @@ TEST(UploadChanges, NothingToSendSendsNothing) {
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
-                                "The radio holds what an upload would write. Nothing was sent."}));
+                                "The radio holds what an upload would write. Nothing was sent.", 1000, 1000}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"QUN", "KEY00"}));
 }
 
@@ -159,7 +159,7 @@ TEST(UploadChanges, CancelWhileReadingSendsNothing) {
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Cancelled,
-                       "Upload Changes stopped after reading 5 of 1000 channels; nothing was sent."}));
+                       "Upload Changes stopped after reading 5 of 1000 channels; nothing was sent.", 5, 1000}));
     EXPECT_EQ(f.commands(),
               (QList<QByteArray>{"QUF", "MA001", "MA002", "MA003", "MA004", "MA005", "QUN", "KEY00"}));
     EXPECT_FALSE(f.report);
@@ -175,7 +175,7 @@ TEST(UploadChanges, CancelWhileSendingStopsAfterTheChannelInHand) {
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Cancelled,
                        "Upload Changes stopped after sending 1 of 3 channels; those sent were not read "
-                       "back. Compare with Radio shows what the radio holds."}));
+                       "back. Compare with Radio shows what the radio holds.", 1001, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "QUN", "KEY00"}));
 }
 
@@ -194,7 +194,7 @@ TEST(UploadChanges, SilentRadioWhileCheckingSaysWhatWasSent) {
                        "is in remote mode (hold its Remote button for 2 seconds), that the cable is "
                        "plugged in, and that the port (/dev/fake1) and speed on the SetUp page are the "
                        "radio's. 3 channels sent and not all read back: Compare with Radio shows what "
-                       "the radio holds."}));
+                       "the radio holds.", 1004, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "PM300 01000300", "PM999 01000999",
                                                    "MA017", "MA300", "MA300", "MA300", "QUN", "KEY00"}));
 }

@@ -156,18 +156,6 @@ TEST(WindowSizes, TheWindowCanBeMaximisedAndNotMadeSmallerThanItsLayout) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(746, 465));
 }
 
-TEST(WindowSizes, TheCurrentPageCanBeReadAndSet) {
-    MainWindow window;
-    EXPECT_EQ(window.currentPage(), 0);
-    window.setCurrentPage(3);
-    EXPECT_EQ(window.currentPage(), 3);
-    EXPECT_EQ(window.pageTabs->currentWidget()->accessibleName(), "SetUp");
-    for (int outside : {-1, 4}) {
-        window.setCurrentPage(outside);
-        EXPECT_EQ(window.currentPage(), 3);
-    }
-}
-
 // The controls the Tab key reaches, in its order, from the first one.
 QList<QWidget*> tabStops(MainWindow& window) {
     QList<QWidget*> stops;

@@ -6,17 +6,14 @@
 #include "app/display_field.h"
 #include "app/main_controller.h"
 #include "app/radio_key.h"
-#include "link/qt_serial_port.h"
 #include "link/scanner_link.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -24,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace scanwright;
 
@@ -37,23 +33,13 @@ constexpr int WaitLimitMs = 10000;
 // for each report.
 constexpr int ReportIntervalMs = 300;
 
-class EndToEnd : public testing::TestWithParam<Answers> {
+class EndToEnd : public testing::TestWithParam<Answers>, protected ProgramOnSimulatedRadio {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
-        simulator = std::make_unique<RadioSimulator>(
-            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
-        controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(makeProgram(radioOptions())); }
+    SimOptions radioOptions() const {
+        return withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs},
+                           GetParam());
     }
-
-    // Start-up goes on once the radio has answered which banks are on.
-    void startProgram() {
-        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
-    }
-    MainWindow& window() { return controller->window(); }
 
     // Lets one tick of the status poll take in what start-up left unread (the radio's answer to
     // "SB" when it came after the start-up read), so that a later read holds only the replies to
@@ -71,11 +57,6 @@ protected:
             << "the radio received " << simulator->receivedCommands().size() << " commands";
         return simulator->receivedCommands();
     }
-
-    // Declared in this order so that the program lets go of the line before the radio closes it.
-    QTemporaryDir folder;
-    std::unique_ptr<RadioSimulator> simulator;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_P(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
@@ -216,10 +197,7 @@ TEST_P(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
     EXPECT_EQ(problems.size(), 1) << "said once";
 
     // The radio is back (on a new device) and Apply opens the line again.
-    simulator = std::make_unique<RadioSimulator>(
-        withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
-    ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-    qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
+    ASSERT_NO_FATAL_FAILURE(startRadio(radioOptions()));
     QTest::mouseClick(w.applyPortButton, Qt::LeftButton);
     EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
     // The radio is a new one, its reports off: Apply tells it what the start does.

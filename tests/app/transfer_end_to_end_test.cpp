@@ -3,25 +3,20 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/main_controller.h"
-#include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 #include "support/printers.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace scanwright;
 
@@ -29,32 +24,18 @@ namespace {
 
 constexpr int WaitLimitMs = 60000;
 
-class TransferEndToEnd : public testing::TestWithParam<Answers> {
+class TransferEndToEnd : public testing::TestWithParam<Answers>, protected ProgramOnSimulatedRadio {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder)); }
     // An empty radio that reports nothing by itself, so that every answer belongs to a question, at
     // the speed given (0: as fast as it can).
     void start(int baud = 0) {
-        simulator =
-            std::make_unique<RadioSimulator>(withAnswers({.baud = baud, .reportIntervalMs = 0}, GetParam()));
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
-        controller = std::make_unique<MainController>(
-            folder.path(), std::make_unique<QtSerialPort>(),
-            LinkTimings{.bankSettleMs = 100, .uploadSettleMs = 1, .replyLimitMs = 3000});
-        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
+        ASSERT_NO_FATAL_FAILURE(
+            makeProgram(withAnswers({.baud = baud, .reportIntervalMs = 0}, GetParam()), TransferTimings));
+        ASSERT_NO_FATAL_FAILURE(startProgram());
     }
-    void TearDown() override { qunsetenv("SCANWRIGHT_PORT1"); }
 
-    MainWindow& window() { return controller->window(); }
     QProgressDialog* progressDialog() {
         return window().findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
-    }
-    // Clicks the button and waits until the transfer it starts has ended.
-    void transfer(QAbstractButton* button) {
-        button->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
     }
 
     // The radio has taken the command sent last: a command the program wrote is still on its way.
@@ -66,10 +47,6 @@ protected:
             },
             WaitLimitMs);
     }
-
-    QTemporaryDir folder;
-    std::unique_ptr<RadioSimulator> simulator;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_P(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
@@ -131,7 +108,7 @@ TEST_P(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
                     .hasMatch())
         << label.toStdString();
     dialog->findChild<QPushButton*>()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
+    ASSERT_TRUE(finishOperations(controller->session()));
 
     const QString message = w.clockStatusBar->currentMessage();
     EXPECT_TRUE(message.startsWith("Download stopped. Channels 1 to ")) << message.toStdString();

@@ -4,56 +4,33 @@
 #include "app/clock_status_bar.h"
 #include "app/compare_window.h"
 #include "app/main_controller.h"
-#include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace scanwright;
 
 namespace {
 
-constexpr int WaitLimitMs = 60000;
-
-class SyncEndToEnd : public testing::TestWithParam<Answers> {
+class SyncEndToEnd : public testing::TestWithParam<Answers>, protected ProgramOnSimulatedRadio {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
-        simulator = std::make_unique<RadioSimulator>(
-            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = 0}, GetParam()));
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
-        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
-        controller = std::make_unique<MainController>(
-            folder.path(), std::make_unique<QtSerialPort>(),
-            LinkTimings{.bankSettleMs = 100, .uploadSettleMs = 1, .replyLimitMs = 3000});
-        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
+        ASSERT_NO_FATAL_FAILURE(
+            makeProgram(withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = 0}, GetParam()),
+                        TransferTimings));
+        ASSERT_NO_FATAL_FAILURE(startProgram());
     }
-    void TearDown() override { qunsetenv("SCANWRIGHT_PORT1"); }
 
-    MainWindow& window() { return controller->window(); }
     CompareWindow* compareWindow() {
         return window().findChild<CompareWindow*>(QStringLiteral("FormCompare"));
     }
-    void transfer(QAbstractButton* button) {
-        button->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
-    }
     QString message() { return window().clockStatusBar->currentMessage(); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<RadioSimulator> simulator;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_P(SyncEndToEnd, CompareUploadTheChangesAndCompareAgain) {

@@ -3,22 +3,17 @@
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "app/main_controller.h"
-#include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace scanwright;
 
@@ -36,32 +31,22 @@ QStringList entriesOf(QListView& view) {
     return entries;
 }
 
-class SearchEndToEnd : public testing::TestWithParam<Answers> {
+class SearchEndToEnd : public testing::TestWithParam<Answers>, protected ProgramOnSimulatedRadio {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
-        simulator = std::make_unique<RadioSimulator>(
-            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam()));
-        ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(makeProgram(
+            withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = ReportIntervalMs}, GetParam())));
         // No channel holds these, so scanning stops nowhere and no channel reply can reach a search poll.
         simulator->withRadio([](SimulatedRadio& radio) {
             radio.setActiveFrequencies({"01522700", "01523500", "01565000", "09021000"});
         });
-        qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator->devicePath()));
-        controller = std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>());
-        ASSERT_TRUE(controller->loadMainWindow()) << controller->errorText().toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return controller->hasStarted(); }, WaitLimitMs));
+        ASSERT_NO_FATAL_FAILURE(startProgram());
         // One tick of the status poll takes in what start-up left unread.
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return simulator->receivedCommands().size() >= 4; }, WaitLimitMs));
         QSignalSpy tick(&controller->scanner().polls().status, &QTimer::timeout);
         ASSERT_TRUE(tick.wait(WaitLimitMs));
     }
-    MainWindow& window() { return controller->window(); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<RadioSimulator> simulator;
-    std::unique_ptr<MainController> controller;
 };
 
 TEST_P(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {

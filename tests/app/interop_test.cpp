@@ -5,7 +5,6 @@
 #include "app/clock_status_bar.h"
 #include "app/display_field.h"
 #include "app/main_controller.h"
-#include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "rigctl/rig_control_server.h"
 #include "sim/radio_simulator.h"
@@ -216,14 +215,11 @@ TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
 TEST(Interop, TheRigControlClientTunesTheRadioThroughTheProgram) {
     const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
     ASSERT_FALSE(rigctl.isEmpty()) << "rigctl is missing: install libhamlib-utils (bash tools/deps.sh)";
-    QTemporaryDir folder;
-    ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
-    RadioSimulator simulator(SimOptions{.dataDirectory = folder.path()});
-    ASSERT_TRUE(simulator.start()) << simulator.errorText().toStdString();
-    qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator.devicePath()));
-    MainController controller(folder.path(), std::make_unique<QtSerialPort>());
-    ASSERT_TRUE(controller.loadMainWindow()) << controller.errorText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.hasStarted(); }, WaitLimitMs));
+    ProgramOnSimulatedRadio program;
+    ASSERT_NO_FATAL_FAILURE(program.makeProgram(SimOptions{.dataDirectory = program.folder.path()}));
+    ASSERT_NO_FATAL_FAILURE(program.startProgram());
+    MainController& controller = *program.controller;
+    const RadioSimulator& simulator = *program.simulator;
     controller.allowRigControlForThisRun(0);
     ASSERT_TRUE(controller.rigControl().isListening());
 

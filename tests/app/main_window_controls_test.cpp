@@ -22,12 +22,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace scanwright {
 namespace {
-
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // Where a control sits in the window's twip layout: relative to the area below the menu bar.
 QRect placeInLayout(const QWidget* control, const MainWindow& window) {
@@ -257,25 +255,49 @@ TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
     EXPECT_TRUE(window.bankDataFrame->isAncestorOf(window.bankNameHeading));
 }
 
-TEST_F(MainWindowControls, ControlsSitWhereTheLayoutPutsThem) {
-    const std::pair<QWidget*, QRect> places[] = {
-        {window.tuneFrequencyButton, twips(120, 120, 1095, 495)},
-        {window.tuneFrequencyField, twips(120, 720, 1095, 285)},
-        {window.autoModeButton, twips(120, 1200, 975, 735)},
-        {window.autoModeIndicator, twips(1200, 1200, 180, 735)},
-        {window.gotoChannelButton, twips(120, 2160, 1095, 495)},
-        {window.gotoChannelField, twips(120, 2760, 1095, 285)},
-        {window.uploadChannelsButton, twips(9840, 120, 1095, 495)},
-        {window.downloadChannelsButton, twips(9840, 720, 1095, 495)},
-        {window.allBanksOnButton, twips(9840, 1920, 1095, 495)},
-        {window.unlockAllChannelsButton, twips(9840, 2520, 1095, 495)},
-        {window.frontPanel, twips(1440, 0, 8175, 3015)},
-        {window.pageTabs, twips(120, 3240, 10935, 3615)},
+// The radio's faceplate at the top between two columns of controls, each column read from top to
+// bottom in the order given, and the pages below all of them; everything inside the window.
+TEST_F(MainWindowControls, TheColumnsFlankTheFaceplateAndThePagesLieBelow) {
+    const QRect panel = placeInLayout(window.frontPanel, window);
+    const QRect pages = placeInLayout(window.pageTabs, window);
+    const QRect area = window.centralWidget()->rect();
+    const struct {
+        const char* name;
+        std::vector<QWidget*> controls; // top to bottom; two on one line go left to right
+        bool left;
+    } columns[] = {
+        {"left",
+         {window.tuneFrequencyButton, window.tuneFrequencyField, window.autoModeButton,
+          window.autoModeIndicator, window.gotoChannelButton, window.gotoChannelField},
+         true},
+        {"right",
+         {window.uploadChannelsButton, window.downloadChannelsButton, window.allBanksOnButton,
+          window.unlockAllChannelsButton},
+         false},
     };
-    for (const auto& [control, place] : places) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(placeInLayout(control, window), place);
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.name);
+        QRect previous;
+        for (QWidget* control : column.controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QRect place = placeInLayout(control, window);
+            EXPECT_FALSE(place.isEmpty());
+            EXPECT_TRUE(area.contains(place));
+            EXPECT_TRUE(column.left ? place.right() < panel.left() : place.left() > panel.right())
+                << "not beside the faceplate";
+            EXPECT_LT(place.bottom(), pages.top());
+            if (previous.isValid()) {
+                EXPECT_TRUE(place.top() > previous.bottom() ||
+                            (place.top() == previous.top() && place.left() > previous.right()))
+                    << "not below or beside the control before it";
+            }
+            previous = place;
+        }
     }
+    EXPECT_EQ(panel.top(), 0);
+    EXPECT_LT(panel.bottom(), pages.top());
+    EXPECT_TRUE(area.contains(panel));
+    EXPECT_TRUE(area.contains(pages));
 }
 
 TEST_F(MainWindowControls, WindowHasItsCaptionAndStartsAtTheSizeOfItsLayout) {

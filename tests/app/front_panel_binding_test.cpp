@@ -3,18 +3,14 @@
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "app/radio_key.h"
-#include "link/qt_serial_port.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -213,19 +209,15 @@ TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
 }
 
 TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
-    QTemporaryDir folder;
-    ASSERT_NO_FATAL_FAILURE(copySampleFiles(folder));
-    RadioSimulator simulator(SimOptions{.dataDirectory = folder.path(), .reportIntervalMs = 0});
-    ASSERT_TRUE(simulator.start()) << simulator.errorText().toStdString();
-    simulator.withRadio([](SimulatedRadio& radio) {
+    ProgramOnSimulatedRadio program;
+    ASSERT_NO_FATAL_FAILURE(
+        program.makeProgram(SimOptions{.dataDirectory = program.folder.path(), .reportIntervalMs = 0}));
+    program.simulator->withRadio([](SimulatedRadio& radio) {
         for (int bank = 1; bank <= 20; ++bank)
             radio.setBankOn(bank, bank == 2 || bank == 5 || bank == 17);
     });
-    qputenv("SCANWRIGHT_PORT1", QFile::encodeName(simulator.devicePath()));
-    MainController controller(folder.path(), std::make_unique<QtSerialPort>());
-    ASSERT_TRUE(controller.loadMainWindow()) << controller.errorText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&controller] { return controller.hasStarted(); }, 5000));
-    MainWindow& w = controller.window();
+    ASSERT_NO_FATAL_FAILURE(program.startProgram());
+    MainWindow& w = program.window();
     EXPECT_EQ(litIndicators(w), QStringList({"2", "5", "17"}));
 
     // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.

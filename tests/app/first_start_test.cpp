@@ -76,7 +76,7 @@ TEST(DataFolder, FirstStartShowsTheWindowWithEmptyTablesAndSaysSo) {
     EXPECT_TRUE(allSlotsEmpty(data.banks));
     EXPECT_TRUE(allSlotsEmpty(data.trunkIds));
     EXPECT_EQ(data.channelGrid.cell(1, 3), QString());
-    EXPECT_EQ(program.controller->portSettings(), (PortSettings{9600, 1}));
+    EXPECT_EQ(program.controller->portSettings(), (LineSettings{.port = 1, .baud = 9600}));
 }
 
 TEST(AboutBox, NamesTheVersionTheDataFolderAndTheLicence) {

@@ -5,6 +5,7 @@
 #include "link/scanner_link.h"
 #include "radio/radio_session.h"
 #include "sim/radio_simulator.h"
+#include "support/run_to_end.h"
 #include "support/scripted_operation.h"
 
 #include "support/printers.h"
@@ -12,10 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
-
-#include <optional>
 
 namespace scanwright {
 namespace {
@@ -35,21 +33,14 @@ protected:
         qputenv("SCANWRIGHT_PORT1", simulator->devicePath().toLocal8Bit());
         session = std::make_unique<RadioSession>(std::make_unique<QtSerialPort>(),
                                                  LinkTimings{.replyLimitMs = 2000});
-        ASSERT_TRUE(session->open(1, "9600,N,8,1")) << session->errorText().toStdString();
+        ASSERT_TRUE(session->open({.port = 1, .baud = 9600})) << session->errorText().toStdString();
     }
     void TearDown() override {
         session.reset();
         qunsetenv("SCANWRIGHT_PORT1");
     }
     // Runs one operation through the session to its end and returns how it ended.
-    Outcome run(std::unique_ptr<Operation> operation) {
-        std::optional<Outcome> outcome;
-        QObject::connect(operation.get(), &Operation::finished,
-                         [&outcome](const Outcome& o) { outcome = o; });
-        session->submit(std::move(operation));
-        EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 10000));
-        return outcome.value_or(Outcome{Outcome::Kind::Cancelled, "never ended"});
-    }
+    Outcome run(std::unique_ptr<Operation> operation) { return runToEnd(*session, std::move(operation)); }
     void send(const QByteArray& command) {
         run(std::make_unique<SendOperation>([command](SendOperation& op) { op.send(command); }));
     }
@@ -203,7 +194,7 @@ TEST_F(LinkToSimulatedRadio, ASilentRadioTimesOutNamingTheCommand) {
         {.command = "MA001", .form = ChannelAnswers, .limitMs = 200, .tries = 2}));
     const Outcome outcome = run(std::move(op));
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::TimedOut,
-                                "The radio did not answer \"MA001\" within 0.2 s, asked 2 times."}));
+                                "The radio did not answer \"MA001\" within 0.2 s, asked 2 times.", 0, 0}));
 }
 
 TEST_F(LinkToSimulatedRadio, ADroppedLineIsLostOnceAndLetGo) {
