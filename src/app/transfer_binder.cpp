@@ -1,8 +1,14 @@
+#include "app/transfer_binder.h"
+
 #include "app/caption_button.h"
-#include "app/clock_status_bar.h"
 #include "app/compare_window.h"
-#include "app/main_controller.h"
+#include "app/control_gate.h"
+#include "app/main_window.h"
+#include "app/status_reporter.h"
+#include "db/data_store.h"
 #include "link/wire_forms.h"
+#include "radio/radio_session.h"
+#include "radio/scanner.h"
 #include "transfer/channel_download.h"
 #include "transfer/channel_upload.h"
 #include "transfer/priority_channel.h"
@@ -34,8 +40,7 @@ QString timeLeft(qint64 elapsedMs, int done, int total) {
     return QStringLiteral("about %1 min %2 s left").arg(seconds / 60).arg(seconds % 60);
 }
 
-// What the progress window says once Cancel was pressed, from the last progress the transfer gave.
-using StoppingText = std::function<QString(int done, int total)>;
+using StoppingText = TransferBinder::StoppingText;
 
 // The download reports a channel once it is stored and asks for the next at once: that one is in hand.
 StoppingText stoppingAfterNext(const QString& item) {
@@ -142,53 +147,21 @@ private:
 
 } // namespace
 
-void MainController::bindTransfers() {
-    MainWindow& w = *mainWindow;
-
-    // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a
-    // message, for the user has something to check.
-    const RunTransfer run = [this, &w](TransferRequest& request, const QString& title,
-                                       const std::function<QString(int, int)>& stopping) {
-        if (!request.operation) {
-            w.clockStatusBar->showMessage(request.refusal, StatusMessageMs);
-            return;
-        }
-        // Said as a lost line is, and for as long: the line stays closed until Apply opens it.
-        if (!radioSession.isOpen()) {
-            const QString message =
-                QStringLiteral("%1 did not start: the radio's serial line (%2) is closed. Plug the radio in "
-                               "and press Apply on the SetUp page.")
-                    .arg(title, radioSession.devicePath());
-            w.clockStatusBar->showMessage(message);
-            emit problem(message);
-            return;
-        }
-        TransferOperation& operation = *request.operation;
-        connect(&operation, &TransferOperation::radioModeSet, &radio, [this](const QString& mode) {
-            radio.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
-        });
-        if (operation.isLong()) {
-            new TransferProgress(w, operation, title, stopping);
-            enableTableEditing(false);
-        }
-        // Tied to the window: an operation that ends as the program closes has nothing left to show.
-        connect(&operation, &Operation::finished, &w, [this, &w](const Outcome& outcome) {
-            enableTableEditing(true);
-            if (outcome.kind == Outcome::Kind::LineLost)
-                return; // the session says that once
-            w.clockStatusBar->showMessage(outcome.text, StatusMessageMs);
-            if (outcome.kind == Outcome::Kind::TimedOut)
-                emit problem(outcome.text);
-        });
-        radioSession.submit(std::move(request.operation));
-    };
-
-    connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this, run] {
-        TransferRequest request = uploadChannels(radioSession, data);
+TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
+                               const ControlGate& gate, StatusReporter& status)
+    : window(window)
+    , session(session)
+    , radio(radio)
+    , data(data)
+    , gate(gate)
+    , status(status) {
+    MainWindow& w = window;
+    connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this] {
+        TransferRequest request = uploadChannels(this->session, this->data);
         run(request, QStringLiteral("Upload Channels"), stoppingAfterLast(QStringLiteral("channel")));
     });
-    connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request = downloadChannels(radioSession, data);
+    connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w] {
+        TransferRequest request = downloadChannels(this->session, this->data);
         if (auto* download = qobject_cast<ChannelDownload*>(request.operation.get())) {
             // The field holds what the next search sends: a frequency as the user types it.
             connect(
@@ -197,33 +170,66 @@ void MainController::bindTransfers() {
         }
         run(request, QStringLiteral("Download Channels"), stoppingAfterNext(QStringLiteral("channel")));
     });
-    bindSync(run);
-    connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request = uploadTrunkIds(radioSession, data, w.transferStartRecordField->text(),
-                                                 w.radioTrunkList->currentText());
+    bindSync();
+    connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
+        TransferRequest request = uploadTrunkIds(
+            this->session, this->data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
         run(request, QStringLiteral("Upload IDs"), {});
     });
-    connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w, run] {
-        TransferRequest request = downloadTrunkIds(radioSession, data, w.transferStartRecordField->text(),
-                                                   w.radioTrunkList->currentText());
+    connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
+        TransferRequest request = downloadTrunkIds(
+            this->session, this->data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
         run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")));
     });
-    connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w, run] {
+    connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request =
-            setPriorityChannel(radioSession, w.priorityChannelField->text(), w.priorityBankField->text());
+            setPriorityChannel(this->session, w.priorityChannelField->text(), w.priorityBankField->text());
         run(request, QStringLiteral("Priority Channel"), {});
     });
+}
+
+// Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a message,
+// for the user has something to check.
+void TransferBinder::run(TransferRequest& request, const QString& title, const StoppingText& stopping) {
+    if (!request.operation) {
+        status.say(request.refusal);
+        return;
+    }
+    // Said as a lost line is, and for as long: the line stays closed until Apply opens it.
+    if (!session.isOpen()) {
+        const QString message =
+            QStringLiteral("%1 did not start: the radio's serial line (%2) is closed. Plug the radio in "
+                           "and press Apply on the SetUp page.")
+                .arg(title, session.devicePath());
+        status.keep(message);
+        status.warn(message);
+        return;
+    }
+    TransferOperation& operation = *request.operation;
+    connect(&operation, &TransferOperation::radioModeSet, &radio, [this](const QString& mode) {
+        radio.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
+    });
+    if (operation.isLong())
+        new TransferProgress(window, operation, title, stopping);
+    // Tied to the window: an operation that ends as the program closes has nothing left to show.
+    connect(&operation, &Operation::finished, &window, [this](const Outcome& outcome) {
+        if (outcome.kind == Outcome::Kind::LineLost)
+            return; // the session says that once
+        status.say(outcome.text);
+        if (outcome.kind == Outcome::Kind::TimedOut)
+            status.warn(outcome.text);
+    });
+    session.submit(std::move(request.operation));
 }
 
 // Compare with Radio shows what differs in the compare window; Upload Changes shows it there when the
 // radio does not hold every channel sent, and says so in a message. From the window the changes go to
 // the radio again, or the radio's channels into the list.
-void MainController::bindSync(const RunTransfer& run) {
-    MainWindow& w = *mainWindow;
+void TransferBinder::bindSync() {
+    MainWindow& w = window;
     auto* compareWindow = new CompareWindow(&w);
-    const auto sync = [this, &w, run, compareWindow](bool upload) {
-        TransferRequest request =
-            upload ? uploadChanges(radioSession, data) : compareWithRadio(radioSession, data);
+    const auto sync = [this, compareWindow](bool upload) {
+        TransferRequest request = upload ? uploadChanges(session, data) : compareWithRadio(session, data);
         auto* operation = static_cast<ChannelSync*>(request.operation.get());
         const auto unconfirmed = std::make_shared<bool>(false);
         connect(operation, &ChannelSync::compared, compareWindow,
@@ -233,9 +239,9 @@ void MainController::bindSync(const RunTransfer& run) {
                         *unconfirmed)
                         compareWindow->showDifferences(report.differences);
                 });
-        connect(operation, &Operation::finished, &w, [this, unconfirmed](const Outcome& outcome) {
+        connect(operation, &Operation::finished, &window, [this, unconfirmed](const Outcome& outcome) {
             if (outcome.kind == Outcome::Kind::Done && *unconfirmed)
-                emit problem(outcome.text);
+                status.warn(outcome.text);
         });
         run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"),
             stoppingSync);
@@ -244,7 +250,7 @@ void MainController::bindSync(const RunTransfer& run) {
     connect(w.uploadChangesButton, &QAbstractButton::clicked, this, [sync] { sync(true); });
     connect(compareWindow, &CompareWindow::sendAsked, this, [sync] { sync(true); });
     connect(compareWindow, &CompareWindow::takeAsked, this,
-            [this, &w, compareWindow](const QList<ChannelDifference>& taken) {
+            [this, compareWindow](const QList<ChannelDifference>& taken) {
                 QStringList channels;
                 QList<ChannelDifference> remaining = compareWindow->differences();
                 for (const ChannelDifference& difference : taken) {
@@ -255,28 +261,13 @@ void MainController::bindSync(const RunTransfer& run) {
                 if (taken.isEmpty())
                     return;
                 compareWindow->showDifferences(remaining);
-                w.clockStatusBar->showMessage(
+                status.say(
                     QStringLiteral("The channel list holds channel %1 as the radio does; Save File keeps it.")
-                        .arg(channels.join(QStringLiteral(", "))),
-                    StatusMessageMs);
+                        .arg(channels.join(QStringLiteral(", "))));
             });
-    // They send to the radio, and Take from the radio changes the list: they rest while a transfer runs.
-    connect(&radioSession, &RadioSession::longOperationChanged, compareWindow,
-            [&w, compareWindow](bool running) {
-                w.compareWithRadioButton->setEnabled(!running);
-                w.uploadChangesButton->setEnabled(!running);
-                compareWindow->setActionsEnabled(!running);
-            });
-}
-
-void MainController::enableTableEditing(bool enabled) {
-    MainWindow& w = *mainWindow;
-    const QList<QWidget*> controls = {w.updateChannelButton,   w.deleteChannelButton, w.saveChannelFileButton,
-                                      w.newChannelFileButton,  w.updateTrunkIdButton, w.deleteTrunkIdButton,
-                                      w.saveTrunkIdFileButton, w.updateBankButton,    w.importCsvButton};
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-    restWritingControls();
+    // Its buttons send to the radio, or change the list: they rest while a transfer runs.
+    connect(&gate, &ControlGate::lineHeldChanged, compareWindow,
+            [compareWindow](bool held) { compareWindow->setActionsEnabled(!held); });
 }
 
 } // namespace scanwright

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace scanwright {
+
+class ControlGate;
+class Database;
+class MainWindow;
+class RadioSession;
+class Scanner;
+class StatusReporter;
+struct TransferRequest;
+
+// Upload and download of channels and trunk IDs, the priority channel, Compare with Radio and Upload
+// Changes with the compare window. A long transfer shows its progress in a window with Cancel.
+class TransferBinder : public QObject {
+    Q_OBJECT
+public:
+    TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
+                   const ControlGate& gate, StatusReporter& status);
+
+    // What the progress window says once Cancel was pressed, from the last progress the transfer gave.
+    using StoppingText = std::function<QString(int done, int total)>;
+
+private:
+    // Starts a transfer the window asked for, or says why it cannot start; its end is said.
+    void run(TransferRequest& request, const QString& title, const StoppingText& stopping);
+    void bindSync();
+
+    MainWindow& window;
+    RadioSession& session;
+    Scanner& radio;
+    Database& data;
+    const ControlGate& gate;
+    StatusReporter& status;
+};
+
+} // namespace scanwright
