@@ -18,7 +18,7 @@ namespace scanwright {
 class CaptionButton;
 
 // What a control does that has to wait at times: the window rests it then (ControlGate). A control
-// gets its roles where its page is built, so a new button cannot be left out of the rules.
+// gets its roles where its page builds it, beside its caption, rather than in a list kept elsewhere.
 enum class ControlRole {
     // Sends to the radio: rests while a transfer holds the line.
     SendsToRadio = 0x1,
@@ -30,6 +30,8 @@ enum class ControlRole {
 Q_DECLARE_FLAGS(ControlRoles, ControlRole)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlRoles)
 
+// The roles stay with the control itself, so the gate finds every control that has some, however it
+// was made.
 void giveRoles(QWidget& control, ControlRoles roles);
 ControlRoles rolesOf(const QWidget& control);
 
