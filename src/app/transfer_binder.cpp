@@ -5,6 +5,7 @@
 #include "app/control_gate.h"
 #include "app/main_window.h"
 #include "app/status_reporter.h"
+#include "app/transfer_progress.h"
 #include "db/data_store.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
@@ -15,13 +16,8 @@
 #include "transfer/trunk_id_transfer.h"
 #include "transfer/upload_changes.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -30,17 +26,7 @@ namespace scanwright {
 
 namespace {
 
-// "about 6 min 20 s left", from the pace so far.
-QString timeLeft(qint64 elapsedMs, int done, int total) {
-    if (done <= 0 || total <= done)
-        return {};
-    const qint64 seconds = (elapsedMs * (total - done) / done + 999) / 1000;
-    if (seconds < 60)
-        return QStringLiteral("about %1 s left").arg(seconds);
-    return QStringLiteral("about %1 min %2 s left").arg(seconds / 60).arg(seconds % 60);
-}
-
-using StoppingText = TransferBinder::StoppingText;
+using StoppingText = TransferProgress::StoppingText;
 
 // The download reports a channel once it is stored and asks for the next at once: that one is in hand.
 StoppingText stoppingAfterNext(const QString& item) {
@@ -65,85 +51,6 @@ QString stoppingSync(int done, int total) {
         return stoppingAfterNext(QStringLiteral("channel"))(done, qMin(total, int(ChannelSync::Channels)));
     return QStringLiteral("Stopping after the channel in hand\u2026");
 }
-
-// Cancel, Escape and the window's close button ask the transfer to stop; the dialog stays until it has.
-class ProgressDialog : public QProgressDialog {
-public:
-    explicit ProgressDialog(QWidget* parent)
-        : QProgressDialog(parent) {
-        // The dialog would hide and reset itself at once.
-        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
-    }
-
-protected:
-    void reject() override { emit canceled(); }
-    void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        emit canceled();
-    }
-};
-
-// The progress dialog of one long transfer: what it is doing, how far it is and the time left,
-// with Cancel, which stops the transfer after the channel in hand. The window stays usable (the
-// grid fills as the channels come) but nothing in it can send to the radio or change the tables.
-// After Cancel it says which channel the transfer stops after, until the transfer has ended.
-class TransferProgress : public QObject {
-public:
-    TransferProgress(QWidget& window, TransferOperation& operation, const QString& title,
-                     StoppingText stopping)
-        : QObject(&operation)
-        , dialog(new ProgressDialog(&window))
-        , cancelButton(new QPushButton(QStringLiteral("Cancel"), dialog))
-        , stoppingText(std::move(stopping)) {
-        dialog->setObjectName(QStringLiteral("transferProgress"));
-        dialog->setWindowTitle(title);
-        dialog->setAccessibleName(title);
-        dialog->setLabelText(QStringLiteral("Waiting for the radio"));
-        dialog->setCancelButton(cancelButton);
-        dialog->setAutoReset(false);
-        dialog->setAutoClose(false);
-        dialog->setMinimumDuration(0);
-        dialog->setRange(0, 0);
-        dialog->setWindowModality(Qt::NonModal);
-        clock.start();
-        connect(dialog, &QProgressDialog::canceled, this, [this, &operation] { stop(operation); });
-        connect(&operation, &Operation::finished, dialog, &QWidget::hide);
-        connect(&operation, &Operation::progress, this, [this](int done, int total, const QString& text) {
-            dialog->setMaximum(total);
-            dialog->setValue(done);
-            lastDone = done;
-            lastTotal = total;
-            if (stopAsked)
-                return;
-            const QString left = timeLeft(clock.elapsed(), done, total);
-            dialog->setLabelText(left.isEmpty() ? text : text + QLatin1Char('\n') + left);
-        });
-        dialog->show();
-    }
-    ~TransferProgress() override {
-        if (dialog)
-            dialog->deleteLater();
-    }
-
-private:
-    void stop(TransferOperation& operation) {
-        if (stopAsked)
-            return;
-        stopAsked = true;
-        cancelButton->setEnabled(false);
-        dialog->setLabelText(stoppingText ? stoppingText(lastDone, lastTotal)
-                                          : QStringLiteral("Stopping\u2026"));
-        operation.stopAfterCurrent();
-    }
-
-    QPointer<QProgressDialog> dialog;
-    QPushButton* cancelButton;
-    StoppingText stoppingText;
-    int lastDone = 0;
-    int lastTotal = 0;
-    bool stopAsked = false;
-    QElapsedTimer clock;
-};
 
 } // namespace
 
@@ -190,7 +97,8 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
 
 // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a message,
 // for the user has something to check.
-void TransferBinder::run(TransferRequest& request, const QString& title, const StoppingText& stopping) {
+void TransferBinder::run(TransferRequest& request, const QString& title,
+                         const TransferProgress::StoppingText& stopping) {
     if (!request.operation) {
         status.say(request.refusal);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "app/transfer_progress.h"
 
-#include <functional>
+#include <QObject>
 
 namespace scanwright {
 
@@ -22,12 +22,9 @@ public:
     TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
                    const ControlGate& gate, StatusReporter& status);
 
-    // What the progress window says once Cancel was pressed, from the last progress the transfer gave.
-    using StoppingText = std::function<QString(int done, int total)>;
-
 private:
     // Starts a transfer the window asked for, or says why it cannot start; its end is said.
-    void run(TransferRequest& request, const QString& title, const StoppingText& stopping);
+    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping);
     void bindSync();
 
     MainWindow& window;
