@@ -14,11 +14,27 @@
 
 namespace scanwright {
 
+namespace {
+
+const char* const RolesProperty = "scanwrightRoles";
+
+} // namespace
+
+void giveRoles(QWidget& control, ControlRoles roles) {
+    control.setProperty(RolesProperty, roles.toInt());
+}
+
+ControlRoles rolesOf(const QWidget& control) {
+    return ControlRoles::fromInt(control.property(RolesProperty).toInt());
+}
+
 CaptionButton* makeButton(const QString& objectName, const QString& caption, const QRect& place,
-                          QWidget* parent) {
+                          QWidget* parent, ControlRoles roles) {
     auto* button = new CaptionButton(caption, parent);
     button->setObjectName(objectName);
     button->setGeometry(place);
+    if (roles)
+        giveRoles(*button, roles);
     return button;
 }
 

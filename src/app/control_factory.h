@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QRect>
 #include <QString>
 
@@ -16,11 +17,29 @@ namespace scanwright {
 
 class CaptionButton;
 
+// What a control does that has to wait at times: the window rests it then (ControlGate). A control
+// gets its roles where its page builds it, beside its caption, rather than in a list kept elsewhere.
+enum class ControlRole {
+    // Sends to the radio: rests while a transfer holds the line.
+    SendsToRadio = 0x1,
+    // Changes or saves the lists: rests while a transfer reads or fills them.
+    EditsLists = 0x2,
+    // Writes a file in the data folder: rests while the program has the folder read-only.
+    WritesFolder = 0x4,
+};
+Q_DECLARE_FLAGS(ControlRoles, ControlRole)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ControlRoles)
+
+// The roles stay with the control itself, so the gate finds every control that has some, however it
+// was made.
+void giveRoles(QWidget& control, ControlRoles roles);
+ControlRoles rolesOf(const QWidget& control);
+
 // Builders for the window's controls, each placed at a fixed rectangle (device-independent
 // pixels) and given its program name as objectName and a name a screen reader can speak.
 
 CaptionButton* makeButton(const QString& objectName, const QString& caption, const QRect& place,
-                          QWidget* parent);
+                          QWidget* parent, ControlRoles roles = {});
 
 QLineEdit* makeField(const QString& objectName, const QRect& place, QWidget* parent);
 

@@ -1,67 +1,27 @@
 #include "app/main_controller.h"
 
-#include "app/caption_button.h"
-#include "app/channel_entry.h"
 #include "app/clock_status_bar.h"
-#include "app/device_choice_list.h"
-#include "app/display_field.h"
+#include "app/control_gate.h"
+#include "app/csv_binder.h"
+#include "app/editor_binder.h"
 #include "app/files_window.h"
-#include "app/front_panel.h"
+#include "app/front_panel_binder.h"
 #include "app/program_files.h"
-#include "app/twips.h"
+#include "app/rig_control_binder.h"
+#include "app/search_binder.h"
+#include "app/settings_binder.h"
+#include "app/status_reporter.h"
+#include "app/transfer_binder.h"
 #include "link/commands.h"
 #include "link/scanner_link.h"
 #include "link/serial_devices.h"
 #include "radio/start_up.h"
-#include "rigctl/rig_control_server.h"
-#include "rigctl/scanner_rig.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QHeaderView>
-#include <QLabel>
-#include <QTableView>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace scanwright {
-
-namespace {
-
-// The view shows grid row 0 as its header, so only the column widths need carrying over; a
-// column is never narrower than its heading.
-void applyColumnWidths(QTableView& view, const GridModel& grid) {
-    for (int column = 0; column < grid.columns(); ++column) {
-        const int twips = grid.columnWidthTwips(column);
-        if (twips >= 0)
-            view.setColumnWidth(column,
-                                std::max(fromTwips(twips), view.horizontalHeader()->sectionSizeHint(column)));
-    }
-}
-
-QColor indicatorColour(AutoIndicator indicator) {
-    switch (indicator) {
-    case AutoIndicator::On:
-        return QColor(255, 0, 0);
-    case AutoIndicator::Off:
-        return QColor(255, 255, 255);
-    case AutoIndicator::Default:
-        break;
-    }
-    return {};
-}
-
-// Writing a text repaints the field (and the faceplate under it) even when the text stays the
-// same; a display change mostly touches one or two of the fields, so only those are written.
-template <typename Field> void showText(Field& field, const QString& text) {
-    if (field.text() != text)
-        field.setText(text);
-}
-
-} // namespace
 
 MainController::MainController(const QString& directory, std::unique_ptr<SerialPort> port,
                                LinkTimings timings)
@@ -72,25 +32,23 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>())
     , answerWatch(radio)
-    , settingsRead(readProgramSettings(directory))
-    , ownSettings(settingsRead.settings)
-    , storedSettings(settingsRead.settings) {
-    radioSession.setChosenDevices(ownSettings.portDevices);
-    bindGrids();
-    bindDisplay();
-    bindFrontPanel();
-    bindEditors();
-    bindSearches();
-    bindCsv();
-    bindRigControl();
-    bindTransfers();
-    connect(mainWindow->applyPortButton, &QAbstractButton::clicked, this, &MainController::applyPortSettings);
-    connect(mainWindow->aboutAction, &QAction::triggered, this,
+    , status(std::make_unique<StatusReporter>(*mainWindow->clockStatusBar))
+    , gate(std::make_unique<ControlGate>(*mainWindow, radioSession)) {
+    MainWindow& w = *mainWindow;
+    connect(status.get(), &StatusReporter::problem, this, &MainController::problem);
+    connect(status.get(), &StatusReporter::problemWithList, this, &MainController::problemWithList);
+    settings = std::make_unique<SettingsBinder>(w, radioSession, radio, answerWatch, directory,
+                                                settingsPath(), *gate, *status);
+    editors = std::make_unique<EditorBinder>(w, data, *filesWindow, *gate, *status, *this);
+    frontPanel = std::make_unique<FrontPanelBinder>(w, radio, data, *gate, *status);
+    searchPage = std::make_unique<SearchBinder>(w, searchState, directory, *gate, *status, *this);
+    csv = std::make_unique<CsvBinder>(w, data, *status, *this);
+    rigControlSetting = std::make_unique<RigControlBinder>(w, radio, *settings, *status);
+    transfers = std::make_unique<TransferBinder>(w, radioSession, radio, data, *gate, *status);
+    connect(w.aboutAction, &QAction::triggered, this,
             [this] { showAboutBox(mainWindow.get(), data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
-    connect(&radioSession, &RadioSession::longOperationChanged, this,
-            [this](bool running) { enableRadioControls(!running); });
-    bindSettings();
+    w.installEventFilter(this);
 }
 
 // A transfer still running ends here, while the window it reports to is still there: it leaves the
@@ -103,14 +61,42 @@ QString MainController::settingsPath() const {
     return QDir(data.directory()).filePath(SettingsFileName);
 }
 
+LineSettings MainController::portSettings() const {
+    return settings->portSettings();
+}
+
+const ProgramSettings& MainController::programSettings() const {
+    return settings->programSettings();
+}
+
+void MainController::setSerialDevices(std::unique_ptr<SerialDeviceList> devices) {
+    settings->setSerialDevices(std::move(devices));
+}
+
+RigControlServer& MainController::rigControl() {
+    return rigControlSetting->server();
+}
+
+void MainController::allowRigControlForThisRun(quint16 port) {
+    rigControlSetting->listenForThisRun(port);
+}
+
+void MainController::applyPortSettings() {
+    settings->applyPortSettings();
+}
+
+bool MainController::isReadOnly() const {
+    return gate->isReadOnly();
+}
+
 bool MainController::loadMainWindow() {
     const PortSettingsRead read = readPortSettings(settingsPath());
     if (!read.settings) {
         error = read.error;
         return false;
     }
-    settings = *read.settings;
-    if (!radioSession.open(settings)) {
+    settings->usePortSettings(*read.settings);
+    if (!radioSession.open(*read.settings)) {
         const QString hint = radioSession.openHint();
         error =
             radioSession.errorText() + u'.' + u'\n' +
@@ -145,7 +131,8 @@ void MainController::finishStart(bool answered) {
     data.setChannelGridHeadings();
     noteLoad(data.loadChannelFile());
     noteLoad(data.loadTrunkIdFile());
-    loadHitLog();
+    if (const QString failure = searchState.log().load(); !failure.isEmpty())
+        loadProblems << failure;
     // A radio that has not answered is not known to scan: the mode panel does not say so.
     radio.runOnLine([this, answered](ScannerLink& line) {
         if (answered)
@@ -153,23 +140,24 @@ void MainController::finishStart(bool answered) {
         line.sendCommand(keyCommand(Key::Scan));
     });
     filesWindow->close();
-    showMainWindow();
+    settings->showMainWindow();
     // The rig-control setting taken over from RigControl.ini is kept in Scanwright.ini from now on.
+    const ProgramSettingsRead& settingsRead = settings->programSettingsRead();
     if (settingsRead.tookOverRigControl && settingsRead.problem.isEmpty())
-        storeProgramSettings(true);
+        settings->storeProgramSettings(true);
     QStringList startMessages;
     for (const QString& message : {startMessage, settingsRead.problem})
         if (!message.isEmpty())
             startMessages << message;
     if (!startMessages.isEmpty())
-        mainWindow->clockStatusBar->showMessage(startMessages.join(u' '));
+        status->keep(startMessages.join(u' '));
     // A line lost during the start stays quiet until Apply opens it again.
     if (radioSession.isOpen())
         radio.polls().status.start();
-    startRigControl();
+    rigControlSetting->start();
     startedUp = true;
     if (!loadProblems.isEmpty())
-        emit problem(loadProblems.join(QStringLiteral("\n\n")));
+        status->warn(loadProblems.join(QStringLiteral("\n\n")));
     loadProblems.clear();
     emit started();
 }
@@ -183,152 +171,26 @@ void MainController::noteLoad(const LoadResult& result) {
     loadProblems << text;
 }
 
-void MainController::applyPortSettings() {
-    PollMode& polls = radio.polls();
-    // The search poll would take the channel replies of ordinary scanning for search hits: it comes
-    // back only when a search was running.
-    const bool searching = polls.search.isActive();
-    polls.status.stop();
-    polls.search.stop();
-    // Whatever held the line or waited for it ends here (cancelled), before the port closes.
-    radioSession.close();
-    // A text that is not one of the list's entries leaves that setting as it was.
-    LineSettings chosen = settings;
-    const QString port = mainWindow->portList->currentText();
-    if (port == QLatin1String("1") || port == QLatin1String("2"))
-        chosen.port = port.toInt();
-    // The device chosen in the list belongs to the port number from now on.
-    QMap<int, QString> devices = ownSettings.portDevices;
-    // While the environment names the device, the list offers no choice and the stored one stays.
-    if (mainWindow->portDeviceList->isEnabled()) {
-        if (const QString device = mainWindow->portDeviceList->currentData().toString(); device.isEmpty())
-            devices.remove(chosen.port);
-        else
-            devices.insert(chosen.port, device);
-    }
-    radioSession.setChosenDevices(devices);
-    radioSession.setPortNumber(chosen.port);
-    if (const std::optional<int> baud = radioSpeed(mainWindow->speedList->currentText())) {
-        chosen.baud = *baud;
-        radioSession.setBaudRate(chosen.baud);
-    }
-
-    answerWatch.restart();
-    if (!radioSession.reopen()) {
-        // The polls stay off until an Apply that works; the file keeps the last good values.
-        const QString hint = radioSession.openHint();
-        emit problem(
-            radioSession.errorText() + QStringLiteral(".\n") + (hint.isEmpty() ? QString() : hint + u' ') +
-            QStringLiteral("The settings were not stored. Choose another port and press Apply again."));
-        return;
-    }
-    mainWindow->clockStatusBar->clearMessage();
-    // A radio that was switched off or restarted meanwhile has its reports off and may have other banks
-    // on: it is told what the start tells it, and its bank answer lights the indicators.
-    sendOpeningCommands(radio);
-    readOpeningBanks(radio, [this](bool answered) { answerWatch.openingRead(answered); });
-    polls.status.start();
-    PollMode::setOn(polls.search, searching);
-    settings = chosen;
-    ownSettings.portDevices = devices;
-    if (isReadOnly())
-        return;
-    storeProgramSettings();
-    if (const QString failure = writePortSettings(settingsPath(), settings); !failure.isEmpty())
-        emit problem(QStringLiteral("The port settings could not be stored in %1: %2.")
-                         .arg(QDir::toNativeSeparators(settingsPath()), failure));
-}
-
 void MainController::openReadOnly(const QString& reason) {
-    readOnlyReason = reason;
+    gate->setReadOnly(reason);
     searchState.log().leaveFileAlone();
-    restWritingControls();
-    mainWindow->clockStatusBar->showMessage(
-        QStringLiteral("Read-only: %1 Nothing is saved in that folder.").arg(reason));
-}
-
-void MainController::restWritingControls() {
-    if (!isReadOnly())
-        return;
-    MainWindow& w = *mainWindow;
-    const QString why = QStringLiteral("Read-only: %1").arg(readOnlyReason);
-    for (CaptionButton* control : {w.saveChannelFileButton, w.saveTrunkIdFileButton, w.updateBankButton,
-                                   w.saveFrequencyHitsButton, w.saveIdHitsButton}) {
-        control->setEnabled(false);
-        control->setToolTip(why);
-    }
+    status->keep(QStringLiteral("Read-only: %1 Nothing is saved in that folder.").arg(reason));
 }
 
 void MainController::reportLineLost(const QString& message) {
-    mainWindow->clockStatusBar->showMessage(message);
-    emit problem(message);
-}
-
-void MainController::enableRadioControls(bool enabled) {
-    MainWindow& w = *mainWindow;
-    const QList<QWidget*> controls = {
-        w.frontPanel,           w.tuneFrequencyButton,    w.gotoChannelButton,    w.autoModeButton,
-        w.uploadChannelsButton, w.downloadChannelsButton, w.allBanksOnButton,     w.unlockAllChannelsButton,
-        w.applyPortButton,      w.applyPriorityButton,    w.uploadTrunkIdsButton, w.downloadTrunkIdsButton,
-        w.manualSearchButton,   w.serviceSearchButton,    w.idSearchButton,       w.idTrunkButton,
-        w.idResumeButton,       w.idHoldButton,           w.frequencyHoldButton,  w.frequencyLockOutButton,
-        w.stepUpButton,         w.stepDownButton};
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
-void MainController::bindGrids() {
-    const std::pair<QTableView*, GridModel*> grids[] = {{mainWindow->channelGrid, &data.channelGrid},
-                                                        {mainWindow->trunkIdGrid, &data.trunkIdGrid},
-                                                        {mainWindow->bankGrid, &data.bankGrid}};
-    data.channelGrid.setCellMark(markUnreadableFrequency);
-    for (auto [view, grid] : grids) {
-        view->setModel(grid);
-        view->verticalHeader()->hide();
-        connect(grid, &GridModel::columnWidthsChanged, view,
-                [view, grid] { applyColumnWidths(*view, *grid); });
-        connect(grid, &QAbstractItemModel::modelReset, view,
-                [view, grid] { applyColumnWidths(*view, *grid); });
-        connect(grid, &QAbstractItemModel::headerDataChanged, view,
-                [view, grid] { applyColumnWidths(*view, *grid); });
-    }
-}
-
-void MainController::bindDisplay() {
-    connect(&radio, &Scanner::displayChanged, this, &MainController::renderDisplay);
-    mainWindow->installEventFilter(this);
-    renderDisplay();
-}
-
-void MainController::renderDisplay() {
-    const DisplayState& shown = radio.display();
-    MainWindow& w = *mainWindow;
-    FrontPanel& panel = *w.frontPanel;
-    showText(*panel.channelDisplay, shown.channel);
-    showText(*panel.frequencyDisplay, shown.frequency);
-    showText(*panel.descriptionLine, shown.description);
-    showText(*panel.bankNameLine, shown.bankName);
-    showText(*w.delayLockoutPanel, shown.delayLockout);
-    showText(*w.modePanel, shown.mode);
-    showText(*w.bankNameHeading, shown.bankNameHeading);
-    if (w.windowTitle() != shown.caption)
-        w.setWindowTitle(shown.caption);
-    if (const QColor colour = indicatorColour(shown.autoIndicator);
-        colour.isValid() && w.autoModeIndicator->background() != colour)
-        w.autoModeIndicator->setBackground(colour);
-    for (int bank = 1; bank <= DisplayState::Banks; ++bank)
-        showText(*panel.bankIndicator(bank), shown.bankIndicators[bank]);
+    status->keep(message);
+    status->warn(message);
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainWindow.get() && event->type() == QEvent::WindowStateChange)
         radio.setWindowMinimized(mainWindow->isMinimized());
     if (watched == mainWindow.get() && event->type() == QEvent::Close) {
-        if (!confirmClose()) {
+        if (!editors->confirmClose()) {
             event->ignore();
             return true;
         }
-        keepWindowPlacement();
+        settings->keepWindowPlacement();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -114,32 +114,33 @@ void MainWindow::createMenus() {
 
 void MainWindow::createSideColumns(QWidget* area) {
     tuneFrequencyButton = makeButton(QStringLiteral("Command27"), QStringLiteral("Tune Frequency"),
-                                     twipRect(120, 120, 1095, 495), area);
+                                     twipRect(120, 120, 1095, 495), area, ControlRole::SendsToRadio);
     tuneFrequencyField = makeField(QStringLiteral("Text19"), twipRect(120, 720, 1095, 285), area);
     tuneFrequencyField->setAccessibleName(QStringLiteral("Tune Frequency MHz"));
     autoModeButton = makeButton(QStringLiteral("Command17"), QStringLiteral("Auto Mode"),
-                                twipRect(120, 1200, 975, 735), area);
+                                twipRect(120, 1200, 975, 735), area, ControlRole::SendsToRadio);
     autoModeIndicator = new DisplayField(QStringLiteral("Auto mode indicator"), area);
     autoModeIndicator->setObjectName(QStringLiteral("Text25"));
     autoModeIndicator->setEdge(DisplayField::Edge::Box);
     autoModeIndicator->setGeometry(twipRect(1200, 1200, 180, 735));
     gotoChannelButton = makeButton(QStringLiteral("Command26"), QStringLiteral("Goto Channel"),
-                                   twipRect(120, 2160, 1095, 495), area);
+                                   twipRect(120, 2160, 1095, 495), area, ControlRole::SendsToRadio);
     gotoChannelField = makeField(QStringLiteral("Text6"), twipRect(120, 2760, 1095, 285), area);
     gotoChannelField->setAccessibleName(QStringLiteral("Goto Channel number"));
 
     uploadChannelsButton = makeButton(QStringLiteral("Command14"), QStringLiteral("Upload Channels"),
-                                      twipRect(9840, 120, 1095, 495), area);
+                                      twipRect(9840, 120, 1095, 495), area, ControlRole::SendsToRadio);
     downloadChannelsButton = makeButton(QStringLiteral("Command13"), QStringLiteral("Download Channels"),
-                                        twipRect(9840, 720, 1095, 495), area);
+                                        twipRect(9840, 720, 1095, 495), area, ControlRole::SendsToRadio);
     allBanksOnButton = makeButton(QStringLiteral("Command10"), QStringLiteral("Turn On All Banks"),
-                                  twipRect(9840, 1920, 1095, 495), area);
+                                  twipRect(9840, 1920, 1095, 495), area, ControlRole::SendsToRadio);
     unlockAllChannelsButton = makeButton(QStringLiteral("Command9"), QStringLiteral("Unlock All Channels"),
-                                         twipRect(9840, 2520, 1095, 495), area);
+                                         twipRect(9840, 2520, 1095, 495), area, ControlRole::SendsToRadio);
 }
 
 void MainWindow::createFrontPanel(QWidget* area) {
     frontPanel = new FrontPanel(area);
+    giveRoles(*frontPanel, ControlRole::SendsToRadio);
     frontPanel->move(fromTwips(1440), 0);
 }
 

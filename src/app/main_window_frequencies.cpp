@@ -45,14 +45,15 @@ QWidget* MainWindow::createFrequenciesPage() {
         makeGrid(QStringLiteral("Grid1"), QStringLiteral("Channel list"), QRect(6, 58, 500, 152), page);
     channelFindBar = new FindBar(channelGrid, page);
 
-    updateChannelButton =
-        makeButton(QStringLiteral("Command5"), QStringLiteral("Update"), QRect(514, 14, 100, 24), page);
-    deleteChannelButton =
-        makeButton(QStringLiteral("Command3"), QStringLiteral("Delete"), QRect(620, 14, 100, 24), page);
+    updateChannelButton = makeButton(QStringLiteral("Command5"), QStringLiteral("Update"),
+                                     QRect(514, 14, 100, 24), page, ControlRole::EditsLists);
+    deleteChannelButton = makeButton(QStringLiteral("Command3"), QStringLiteral("Delete"),
+                                     QRect(620, 14, 100, 24), page, ControlRole::EditsLists);
     saveChannelFileButton =
-        makeButton(QStringLiteral("Command2"), QStringLiteral("Save File"), QRect(514, 42, 100, 24), page);
-    newChannelFileButton =
-        makeButton(QStringLiteral("Command8"), QStringLiteral("New File"), QRect(620, 42, 100, 24), page);
+        makeButton(QStringLiteral("Command2"), QStringLiteral("Save File"), QRect(514, 42, 100, 24), page,
+                   ControlRole::EditsLists | ControlRole::WritesFolder);
+    newChannelFileButton = makeButton(QStringLiteral("Command8"), QStringLiteral("New File"),
+                                      QRect(620, 42, 100, 24), page, ControlRole::EditsLists);
     printChannelsButton =
         makeButton(QStringLiteral("Command4"), QStringLiteral("Print"), QRect(514, 70, 100, 24), page);
     gotoRecordButton =

@@ -15,7 +15,7 @@ void MainWindow::addCsvButtons(QWidget* frequenciesPage) {
     exportCsvButton->setToolTip(
         QStringLiteral("Write the channel list as a CSV file for other radio software"));
     importCsvButton = makeButton(QStringLiteral("CommandImportCsv"), QStringLiteral("Import CSV…"),
-                                 QRect(620, 172, 100, 24), frequenciesPage);
+                                 QRect(620, 172, 100, 24), frequenciesPage, ControlRole::EditsLists);
     importCsvButton->setToolTip(QStringLiteral("Read channels from a CSV file of other radio software"));
 }
 

@@ -21,8 +21,8 @@ QWidget* MainWindow::createSetUpPage() {
     makeCaption(QStringLiteral("Com Port"), QRect(6, 2, 60, 14), portList, page);
     speedList = makeChoiceList(QStringLiteral("Combo6"), QRect(68, 17, 72, 22), page);
     makeCaption(QStringLiteral("Com Speed"), QRect(68, 2, 72, 14), speedList, page);
-    applyPortButton =
-        makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24), page);
+    applyPortButton = makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24),
+                                 page, ControlRole::SendsToRadio);
     applyPortButton->setAccessibleName(QStringLiteral("Apply port settings"));
     portDeviceList = new DeviceChoiceList(page);
     portDeviceList->setObjectName(QStringLiteral("ComboDevice"));
@@ -47,8 +47,8 @@ QWidget* MainWindow::createSetUpPage() {
                                       QStringLiteral("1-1000"), 66);
     priorityBankField =
         addSetting(QStringLiteral("Text15"), QStringLiteral("On Bank No.:"), QStringLiteral("1-20"), 90);
-    applyPriorityButton =
-        makeButton(QStringLiteral("Command22"), QStringLiteral("Apply"), QRect(154, 114, 64, 24), page);
+    applyPriorityButton = makeButton(QStringLiteral("Command22"), QStringLiteral("Apply"),
+                                     QRect(154, 114, 64, 24), page, ControlRole::SendsToRadio);
     applyPriorityButton->setAccessibleName(QStringLiteral("Apply priority channel"));
 
     trunkTypeNote = makeNote(
@@ -68,8 +68,9 @@ QWidget* MainWindow::createSetUpPage() {
     bankNameHeading->setObjectName(QStringLiteral("Label40"));
     bankTypeList = makeChoiceList(QStringLiteral("Combo4"), QRect(206, 31, 52, 20), bankDataFrame);
     makeCaption(QStringLiteral("Type"), QRect(206, 16, 52, 14), bankTypeList, bankDataFrame);
-    updateBankButton = makeButton(QStringLiteral("Command36"), QStringLiteral("Update"),
-                                  QRect(266, 29, 76, 24), bankDataFrame);
+    updateBankButton =
+        makeButton(QStringLiteral("Command36"), QStringLiteral("Update"), QRect(266, 29, 76, 24),
+                   bankDataFrame, ControlRole::EditsLists | ControlRole::WritesFolder);
     bankGrid =
         makeGrid(QStringLiteral("Grid3"), QStringLiteral("Bank list"), QRect(8, 58, 232, 146), bankDataFrame);
 

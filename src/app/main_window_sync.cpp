@@ -12,11 +12,11 @@ void MainWindow::addSyncButtons(QWidget* frequenciesPage) {
     channelListHint->setGeometry(514, 100, 206, 42);
     compareWithRadioButton =
         makeButton(QStringLiteral("CommandCompareRadio"), QStringLiteral("Compare with Radio"),
-                   QRect(514, 144, 100, 24), frequenciesPage);
+                   QRect(514, 144, 100, 24), frequenciesPage, ControlRole::SendsToRadio);
     compareWithRadioButton->setToolTip(
         QStringLiteral("Read the radio's channels and list those an upload would change"));
     uploadChangesButton = makeButton(QStringLiteral("CommandUploadChanges"), QStringLiteral("Upload Changes"),
-                                     QRect(620, 144, 100, 24), frequenciesPage);
+                                     QRect(620, 144, 100, 24), frequenciesPage, ControlRole::SendsToRadio);
     uploadChangesButton->setToolTip(
         QStringLiteral("Send only the channels the radio holds otherwise, then read them back"));
 }

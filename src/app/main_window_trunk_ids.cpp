@@ -31,12 +31,13 @@ QWidget* MainWindow::createTrunkIdsPage() {
     trunkIdGrid =
         makeGrid(QStringLiteral("Grid2"), QStringLiteral("Trunk ID list"), QRect(6, 58, 300, 152), page);
 
-    updateTrunkIdButton =
-        makeButton(QStringLiteral("Command24"), QStringLiteral("Update"), QRect(314, 14, 80, 24), page);
-    deleteTrunkIdButton =
-        makeButton(QStringLiteral("Command23"), QStringLiteral("Delete"), QRect(314, 42, 80, 24), page);
+    updateTrunkIdButton = makeButton(QStringLiteral("Command24"), QStringLiteral("Update"),
+                                     QRect(314, 14, 80, 24), page, ControlRole::EditsLists);
+    deleteTrunkIdButton = makeButton(QStringLiteral("Command23"), QStringLiteral("Delete"),
+                                     QRect(314, 42, 80, 24), page, ControlRole::EditsLists);
     saveTrunkIdFileButton =
-        makeButton(QStringLiteral("Command1"), QStringLiteral("Save File"), QRect(314, 70, 80, 24), page);
+        makeButton(QStringLiteral("Command1"), QStringLiteral("Save File"), QRect(314, 70, 80, 24), page,
+                   ControlRole::EditsLists | ControlRole::WritesFolder);
 
     transferIdsFrame =
         makeFrame(QStringLiteral("Frame6"), QStringLiteral("Transfer ID's"), QRect(402, 0, 320, 210), page);
@@ -46,9 +47,9 @@ QWidget* MainWindow::createTrunkIdsPage() {
     radioTrunkList = makeChoiceList(QStringLiteral("Combo2"), QRect(140, 44, 52, 20), transferIdsFrame);
     makeCaption(QStringLiteral("Select Trunk List"), QRect(8, 46, 130, 16), radioTrunkList, transferIdsFrame);
     uploadTrunkIdsButton = makeButton(QStringLiteral("Command12"), QStringLiteral("Upload"),
-                                      QRect(206, 16, 104, 24), transferIdsFrame);
+                                      QRect(206, 16, 104, 24), transferIdsFrame, ControlRole::SendsToRadio);
     downloadTrunkIdsButton = makeButton(QStringLiteral("Command16"), QStringLiteral("Download"),
-                                        QRect(206, 42, 104, 24), transferIdsFrame);
+                                        QRect(206, 42, 104, 24), transferIdsFrame, ControlRole::SendsToRadio);
     transferHint = makeNote(
         QStringLiteral(
             "Put the Radio in Trunk Mode and turn off all banks except the bank You want to upload or "

@@ -1,16 +1,22 @@
+#include "app/front_panel_binder.h"
+
 #include "app/caption_button.h"
-#include "app/clock_status_bar.h"
+#include "app/control_gate.h"
 #include "app/display_field.h"
 #include "app/front_panel.h"
-#include "app/main_controller.h"
+#include "app/main_window.h"
 #include "app/radio_key.h"
+#include "app/status_reporter.h"
+#include "db/data_store.h"
 #include "radio/front_panel_keys.h"
+#include "radio/scanner.h"
 #include "radio/tuning.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -99,12 +105,43 @@ private:
     QList<QKeySequence> sequences;
 };
 
+QColor indicatorColour(AutoIndicator indicator) {
+    switch (indicator) {
+    case AutoIndicator::On:
+        return QColor(255, 0, 0);
+    case AutoIndicator::Off:
+        return QColor(255, 255, 255);
+    case AutoIndicator::Default:
+        break;
+    }
+    return {};
+}
+
+// Writing a text repaints the field (and the faceplate under it) even when the text stays the
+// same; a display change mostly touches one or two of the fields, so only those are written.
+template <typename Field> void showText(Field& field, const QString& text) {
+    if (field.text() != text)
+        field.setText(text);
+}
+
 } // namespace
 
-void MainController::bindFrontPanel() {
-    MainWindow& w = *mainWindow;
-    FrontPanel& panel = *w.frontPanel;
-    auto* shortcuts = new KeyShortcuts(w);
+FrontPanelBinder::FrontPanelBinder(MainWindow& window, Scanner& radio, Database& data,
+                                   const ControlGate& gate, StatusReporter& status)
+    : window(window)
+    , radio(radio)
+    , data(data)
+    , gate(gate)
+    , status(status) {
+    connect(&radio, &Scanner::displayChanged, this, &FrontPanelBinder::render);
+    render();
+    bindKeys();
+    bindTuning();
+}
+
+void FrontPanelBinder::bindKeys() {
+    FrontPanel& panel = *window.frontPanel;
+    auto* shortcuts = new KeyShortcuts(window);
     for (const FunctionKeyBinding& binding : functionKeys) {
         RadioKey* key = panel.*binding.key;
         connect(key, &QAbstractButton::clicked, this,
@@ -116,28 +153,49 @@ void MainController::bindFrontPanel() {
         connect(key, &QAbstractButton::clicked, this, [this, digit] { pressBankKey(radio, digit); });
         shortcuts->give(key, QKeySequence(Qt::Key_0 + digit));
     }
-    connect(w.allBanksOnButton, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
-    connect(w.unlockAllChannelsButton, &QAbstractButton::clicked, this, [this] { unlockAllChannels(radio); });
+    connect(window.allBanksOnButton, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
+    connect(window.unlockAllChannelsButton, &QAbstractButton::clicked, this,
+            [this] { unlockAllChannels(radio); });
+}
 
-    const auto report = [&w](const TuningResult& result) {
+void FrontPanelBinder::bindTuning() {
+    MainWindow& w = window;
+    const auto report = [this](const TuningResult& result) {
         if (result.gotoChannelText)
-            w.gotoChannelField->setText(*result.gotoChannelText);
-        if (result.message.isEmpty())
-            w.clockStatusBar->clearMessage();
-        else
-            w.clockStatusBar->showMessage(result.message, StatusMessageMs);
+            window.gotoChannelField->setText(*result.gotoChannelText);
+        status.say(result.message);
     };
     connect(w.tuneFrequencyButton, &QAbstractButton::clicked, this,
             [this, report, &w] { report(tuneFrequency(radio, w.tuneFrequencyField->text())); });
     connect(w.gotoChannelButton, &QAbstractButton::clicked, this,
             [this, report, &w] { report(gotoChannel(radio, w.gotoChannelField->text())); });
     connect(w.channelGrid, &QAbstractItemView::doubleClicked, this, [this, report](const QModelIndex& index) {
-        // A transfer or a search holds the line: the list stays readable but sends nothing.
-        if (radioSession.isLongBusy())
+        // A transfer holds the line: the list stays readable but sends nothing.
+        if (gate.lineHeld())
             return;
         // The view leaves out the grid's title row: view row r shows grid row r + 1.
         report(gotoGridChannel(radio, data.channels, index.row() + 1));
     });
+}
+
+void FrontPanelBinder::render() {
+    const DisplayState& shown = radio.display();
+    MainWindow& w = window;
+    FrontPanel& panel = *w.frontPanel;
+    showText(*panel.channelDisplay, shown.channel);
+    showText(*panel.frequencyDisplay, shown.frequency);
+    showText(*panel.descriptionLine, shown.description);
+    showText(*panel.bankNameLine, shown.bankName);
+    showText(*w.delayLockoutPanel, shown.delayLockout);
+    showText(*w.modePanel, shown.mode);
+    showText(*w.bankNameHeading, shown.bankNameHeading);
+    if (w.windowTitle() != shown.caption)
+        w.setWindowTitle(shown.caption);
+    if (const QColor colour = indicatorColour(shown.autoIndicator);
+        colour.isValid() && w.autoModeIndicator->background() != colour)
+        w.autoModeIndicator->setBackground(colour);
+    for (int bank = 1; bank <= DisplayState::Banks; ++bank)
+        showText(*panel.bankIndicator(bank), shown.bankIndicators[bank]);
 }
 
 } // namespace scanwright

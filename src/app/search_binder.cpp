@@ -1,6 +1,11 @@
+#include "app/search_binder.h"
+
 #include "app/caption_button.h"
-#include "app/clock_status_bar.h"
-#include "app/main_controller.h"
+#include "app/control_gate.h"
+#include "app/main_window.h"
+#include "app/prompts.h"
+#include "app/status_reporter.h"
+#include "search/searches.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,22 +18,40 @@
 
 namespace scanwright {
 
-void MainController::bindSearches() {
-    MainWindow& w = *mainWindow;
-    FrequencySearch& frequency = searchState.frequency();
-    IdSearch& ids = searchState.ids();
-    w.frequencyHitList->setModel(&frequency.hits());
-    w.idHitList->setModel(&ids.hits());
+SearchBinder::SearchBinder(MainWindow& window, Searches& searches, const QString& directory,
+                           const ControlGate& gate, StatusReporter& status, Prompts& prompts)
+    : window(window)
+    , searches(searches)
+    , directory(directory)
+    , gate(gate)
+    , status(status)
+    , prompts(prompts) {
+    window.frequencyHitList->setModel(&searches.frequency().hits());
+    window.idHitList->setModel(&searches.ids().hits());
+    bindFrequencySearch();
+    bindIdSearch();
+    connect(window.autoModeButton, &QAbstractButton::clicked, &searches.autoMode(), &AutoMode::toggle);
 
+    prompts.askHitLogExportPath = [&window](const QString& suggested) {
+        return QFileDialog::getSaveFileName(&window, QStringLiteral("Export Hit Log"), suggested,
+                                            QStringLiteral("CSV files (*.csv)"));
+    };
+    connect(window.exportHitLogButton, &QAbstractButton::clicked, this, &SearchBinder::exportHitLog);
+    connect(&searches.log(), &HitLog::problem, this, [&status](const QString& text) {
+        status.say(text);
+        status.warn(text);
+    });
+}
+
+void SearchBinder::bindFrequencySearch() {
+    MainWindow& w = window;
+    FrequencySearch& frequency = searches.frequency();
     // A search refused before anything was sent says which field to mend, as Tune Frequency does; one the
     // radio refused says so when its answer has come, which may be before the click is over.
-    const auto show = [&w](const QString& message) {
-        w.clockStatusBar->showMessage(message, StatusMessageMs);
-    };
-    const auto search = [&w, show](const std::function<QString()>& start) {
-        w.clockStatusBar->clearMessage();
+    const auto search = [this](const std::function<QString()>& start) {
+        status.say({});
         if (const QString refusal = start(); !refusal.isEmpty())
-            show(refusal);
+            status.say(refusal);
     };
     connect(w.manualSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
         search([&] {
@@ -38,7 +61,7 @@ void MainController::bindSearches() {
     connect(w.serviceSearchButton, &QAbstractButton::clicked, this, [&w, &frequency, search] {
         search([&] { return frequency.startServiceSearch(w.serviceBandList->currentText()); });
     });
-    connect(&frequency, &FrequencySearch::searchRefused, this, show);
+    connect(&frequency, &FrequencySearch::searchRefused, &status, &StatusReporter::say);
     connect(w.frequencyHoldButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::hold);
     connect(w.frequencyLockOutButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::lockOut);
     connect(w.stepUpButton, &QAbstractButton::clicked, &frequency, &FrequencySearch::stepUp);
@@ -46,7 +69,11 @@ void MainController::bindSearches() {
     connect(w.clearFrequencyHitsButton, &QAbstractButton::clicked, &frequency.hits(), &HitList::clear);
     connect(w.saveFrequencyHitsButton, &QAbstractButton::clicked, this,
             [this, &w, &frequency] { saveHitList(frequency.hits(), *w.frequencyHitList); });
+}
 
+void SearchBinder::bindIdSearch() {
+    MainWindow& w = window;
+    IdSearch& ids = searches.ids();
     connect(w.idTrunkButton, &QAbstractButton::clicked, &ids, &IdSearch::trunk);
     connect(w.idSearchButton, &QAbstractButton::clicked, &ids, &IdSearch::startIdSearch);
     connect(w.idResumeButton, &QAbstractButton::clicked, &ids, &IdSearch::resume);
@@ -54,63 +81,42 @@ void MainController::bindSearches() {
     connect(w.clearIdHitsButton, &QAbstractButton::clicked, &ids, [&ids] { ids.clearList(); });
     connect(w.saveIdHitsButton, &QAbstractButton::clicked, this,
             [this, &w, &ids] { saveHitList(ids.hits(), *w.idHitList); });
-
-    connect(w.autoModeButton, &QAbstractButton::clicked, &searchState.autoMode(), &AutoMode::toggle);
-
-    askHitLogExportPath = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(mainWindow.get(), QStringLiteral("Export Hit Log"), suggested,
-                                            QStringLiteral("CSV files (*.csv)"));
-    };
-    connect(w.exportHitLogButton, &QAbstractButton::clicked, this, &MainController::exportHitLog);
-    connect(&searchState.log(), &HitLog::problem, this, [this](const QString& text) {
-        mainWindow->clockStatusBar->showMessage(text, StatusMessageMs);
-        emit problem(text);
-    });
-}
-
-void MainController::loadHitLog() {
-    if (const QString failure = searchState.log().load(); !failure.isEmpty())
-        loadProblems << failure;
 }
 
 // The list is written whole; afterwards its last entry is selected, as after walking down the list
 // while writing it.
-void MainController::saveHitList(const HitList& list, QListView& view) {
+void SearchBinder::saveHitList(const HitList& list, QListView& view) {
     const QString path = QDir::toNativeSeparators(list.filePath());
-    if (isReadOnly()) {
-        emit problem(
+    if (gate.isReadOnly()) {
+        status.warn(
             QStringLiteral("The list was not saved to %1: this program opened its folder read-only. %2")
-                .arg(path, readOnlyReason));
+                .arg(path, gate.readOnlyReason()));
         return;
     }
     if (const QString failure = list.save(); !failure.isEmpty()) {
-        emit problem(
-            QStringLiteral("The list could not be saved to %1: %2. The file on the disk is as it was "
-                           "before and the list keeps its entries.")
-                .arg(path, failure));
+        status.warn(QStringLiteral("The list could not be saved to %1: %2. The file on the disk is as it was "
+                                   "before and the list keeps its entries.")
+                        .arg(path, failure));
         return;
     }
     if (list.count() > 0)
         view.setCurrentIndex(list.index(list.count() - 1));
-    mainWindow->clockStatusBar->showMessage(QStringLiteral("The list was saved to %1.").arg(path),
-                                            StatusMessageMs);
+    status.say(QStringLiteral("The list was saved to %1.").arg(path));
 }
 
-void MainController::exportHitLog() {
-    HitLog& log = searchState.log();
-    const QString path = askHitLogExportPath(QDir(data.directory()).filePath(QStringLiteral("Hits.csv")));
+void SearchBinder::exportHitLog() {
+    HitLog& log = searches.log();
+    const QString path = prompts.askHitLogExportPath(QDir(directory).filePath(QStringLiteral("Hits.csv")));
     if (path.isEmpty())
         return;
     if (const QString failure = log.exportTo(path); !failure.isEmpty()) {
-        emit problem(QStringLiteral("The hit log could not be exported to %1: %2.")
-                         .arg(QDir::toNativeSeparators(path), failure));
+        status.warn(QStringLiteral("The hit log could not be exported to %1: %2.")
+                        .arg(QDir::toNativeSeparators(path), failure));
         return;
     }
-    mainWindow->clockStatusBar->showMessage(
-        QStringLiteral("The hit log (%1 frequencies and IDs) was exported to %2.")
-            .arg(log.entries().size())
-            .arg(QDir::toNativeSeparators(path)),
-        StatusMessageMs);
+    status.say(QStringLiteral("The hit log (%1 frequencies and IDs) was exported to %2.")
+                   .arg(log.entries().size())
+                   .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace scanwright

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace scanwright {
+
+class RadioSession;
+
+// Decides which of the window's controls can be used now, from the roles each was given as its page
+// was built (ControlRole): while a transfer holds the line, nothing else sends to the radio and the
+// lists stay as the transfer reads or fills them; while the program has its folder read-only, nothing
+// writes there. A refusal made in code rather than by a resting control asks here too.
+class ControlGate : public QObject {
+    Q_OBJECT
+public:
+    ControlGate(QWidget& window, RadioSession& session, QObject* parent = nullptr);
+
+    // A transfer holds the line or waits for it.
+    bool lineHeld() const;
+
+    // Another program holds the data folder (`reason` says which); this one writes none of its files.
+    void setReadOnly(const QString& reason);
+    bool isReadOnly() const { return !readOnly.isEmpty(); }
+    QString readOnlyReason() const { return readOnly; }
+
+signals:
+    // A transfer took the line or the last one gave it back.
+    void lineHeldChanged(bool held);
+
+private:
+    void apply();
+
+    QWidget& window;
+    RadioSession& session;
+    QString readOnly;
+};
+
+} // namespace scanwright

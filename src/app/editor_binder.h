@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+namespace scanwright {
+
+class ControlGate;
+class Database;
+class FilesWindow;
+class MainWindow;
+class StatusReporter;
+struct Prompts;
+
+// The three lists and their editors: the channel editor with Find, Save File, New File and Print on the
+// "Frequencies" page, the trunk ID editor on the "Trunk ID's" page, the bank editor on the SetUp page;
+// and the question before the window closes with changes unsaved.
+class EditorBinder : public QObject {
+    Q_OBJECT
+public:
+    EditorBinder(MainWindow& window, Database& data, FilesWindow& filesWindow, const ControlGate& gate,
+                 StatusReporter& status, Prompts& prompts);
+
+    // Asked before the window closes; false keeps it open.
+    bool confirmClose();
+
+    // The lists a Save File writes.
+    enum class List { Channels, TrunkIds };
+
+private:
+    void bindGrids();
+    void bindChannelEditor();
+    void bindFind();
+    void bindBankEditor();
+    void bindTrunkIdEditor();
+    // True when the data file may be written: the program is not read-only, and the file is as the
+    // program read it, or the user agrees to replace the one that could not be read or that another
+    // program has changed since.
+    bool mayReplace(const QString& path);
+    // Save File; false, with the reason told, when the file was not written.
+    bool save(List list);
+    void printChannelReport();
+
+    MainWindow& window;
+    Database& data;
+    FilesWindow& filesWindow;
+    const ControlGate& gate;
+    StatusReporter& status;
+    Prompts& prompts;
+};
+
+} // namespace scanwright

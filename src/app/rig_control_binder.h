@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace scanwright {
+
+class MainWindow;
+class RigControlServer;
+class Scanner;
+class ScannerRig;
+class SettingsBinder;
+class StatusReporter;
+
+// The rig-control server, through which other programs tune the radio, and its setting on the SetUp
+// page: a change there takes effect at once and is kept for the next start.
+class RigControlBinder : public QObject {
+    Q_OBJECT
+public:
+    RigControlBinder(MainWindow& window, Scanner& radio, SettingsBinder& settings, StatusReporter& status);
+    ~RigControlBinder() override;
+
+    RigControlServer& server() { return *rigServer; }
+    // Listens as the SetUp page says, unless something already made it listen.
+    void start();
+    // Listens on `port` (0: a free port) whatever the stored setting; the setting itself is not changed.
+    void listenForThisRun(quint16 port);
+
+private:
+    void apply(bool enabled, quint16 port);
+
+    MainWindow& window;
+    StatusReporter& status;
+    std::unique_ptr<ScannerRig> rigRadio;
+    std::unique_ptr<RigControlServer> rigServer;
+};
+
+} // namespace scanwright

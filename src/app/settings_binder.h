@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/port_settings.h"
+#include "app/program_settings.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace scanwright {
+
+class AnswerWatch;
+class ControlGate;
+class MainWindow;
+class RadioSession;
+class Scanner;
+class SerialDeviceList;
+class StatusReporter;
+
+// The SetUp page's port, speed and device with Apply, the panel that says whether the radio answers,
+// and the program's own settings (Scanwright.ini): the devices chosen for the port numbers, the
+// window's place, the rig-control setting.
+class SettingsBinder : public QObject {
+    Q_OBJECT
+public:
+    // Scanwright.ini is looked for in `directory`; the port and the speed are kept in `portFile`.
+    SettingsBinder(MainWindow& window, RadioSession& session, Scanner& radio, AnswerWatch& answers,
+                   const QString& directory, const QString& portFile, const ControlGate& gate,
+                   StatusReporter& status);
+    ~SettingsBinder() override;
+
+    // What the program last stored or started with.
+    const LineSettings& portSettings() const { return port; }
+    void usePortSettings(const LineSettings& settings) { port = settings; }
+    // Apply: reopens the link with the port and speed chosen in the lists, tells the radio what the
+    // start tells it and stores them for the next start.
+    void applyPortSettings();
+
+    // Scanwright.ini as it was read at start, and the settings as they are now.
+    const ProgramSettingsRead& programSettingsRead() const { return settingsRead; }
+    const ProgramSettings& programSettings() const { return own; }
+    // Scanwright.ini, replaced when the settings differ from what it holds (not while read-only).
+    void storeProgramSettings(bool evenUnchanged = false);
+    void keepRigControl(const RigControlSettings& settings);
+
+    // Where the SetUp page learns which serial devices there are; the system's unless replaced.
+    void setSerialDevices(std::unique_ptr<SerialDeviceList> devices);
+
+    // The window as Scanwright.ini keeps it: taken on close, put back on start.
+    void keepWindowPlacement();
+    // Shows the main window where and as Scanwright.ini says it was.
+    void showMainWindow();
+
+private:
+    // The SetUp page's device list, filled with the devices there are now, showing the one the port
+    // number in the port list uses.
+    void showPortDevices();
+    void showAnswering();
+
+    MainWindow& window;
+    RadioSession& session;
+    Scanner& radio;
+    AnswerWatch& answers;
+    const QString directory;
+    const QString portFile;
+    const ControlGate& gate;
+    StatusReporter& status;
+    std::unique_ptr<SerialDeviceList> serialDevices;
+    LineSettings port;
+    ProgramSettingsRead settingsRead;
+    ProgramSettings own;
+    ProgramSettings stored;
+};
+
+} // namespace scanwright
