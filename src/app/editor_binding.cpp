@@ -72,6 +72,7 @@ void MainController::bindEditors() {
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     askToDiscard = askToReplace;
+    askToClear = askToReplace;
     askReportPdf = [this](const QString& reason) {
         return askPdfInDialogs(mainWindow.get(), data.directory(), reason);
     };
@@ -116,11 +117,16 @@ void MainController::bindEditors() {
         }
     });
     connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w, say] {
+        const ChangeStep step(
+            data, QStringLiteral("Update of channel %1").arg(w.channelNumberField->text().trimmed()));
         const ChannelEntryResult result = updateChannelEntry(data, channelEditorFields(w));
         say(result.edit.refusal.isEmpty() ? result.rounding : result.edit.refusal);
     });
-    connect(w.deleteChannelButton, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(deleteChannelRecord(data, w.channelNumberField->text())); });
+    connect(w.deleteChannelButton, &QAbstractButton::clicked, this, [this, &w, edited] {
+        const ChangeStep step(
+            data, QStringLiteral("Delete of channel %1").arg(w.channelNumberField->text().trimmed()));
+        edited(deleteChannelRecord(data, w.channelNumberField->text()));
+    });
     connect(w.saveChannelFileButton, &QAbstractButton::clicked, this, &MainController::saveChannels);
     connect(w.newChannelFileButton, &QAbstractButton::clicked, this, [this, &w] {
         filesWindow->show();
@@ -175,10 +181,16 @@ void MainController::bindEditors() {
         applyStepperRange(*w.trunkIdStepper, step.stepper);
         showTrunkId(step.fields);
     });
-    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(updateTrunkIdRecord(data, trunkIdEditorFields(w))); });
-    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this,
-            [this, &w, edited] { edited(deleteTrunkIdRecord(data, w.trunkIdRecordField->text())); });
+    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
+        const ChangeStep step(
+            data, QStringLiteral("Update of trunk ID %1").arg(w.trunkIdRecordField->text().trimmed()));
+        edited(updateTrunkIdRecord(data, trunkIdEditorFields(w)));
+    });
+    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this, [this, &w, edited] {
+        const ChangeStep step(
+            data, QStringLiteral("Delete of trunk ID %1").arg(w.trunkIdRecordField->text().trimmed()));
+        edited(deleteTrunkIdRecord(data, w.trunkIdRecordField->text()));
+    });
     connect(w.saveTrunkIdFileButton, &QAbstractButton::clicked, this, &MainController::saveTrunkIds);
 
     // Exit closes the window like its close button, so unsaved tables are asked about first; the

@@ -7,6 +7,7 @@
 #include "app/display_field.h"
 #include "app/files_window.h"
 #include "app/front_panel.h"
+#include "app/list_editing.h"
 #include "app/program_files.h"
 #include "app/twips.h"
 #include "link/commands.h"
@@ -80,6 +81,14 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     bindDisplay();
     bindFrontPanel();
     bindEditors();
+    editing = std::make_unique<ListEditing>(
+        data, ListEditing::Lists{*mainWindow->pageTabs, *mainWindow->channelGrid, *mainWindow->trunkIdGrid},
+        *mainWindow->editMenu,
+        [this](const QString& text) { mainWindow->clockStatusBar->showMessage(text, StatusMessageMs); },
+        [this](const QString& text, const QList<ReportSection>& sections) {
+            emit problemWithList(text, sections);
+        },
+        [this](const QString& question) { return askToClear(question); });
     bindSearches();
     bindCsv();
     bindRigControl();

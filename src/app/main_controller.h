@@ -18,6 +18,7 @@
 namespace scanwright {
 
 class FilesWindow;
+class ListEditing;
 class RigControlServer;
 class ScannerRig;
 class SerialDeviceList;
@@ -105,6 +106,11 @@ public:
     std::function<QString(const QString& suggested)> askCsvExportPath;
     // Asks which CSV channel list to import; "" when the user wants none. A file dialog unless replaced.
     std::function<QString()> askCsvImportPath;
+    // Asks whether to clear the rows selected in a list; a message box unless replaced.
+    std::function<bool(const QString& question)> askToClear;
+
+    // Undo and Redo, Cut, Copy, Paste, Delete, moving and sorting in the lists (the Edit menu).
+    ListEditing& listEditing() { return *editing; }
 
 signals:
     // Something failed that the user should hear about, in plain words.
@@ -188,6 +194,7 @@ private:
     Scanner radio;
     Searches searchState;
     std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<ListEditing> editing;
     std::unique_ptr<FilesWindow> filesWindow;
     std::unique_ptr<ScannerRig> rigRadio;
     std::unique_ptr<RigControlServer> rigServer;

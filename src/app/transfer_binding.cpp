@@ -1,6 +1,7 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/compare_window.h"
+#include "app/list_editing.h"
 #include "app/main_controller.h"
 #include "link/wire_forms.h"
 #include "transfer/channel_download.h"
@@ -167,12 +168,16 @@ void MainController::bindTransfers() {
         connect(&operation, &TransferOperation::radioModeSet, &radio, [this](const QString& mode) {
             radio.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
         });
+        // What a long transfer writes into the tables is one step of editing.
+        std::shared_ptr<ChangeStep> step;
         if (operation.isLong()) {
             new TransferProgress(w, operation, title, stopping);
             enableTableEditing(false);
+            step = std::make_shared<ChangeStep>(data, title);
         }
         // Tied to the window: an operation that ends as the program closes has nothing left to show.
-        connect(&operation, &Operation::finished, &w, [this, &w](const Outcome& outcome) {
+        connect(&operation, &Operation::finished, &w, [this, &w, step](const Outcome& outcome) mutable {
+            step.reset();
             enableTableEditing(true);
             if (outcome.kind == Outcome::Kind::LineLost)
                 return; // the session says that once
@@ -247,6 +252,7 @@ void MainController::bindSync(const RunTransfer& run) {
             [this, &w, compareWindow](const QList<ChannelDifference>& taken) {
                 QStringList channels;
                 QList<ChannelDifference> remaining = compareWindow->differences();
+                const ChangeStep step(data, QStringLiteral("Take from the Radio"));
                 for (const ChannelDifference& difference : taken) {
                     takeFromRadio(data, difference);
                     channels << QString::number(difference.channel);
@@ -276,6 +282,7 @@ void MainController::enableTableEditing(bool enabled) {
                                       w.saveTrunkIdFileButton, w.updateBankButton,    w.importCsvButton};
     for (QWidget* control : controls)
         control->setEnabled(enabled);
+    editing->setEnabled(enabled);
     restWritingControls();
 }
 

@@ -2,6 +2,7 @@
 #include "db/data_store.h"
 #include "db/trunk_id_editor.h"
 #include "support/files.h"
+#include "support/grid_rows.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -24,13 +25,6 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-QStringList rowOf(const GridModel& grid, int row) {
-    QStringList cells;
-    for (int column = 0; column < grid.columns(); ++column)
-        cells << grid.cell(row, column);
-    return cells;
-}
-
 // Saving marks the tables saved, so a snapshot is taken in a second database over the same tables.
 Snapshot snapshot(const Database& db) {
     QTemporaryDir aside;
@@ -41,9 +35,9 @@ Snapshot snapshot(const Database& db) {
     EXPECT_TRUE(copy.saveTrunkIdFile().ok);
     Snapshot taken{readBytes(copy.channelFilePath()), readBytes(copy.trunkIdFilePath()), {}, {}};
     for (int row = 0; row < db.channelGrid.rows(); ++row)
-        taken.channelRows.push_back(rowOf(db.channelGrid, row));
+        taken.channelRows.push_back(gridRow(db.channelGrid, row));
     for (int row = 0; row < db.trunkIdGrid.rows(); ++row)
-        taken.trunkIdRows.push_back(rowOf(db.trunkIdGrid, row));
+        taken.trunkIdRows.push_back(gridRow(db.trunkIdGrid, row));
     return taken;
 }
 
