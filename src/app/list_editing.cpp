@@ -297,10 +297,11 @@ void ListEditing::clearSelected() {
     const QString what = channels ? channelsText(chosen.size()) : trunkIdsText(chosen.size());
     const QString question =
         chosen.size() == 1
-            ? QStringLiteral("Clear %1 %2?")
+            ? QStringLiteral("Clear %1 %2? Undo brings it back.")
                   .arg(channels ? QStringLiteral("channel") : QStringLiteral("trunk ID"), slotsText(chosen))
-            : QStringLiteral("Clear the %1 selected (%2)?").arg(what, slotsText(chosen));
-    if (!askToClear(question + QStringLiteral(" Undo brings them back.")))
+            : QStringLiteral("Clear the %1 selected (%2)? Undo brings them back.")
+                  .arg(what, slotsText(chosen));
+    if (!askToClear(question))
         return;
     const QString name = QStringLiteral("Delete of %1").arg(what);
     if (channels) {

@@ -173,8 +173,13 @@ TEST(ListEditing, DeleteClearsEverySelectedRowAfterOneQuestion) {
               QStringList({"Clear the 3 channels selected (2 to 4)? Undo brings them back."}));
     EXPECT_FALSE(program.data().channelsModified());
 
+    program.selectRows(w.channelGrid, 10, 10);
+    program.press(w.channelGrid, Qt::Key_Delete);
+    EXPECT_EQ(program.questions.last(), "Clear channel 10? Undo brings it back.");
+
     program.clear = true;
     program.questions.clear();
+    program.selectRows(w.channelGrid, 2, 4);
     program.press(w.channelGrid, Qt::Key_Delete);
     EXPECT_EQ(program.questions.size(), 1);
     for (int slot = 2; slot <= 4; ++slot)
