@@ -76,7 +76,10 @@ void CsvBinder::importCsv() {
         status.warn(csv.error + QStringLiteral(" The channel list is as it was."));
         return;
     }
-    importChannels(csv.rows, data);
+    {
+        const ChangeStep step(data, QStringLiteral("Import of %1").arg(channelsText(csv.rows.size())));
+        importChannels(csv.rows, data);
+    }
     const QString file = QDir::toNativeSeparators(path);
     const ReportSection unusable{QStringLiteral("These rows could not be used:"), csv.problems};
     if (csv.rows.isEmpty()) {

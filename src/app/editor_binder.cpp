@@ -145,6 +145,7 @@ EditorBinder::EditorBinder(MainWindow& window, Database& data, FilesWindow& file
                                      QMessageBox::No) == QMessageBox::Yes;
     };
     prompts.askToDiscard = prompts.askToReplace;
+    prompts.askToClear = prompts.askToReplace;
     prompts.askReportPdf = [&window, &data](const QString& reason) {
         return askPdfInDialogs(&window, data.directory(), reason);
     };
@@ -198,11 +199,16 @@ void EditorBinder::bindChannelEditor() {
         }
     });
     connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w] {
+        const ChangeStep step(
+            data, QStringLiteral("Update of channel %1").arg(w.channelNumberField->text().trimmed()));
         const ChannelEntryResult result = updateChannelEntry(data, channelEditorFields(w));
         status.say(result.edit.refusal.isEmpty() ? result.rounding : result.edit.refusal);
     });
-    connect(w.deleteChannelButton, &QAbstractButton::clicked, this,
-            [this, &w] { status.say(deleteChannelRecord(data, w.channelNumberField->text()).refusal); });
+    connect(w.deleteChannelButton, &QAbstractButton::clicked, this, [this, &w] {
+        const ChangeStep step(
+            data, QStringLiteral("Delete of channel %1").arg(w.channelNumberField->text().trimmed()));
+        status.say(deleteChannelRecord(data, w.channelNumberField->text()).refusal);
+    });
     connect(w.saveChannelFileButton, &QAbstractButton::clicked, this, [this] { save(List::Channels); });
     connect(w.newChannelFileButton, &QAbstractButton::clicked, this, [this, &w] {
         filesWindow.show();
@@ -256,10 +262,16 @@ void EditorBinder::bindTrunkIdEditor() {
     MainWindow& w = window;
     bindBrowsing(*this, data, w, *w.trunkIdGrid, *w.trunkIdStepper, showTrunkIdRecord, stepTrunkIdRecord,
                  showTrunkIdEditorFields);
-    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this,
-            [this, &w] { status.say(updateTrunkIdRecord(data, trunkIdEditorFields(w)).refusal); });
-    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this,
-            [this, &w] { status.say(deleteTrunkIdRecord(data, w.trunkIdRecordField->text()).refusal); });
+    connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w] {
+        const ChangeStep step(
+            data, QStringLiteral("Update of trunk ID %1").arg(w.trunkIdRecordField->text().trimmed()));
+        status.say(updateTrunkIdRecord(data, trunkIdEditorFields(w)).refusal);
+    });
+    connect(w.deleteTrunkIdButton, &QAbstractButton::clicked, this, [this, &w] {
+        const ChangeStep step(
+            data, QStringLiteral("Delete of trunk ID %1").arg(w.trunkIdRecordField->text().trimmed()));
+        status.say(deleteTrunkIdRecord(data, w.trunkIdRecordField->text()).refusal);
+    });
     connect(w.saveTrunkIdFileButton, &QAbstractButton::clicked, this, [this] { save(List::TrunkIds); });
 }
 

@@ -6,6 +6,7 @@
 #include "app/editor_binder.h"
 #include "app/files_window.h"
 #include "app/front_panel_binder.h"
+#include "app/list_editing.h"
 #include "app/program_files.h"
 #include "app/rig_control_binder.h"
 #include "app/search_binder.h"
@@ -45,6 +46,16 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     csv = std::make_unique<CsvBinder>(w, data, *status, *this);
     rigControlSetting = std::make_unique<RigControlBinder>(w, radio, *settings, *status);
     transfers = std::make_unique<TransferBinder>(w, radioSession, radio, data, *gate, *status);
+    editing = std::make_unique<ListEditing>(
+        data, ListEditing::Lists{*w.pageTabs, *w.channelGrid, *w.trunkIdGrid}, *w.editMenu,
+        [this](const QString& text) { status->say(text); },
+        [this](const QString& text, const QList<ReportSection>& sections) {
+            status->warnWithList(text, sections);
+        },
+        [this](const QString& question) { return askToClear(question); });
+    // While a transfer reads or fills the tables, the Edit menu leaves them alone too.
+    connect(gate.get(), &ControlGate::lineHeldChanged, editing.get(),
+            [this](bool held) { editing->setEnabled(!held); });
     connect(w.aboutAction, &QAction::triggered, this,
             [this] { showAboutBox(mainWindow.get(), data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);

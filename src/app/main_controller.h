@@ -21,6 +21,7 @@ class ControlGate;
 class CsvBinder;
 class EditorBinder;
 class FilesWindow;
+class ListEditing;
 class FrontPanelBinder;
 class RigControlBinder;
 class RigControlServer;
@@ -87,6 +88,9 @@ public:
     void openReadOnly(const QString& reason);
     bool isReadOnly() const;
 
+    // Undo and Redo, Cut, Copy, Paste, Delete, moving and sorting in the lists (the Edit menu).
+    ListEditing& listEditing() { return *editing; }
+
 signals:
     // Something failed that the user should hear about, in plain words.
     void problem(const QString& text);
@@ -124,6 +128,7 @@ private:
     std::unique_ptr<CsvBinder> csv;
     std::unique_ptr<RigControlBinder> rigControlSetting;
     std::unique_ptr<TransferBinder> transfers;
+    std::unique_ptr<ListEditing> editing;
     QString error;
     QStringList loadProblems;
     QString startMessage;

@@ -28,6 +28,8 @@ struct Prompts {
     std::function<QString(const QString& suggested)> askCsvExportPath;
     // Which CSV channel list to import; "" when the user wants none.
     std::function<QString()> askCsvImportPath;
+    // Whether to clear the rows selected in a list.
+    std::function<bool(const QString& question)> askToClear;
 };
 
 } // namespace scanwright

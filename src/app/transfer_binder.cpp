@@ -117,10 +117,15 @@ void TransferBinder::run(TransferRequest& request, const QString& title,
     connect(&operation, &TransferOperation::radioModeSet, &radio, [this](const QString& mode) {
         radio.updateDisplay([&mode](DisplayState& shown) { shown.mode = mode; });
     });
-    if (operation.isLong())
+    // What a long transfer writes into the tables is one step of editing.
+    std::shared_ptr<ChangeStep> step;
+    if (operation.isLong()) {
         new TransferProgress(window, operation, title, stopping);
+        step = std::make_shared<ChangeStep>(data, title);
+    }
     // Tied to the window: an operation that ends as the program closes has nothing left to show.
-    connect(&operation, &Operation::finished, &window, [this](const Outcome& outcome) {
+    connect(&operation, &Operation::finished, &window, [this, step](const Outcome& outcome) mutable {
+        step.reset();
         if (outcome.kind == Outcome::Kind::LineLost)
             return; // the session says that once
         status.say(outcome.text);
@@ -161,6 +166,7 @@ void TransferBinder::bindSync() {
             [this, compareWindow](const QList<ChannelDifference>& taken) {
                 QStringList channels;
                 QList<ChannelDifference> remaining = compareWindow->differences();
+                const ChangeStep step(data, QStringLiteral("Take from the Radio"));
                 for (const ChannelDifference& difference : taken) {
                     takeFromRadio(data, difference);
                     channels << QString::number(difference.channel);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace scanwright {
 
@@ -16,6 +17,41 @@ template <std::size_t N> void setWidths(GridModel& grid, const std::array<int, N
 void setHeadings(GridModel& grid, const QStringList& headings) {
     for (int column = 0; column < headings.size(); ++column)
         grid.setCell(0, column, headings[column]);
+}
+
+QStringList rowOf(const GridModel& grid, int row) {
+    QStringList cells;
+    cells.reserve(grid.columns());
+    for (int column = 0; column < grid.columns(); ++column)
+        cells << grid.cell(row, column);
+    return cells;
+}
+
+// Writes the record into its slot and shows it with `show`, returning the change.
+template <typename Record, int Slots, typename Show>
+SlotChange<Record> changeSlot(SlotTable<Record, Slots>& table, GridModel& grid, int slot,
+                              const Record& record, Show show) {
+    SlotChange<Record> change{slot, {std::as_const(table)[slot], rowOf(grid, slot)}, {}};
+    table[slot] = record;
+    show();
+    change.after = {record, rowOf(grid, slot)};
+    return change;
+}
+
+template <typename Record, int Slots>
+void restoreSlot(SlotTable<Record, Slots>& table, GridModel& grid, int slot, const SlotState<Record>& state) {
+    table[slot] = state.record;
+    for (int column = 0; column < state.row.size(); ++column)
+        grid.setCell(slot, column, state.row[column]);
+}
+
+// The first change of a table within a step moves the table to that step.
+template <typename Change>
+void noteTable(const std::vector<Change>& changes, quint64 step, quint64& before, quint64& at) {
+    if (!changes.empty())
+        return;
+    before = at;
+    at = step;
 }
 
 } // namespace
@@ -54,23 +90,90 @@ SaveResult Database::saved(const QString& path, SaveResult result) {
 
 bool Database::setChannel(int slot, const ChannelRecord& record, const std::optional<QString>& recordColumn,
                           const std::optional<QString>& channelColumn) {
-    ChannelRecord* held = slot >= 1 ? channels.find(slot) : nullptr;
-    if (!held)
+    if (slot < 1 || !ChannelTable::contains(slot))
         return false;
-    *held = record;
-    showChannelRow(channelGrid, slot, record, recordColumn, channelColumn);
-    channelsChanged = true;
+    const ChangeStep own(*this, QStringLiteral("Change of channel %1").arg(slot));
+    noteTable(openStep->channels, openStep->number, openStep->channelsBefore, channelsAt);
+    openStep->channels.push_back(changeSlot(channels, channelGrid, slot, record, [&] {
+        showChannelRow(channelGrid, slot, record, recordColumn, channelColumn);
+    }));
     return true;
 }
 
 bool Database::setTrunkId(int slot, const TrunkIdRecord& record, const std::optional<QString>& recordColumn) {
-    TrunkIdRecord* held = slot >= 1 ? trunkIds.find(slot) : nullptr;
-    if (!held)
+    if (slot < 1 || !TrunkIdTable::contains(slot))
         return false;
-    *held = record;
-    showTrunkIdRow(trunkIdGrid, slot, record, recordColumn);
-    trunkIdsChanged = true;
+    const ChangeStep own(*this, QStringLiteral("Change of trunk ID %1").arg(slot));
+    noteTable(openStep->trunkIds, openStep->number, openStep->trunkIdsBefore, trunkIdsAt);
+    openStep->trunkIds.push_back(changeSlot(trunkIds, trunkIdGrid, slot, record, [&] {
+        showTrunkIdRow(trunkIdGrid, slot, record, recordColumn);
+    }));
     return true;
+}
+
+void Database::beginStep(const QString& name) {
+    if (stepDepth++ > 0)
+        return;
+    openStep = EditStep{};
+    openStep->name = name;
+    openStep->number = ++lastStepNumber;
+}
+
+void Database::endStep() {
+    if (stepDepth == 0 || --stepDepth > 0)
+        return;
+    EditStep step = std::move(*openStep);
+    openStep.reset();
+    if (!step.isEmpty() && stepListener)
+        stepListener(std::move(step));
+}
+
+void Database::renameStep(const QString& name) {
+    if (openStep)
+        openStep->name = name;
+}
+
+void Database::setStepListener(StepListener listener) {
+    stepListener = std::move(listener);
+}
+
+void Database::undo(const EditStep& step) {
+    Q_ASSERT(!isStepOpen());
+    for (auto change = step.channels.rbegin(); change != step.channels.rend(); ++change)
+        restoreSlot(channels, channelGrid, change->slot, change->before);
+    for (auto change = step.trunkIds.rbegin(); change != step.trunkIds.rend(); ++change)
+        restoreSlot(trunkIds, trunkIdGrid, change->slot, change->before);
+    if (!step.channels.empty())
+        channelsAt = step.channelsBefore;
+    if (!step.trunkIds.empty())
+        trunkIdsAt = step.trunkIdsBefore;
+}
+
+void Database::redo(const EditStep& step) {
+    Q_ASSERT(!isStepOpen());
+    for (const SlotChange<ChannelRecord>& change : step.channels)
+        restoreSlot(channels, channelGrid, change.slot, change.after);
+    for (const SlotChange<TrunkIdRecord>& change : step.trunkIds)
+        restoreSlot(trunkIds, trunkIdGrid, change.slot, change.after);
+    if (!step.channels.empty())
+        channelsAt = step.number;
+    if (!step.trunkIds.empty())
+        trunkIdsAt = step.number;
+}
+
+ChangeStep::ChangeStep(Database& database, const QString& name)
+    : database(database)
+    , outermost(!database.isStepOpen()) {
+    database.beginStep(name);
+}
+
+ChangeStep::~ChangeStep() {
+    database.endStep();
+}
+
+void ChangeStep::rename(const QString& name) {
+    if (outermost)
+        database.renameStep(name);
 }
 
 bool Database::setBank(int bank, const BankRecord& record) {
@@ -88,13 +191,13 @@ LoadResult Database::loadBankFile() {
 LoadResult Database::loadChannelFile() {
     const LoadResult result = scanwright::loadChannelFile(channelFilePath(), channels, channelGrid);
     if (result.state == LoadResult::State::Read)
-        channelsChanged = false;
+        channelsSavedAt = channelsAt;
     return loaded(channelFilePath(), result);
 }
 LoadResult Database::loadTrunkIdFile() {
     const LoadResult result = scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, trunkIdGrid);
     if (result.state == LoadResult::State::Read)
-        trunkIdsChanged = false;
+        trunkIdsSavedAt = trunkIdsAt;
     return loaded(trunkIdFilePath(), result);
 }
 
@@ -102,14 +205,14 @@ SaveResult Database::saveChannelFile() {
     const SaveResult result =
         saved(channelFilePath(), scanwright::saveChannelFile(channelFilePath(), channels));
     if (result.ok)
-        channelsChanged = false;
+        channelsSavedAt = channelsAt;
     return result;
 }
 SaveResult Database::saveTrunkIdFile() {
     const SaveResult result =
         saved(trunkIdFilePath(), scanwright::saveTrunkIdFile(trunkIdFilePath(), trunkIds));
     if (result.ok)
-        trunkIdsChanged = false;
+        trunkIdsSavedAt = trunkIdsAt;
     return result;
 }
 SaveResult Database::saveBankFile() {
@@ -139,25 +242,20 @@ QString Database::changedOnDisk(const QString& path) const {
 }
 
 void Database::resetChannelTable() {
-    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
-        ChannelRecord& record = channels[slot];
-        record.channel = FieldValue::number(slot);
-        for (FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk,
-                                  &record.delay, &record.description})
-            *field = FieldValue::text({});
-        for (FieldValue* field : {&record.extra1, &record.extra2, &record.extra3})
-            *field = FieldValue::number(0);
-    }
     channelGrid.setSize(ChannelTable::Slots + 1, 8);
     setWidths(channelGrid, std::array{800, 500, 500, 1000, 1500, 800, 600, 2100});
-    for (int row = 1; row <= ChannelTable::Slots; ++row) {
-        const QString number = QString::number(row);
-        channelGrid.setCell(row, 0, number);
-        channelGrid.setCell(row, 1, number);
-        for (int column = 2; column < 8; ++column)
-            channelGrid.setCell(row, column, {});
+    const ChangeStep step(*this, QStringLiteral("New File"));
+    ChannelRecord record;
+    for (FieldValue* field : {&record.bank, &record.frequency, &record.callSign, &record.trunk, &record.delay,
+                              &record.description})
+        *field = FieldValue::text({});
+    for (FieldValue* field : {&record.extra1, &record.extra2, &record.extra3})
+        *field = FieldValue::number(0);
+    // Each row shows the bare number in the Record and Channel columns and nothing else.
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+        record.channel = FieldValue::number(slot);
+        setChannel(slot, record);
     }
-    channelsChanged = true;
 }
 
 void Database::layoutChannelGrid() {

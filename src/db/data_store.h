@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/data_files.h"
+#include "db/edit_step.h"
 #include "db/grid_model.h"
 #include "db/tables.h"
 
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace scanwright {
@@ -33,15 +35,34 @@ public:
     // row shows its number in the Record and Channel columns, a trunk ID's its slot number; a text
     // given for such a column is shown there instead (the download shows channel 1000 as "1000" where
     // the radio says "000", the editors show the number as typed).
+    //
+    // Each write of a channel or a trunk ID belongs to the step of editing that is open, or else to a
+    // step of its own ("Change of channel 12"). The bank editor writes Bank.dat at once, so a bank is
+    // no part of a step.
     bool setChannel(int slot, const ChannelRecord& record, const std::optional<QString>& recordColumn = {},
                     const std::optional<QString>& channelColumn = {});
     bool setTrunkId(int slot, const TrunkIdRecord& record, const std::optional<QString>& recordColumn = {});
     bool setBank(int bank, const BankRecord& record);
 
-    // The channel or trunk ID table holds changes that its file does not: set by the writers and New
-    // File, cleared by a load or a save of the file.
-    bool channelsModified() const { return channelsChanged; }
-    bool trunkIdsModified() const { return trunkIdsChanged; }
+    // The channel or trunk ID table holds changes that its file does not: it is not where the last load
+    // or save of its file left it. Undoing back to that point makes it unmodified again, undoing past it
+    // or redoing beyond it modified.
+    bool channelsModified() const { return channelsAt != channelsSavedAt; }
+    bool trunkIdsModified() const { return trunkIdsAt != trunkIdsSavedAt; }
+
+    // Steps of editing (see ChangeStep, which opens and ends them). When the outermost step ends with
+    // changes it is given to the step listener (the window's undo stack); a step without changes is
+    // dropped.
+    void beginStep(const QString& name);
+    void endStep();
+    bool isStepOpen() const { return stepDepth > 0; }
+    void renameStep(const QString& name);
+    using StepListener = std::function<void(EditStep step)>;
+    void setStepListener(StepListener listener);
+    // Puts every slot of the step back as the step found it, or as it left it, record and row. Neither
+    // is a step of its own; neither is done while a step is open.
+    void undo(const EditStep& step);
+    void redo(const EditStep& step);
 
     QString directory() const { return dataDirectory; }
     QString channelFilePath() const;
@@ -77,8 +98,16 @@ private:
     SaveResult saved(const QString& path, SaveResult result);
 
     QString dataDirectory;
-    bool channelsChanged = false;
-    bool trunkIdsChanged = false;
+    std::optional<EditStep> openStep;
+    int stepDepth = 0;
+    StepListener stepListener;
+    quint64 lastStepNumber = 0;
+    // Where each table stands: the number of the last step that changed it and is not undone, and
+    // where it stood when its file was last loaded or saved.
+    quint64 channelsAt = 0;
+    quint64 channelsSavedAt = 0;
+    quint64 trunkIdsAt = 0;
+    quint64 trunkIdsSavedAt = 0;
     QSet<QString> unreadFiles;
     QHash<QString, FileStamp> stamps; // what each file was when last read or written
 };

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace scanwright {
 
@@ -178,10 +179,18 @@ QStringList csvMemoryColumns() {
         .split(u',');
 }
 
-CsvExport exportChannelsCsv(const ChannelTable& table) {
-    CsvExport result;
+namespace {
+
+// The export's rows, header first, of the given slots in channel order.
+struct ExportRows {
+    QList<QStringList> rows;
+    QStringList skipped;
+};
+
+ExportRows exportRows(const ChannelTable& table, const QList<int>& chosen) {
+    ExportRows result;
     std::map<int, int> slotOfChannel; // in channel order
-    for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
+    for (const int slot : chosen) {
         const ChannelRecord& record = table[slot];
         const QString frequency = record.frequency.toText();
         if (frequency.isEmpty() || frequency == NoFrequency)
@@ -203,35 +212,49 @@ CsvExport exportChannelsCsv(const ChannelTable& table) {
             slotOfChannel.emplace(*channel, slot);
         }
     }
-    QString text = csvLine(csvMemoryColumns());
+    result.rows << csvMemoryColumns();
     for (const auto& [channel, slot] : slotOfChannel)
-        text += csvLine(exportRow(channel, *radioFormToHz(table[slot].frequency.toText()), table[slot]));
-    result.bytes = text.toUtf8();
-    result.channels = static_cast<int>(slotOfChannel.size());
+        result.rows << exportRow(channel, *radioFormToHz(table[slot].frequency.toText()), table[slot]);
     return result;
 }
 
-CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel) {
-    CsvChannels result;
-    const QString text = decodeText(bytes);
-    CsvRecordReader reader(text);
-    const std::optional<CsvRecord> header = reader.next();
-    if (!header) {
-        result.error = QStringLiteral("The file holds no channels.");
-        return result;
-    }
-    const Columns columns = findColumns(header->fields);
-    if (columns.frequency < 0 || (!firstChannel && columns.location < 0)) {
-        result.error = QStringLiteral("The file is not a channel list in the CSV memory format: its first "
-                                      "line names no %1.")
-                           .arg(firstChannel ? QStringLiteral("Frequency column")
-                                             : QStringLiteral("Location and Frequency columns"));
-        return result;
-    }
+QString joinedLines(const QList<QStringList>& rows, QChar separator) {
+    QString text;
+    for (const QStringList& row : rows)
+        text += csvLine(row, separator);
+    return text;
+}
+
+} // namespace
+
+CsvExport exportChannelsCsv(const ChannelTable& table) {
+    QList<int> chosen;
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot)
+        chosen << slot;
+    const ExportRows written = exportRows(table, chosen);
+    return {joinedLines(written.rows, u',').toUtf8(), static_cast<int>(written.rows.size() - 1),
+            written.skipped};
+}
+
+ChannelsCopy copyChannels(const ChannelTable& table, const QList<int>& chosen) {
+    const ExportRows written = exportRows(table, chosen);
+    return {joinedLines(written.rows, u','), joinedLines(written.rows, u'\t'),
+            static_cast<int>(written.rows.size() - 1), written.skipped};
+}
+
+namespace {
+
+// The rows the reader holds after the header, read with `columns`; `first`, when there, is the first
+// of them. The rows go to their Location, or to firstChannel, firstChannel + 1, ... in order.
+void readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Columns& columns,
+              std::optional<int> firstChannel, CsvChannels& result) {
     QHash<int, qsizetype> rowOfLocation;
     std::map<int, QString> changeOfLine; // for the rows used, in line order
     int dataRows = 0;
-    while (const std::optional<CsvRecord> record = reader.next()) {
+    const auto next = [&reader, &first] {
+        return first ? std::exchange(first, std::nullopt) : reader.next();
+    };
+    while (const std::optional<CsvRecord> record = next()) {
         const std::optional<int> placedAt =
             firstChannel ? std::optional<int>(*firstChannel + dataRows) : std::nullopt;
         ++dataRows;
@@ -259,6 +282,50 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
         result.changes << lineProblem(line, change);
     if (dataRows == 0)
         result.error = QStringLiteral("The file holds no channels.");
+}
+
+} // namespace
+
+CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel) {
+    CsvChannels result;
+    const QString text = decodeText(bytes);
+    CsvRecordReader reader(text);
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header) {
+        result.error = QStringLiteral("The file holds no channels.");
+        return result;
+    }
+    const Columns columns = findColumns(header->fields);
+    if (columns.frequency < 0 || (!firstChannel && columns.location < 0)) {
+        result.error = QStringLiteral("The file is not a channel list in the CSV memory format: its first "
+                                      "line names no %1.")
+                           .arg(firstChannel ? QStringLiteral("Frequency column")
+                                             : QStringLiteral("Location and Frequency columns"));
+        return result;
+    }
+    readRows(reader, std::nullopt, columns, firstChannel, result);
+    return result;
+}
+
+CsvChannels readPastedChannels(const QString& text, int firstChannel) {
+    // A spreadsheet's copy has a tab between its cells; the first line tells.
+    const QStringView firstLine = QStringView(text).left(text.indexOf(u'\n')).left(text.indexOf(u'\r'));
+    const QChar separator = firstLine.contains(u'\t') ? u'\t' : u',';
+    CsvRecordReader reader(text, separator);
+    CsvChannels result;
+    std::optional<CsvRecord> first = reader.next();
+    if (!first) {
+        result.error = QStringLiteral("The clipboard holds no channels.");
+        return result;
+    }
+    Columns columns = findColumns(first->fields);
+    if (columns.frequency >= 0)
+        first.reset();
+    else
+        columns = findColumns(csvMemoryColumns());
+    readRows(reader, std::move(first), columns, firstChannel, result);
+    if (!result.error.isEmpty())
+        result.error = QStringLiteral("The clipboard holds no channels, only the names of columns.");
     return result;
 }
 

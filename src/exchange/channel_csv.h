@@ -41,6 +41,17 @@ struct CsvExport {
 // channel another slot names first, is left out and listed in `skipped`.
 CsvExport exportChannelsCsv(const ChannelTable& table);
 
+// The same for some of the slots (a copy of rows of the channel list), as comma-separated text and as
+// the tab-separated text spreadsheets take from the clipboard; slots without a frequency are left out
+// unlisted.
+struct ChannelsCopy {
+    QString csv;
+    QString tabbed;
+    int channels = 0;
+    QStringList skipped;
+};
+ChannelsCopy copyChannels(const ChannelTable& table, const QList<int>& chosen);
+
 // One usable row of a CSV channel list.
 struct CsvChannel {
     int line = 0;      // where the row starts in the file
@@ -76,6 +87,13 @@ constexpr qint64 LargestCsvFile = 64 * 1024 * 1024;
 // With `firstChannel` the rows go to channels firstChannel, firstChannel + 1, ... in file order,
 // whatever their Location (lists from radios that number from 0); the Location column may be absent.
 CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel = std::nullopt);
+
+// Channels pasted from the clipboard into channels firstChannel, firstChannel + 1, ... in the order of
+// the text, with the checks and changes of readChannelsCsv. The text is tab-separated when its first
+// line holds a tab (a spreadsheet's copy), comma-separated otherwise. A first line that names a
+// Frequency column is the header, read as readChannelsCsv reads it (Location is not needed); without
+// one the columns are the export's (this program's copy, or the other programmer's without its header).
+CsvChannels readPastedChannels(const QString& text, int firstChannel);
 
 // Puts the rows into their slots and shows them in the channel list: frequency, call sign and
 // description come from the row, the channel number becomes the location's unless the slot already

@@ -25,7 +25,7 @@ std::optional<CsvRecord> CsvRecordReader::next() {
                 skipLineEnd();
                 break;
             }
-            ++at; // the comma
+            ++at; // the separator
         }
         if (record.fields.size() > 1 || !record.fields.first().isEmpty())
             return record;
@@ -39,10 +39,10 @@ QString CsvRecordReader::readField() {
         ++at;
         readQuoted(field);
     }
-    // Whatever follows a closing quote up to the comma belongs to the field too, as spreadsheets
+    // Whatever follows a closing quote up to the separator belongs to the field too, as spreadsheets
     // read it.
     const qsizetype start = at;
-    while (at < text.size() && text[at] != u',' && !atLineEnd())
+    while (at < text.size() && text[at] != separator && !atLineEnd())
         ++at;
     field += text.mid(start, at - start);
     return field;
@@ -78,8 +78,8 @@ QList<CsvRecord> parseCsv(QStringView text) {
     return records;
 }
 
-QString csvField(const QString& value) {
-    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\n') ||
+QString csvField(const QString& value, QChar separator) {
+    const bool quoted = value.contains(separator) || value.contains(u'"') || value.contains(u'\n') ||
                         value.contains(u'\r') || value.startsWith(u' ') || value.endsWith(u' ');
     if (!quoted)
         return value;
@@ -88,12 +88,12 @@ QString csvField(const QString& value) {
     return u'"' + escaped + u'"';
 }
 
-QString csvLine(const QStringList& fields) {
+QString csvLine(const QStringList& fields, QChar separator) {
     QStringList written;
     written.reserve(fields.size());
     for (const QString& field : fields)
-        written << csvField(field);
-    return written.join(u',') + QStringLiteral("\r\n");
+        written << csvField(field, separator);
+    return written.join(separator) + QStringLiteral("\r\n");
 }
 
 } // namespace scanwright

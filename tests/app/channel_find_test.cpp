@@ -97,7 +97,7 @@ struct FindInTheWindow : ::testing::Test {
 TEST_F(FindInTheWindow, TheEditMenuOpensTheBarWithNamedControls) {
     MainWindow& w = window();
     EXPECT_EQ(w.editMenu->objectName(), "mnuEdit");
-    EXPECT_EQ(w.editMenu->actions(), QList<QAction*>{w.findAction});
+    EXPECT_EQ(w.editMenu->actions().last(), w.findAction) << "Find ends the menu, after the list actions";
     EXPECT_EQ(w.findAction->objectName(), "mnuFind");
     EXPECT_EQ(w.findAction->text(), "&Find");
     EXPECT_EQ(w.findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));

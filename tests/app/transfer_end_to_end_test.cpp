@@ -2,12 +2,14 @@
 // radio on a pseudo-terminal in its own thread, the program's real serial port code, offscreen.
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/list_editing.h"
 #include "app/main_controller.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 #include "support/printers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -160,6 +162,26 @@ TEST_P(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
     transfer(w.applyPriorityButton);
     ASSERT_TRUE(arrived("PC C000"));
     EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.priorityChannel(3); }), 1000);
+}
+
+// What a download writes into the list is one step: undone, the list saves as the file it started from.
+TEST_P(TransferEndToEnd, ADownloadIsOneStepOfEditing) {
+    start();
+    const QByteArray original = readBytes(folder.filePath("Pro2052.scb"));
+    MainWindow& w = window();
+    ListEditing& editing = controller->listEditing();
+    w.downloadChannelsButton->click();
+    EXPECT_FALSE(editing.pasteAction->isEnabled()) << "the tables rest while the download runs";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
+    ASSERT_TRUE(controller->database().channelsModified());
+    EXPECT_EQ(editing.undoStack().count(), 1);
+    EXPECT_EQ(editing.undoAction->text(), "&Undo Download Channels");
+    EXPECT_TRUE(editing.undoAction->isEnabled());
+
+    editing.undoAction->trigger();
+    EXPECT_FALSE(controller->database().channelsModified());
+    w.saveChannelFileButton->click();
+    EXPECT_EQ(readBytes(folder.filePath("Pro2052.scb")), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TransferEndToEnd, AnswerFormsUnderTest, answerFormTestName);

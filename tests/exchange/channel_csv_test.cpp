@@ -369,3 +369,98 @@ TEST(ChannelCsv, AFailedWriteLeavesTheOldFileWhole) {
 
 } // namespace
 } // namespace scanwright
+
+namespace scanwright {
+namespace {
+
+// A copy of rows of the list holds the selected channels as the export writes them, as CSV and as tab-
+// separated text, and either pastes back as the same channels from the row pasted at.
+TEST(ChannelPaste, ACopyPastesBackAsTheSameChannelsFromTheRowPastedAt) {
+    ChannelTable table;
+    table[3] = channel(FieldValue::text("003"), "01554750", "KNFX612", "County dispatch, east");
+    table[4] = channel(FieldValue::text("004"), "00000000", "EMPTY");
+    table[5] = channel(FieldValue::number(5), "04625625", "", "FRS \"1\"");
+    table[6] = channel(FieldValue::number(6), "04625750");
+    const ChannelsCopy copied = copyChannels(table, {5, 4, 3});
+    EXPECT_EQ(copied.channels, 2);
+    EXPECT_EQ(copied.skipped, QStringList());
+    EXPECT_EQ(copied.csv, QString::fromUtf8(Header) +
+                              "3,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\"County dispatch, "
+                              "east\",,,,\r\n"
+                              "5,,462.562500,,0.000000,,88.5,88.5,023,NN,FM,6.25,,\"FRS \"\"1\"\"\",,,,\r\n");
+    EXPECT_EQ(copied.tabbed,
+              QString::fromUtf8(Header).replace(u',', u'\t') +
+                  "3\tKNFX612\t155.475000\t\t0.000000\t\t88.5\t88.5\t023\tNN\tFM\t5.00\t\tCounty "
+                  "dispatch, east\t\t\t\t\r\n"
+                  "5\t\t462.562500\t\t0.000000\t\t88.5\t88.5\t023\tNN\tFM\t6.25\t\t\"FRS "
+                  "\"\"1\"\"\"\t\t\t\t\r\n");
+    for (const QString& text : {copied.csv, copied.tabbed}) {
+        const CsvChannels pasted = readPastedChannels(text, 20);
+        EXPECT_EQ(pasted.error, QString());
+        EXPECT_EQ(pasted.problems, QStringList());
+        EXPECT_EQ(pasted.changes, QStringList({"Line 3: The comment \"FRS \"1\"\" became \"FRS '1'\"."}));
+        EXPECT_EQ(pasted.rows, QList<CsvChannel>({{2, 20, "01554750", "KNFX612", "County dispatch, east"},
+                                                  {3, 21, "04625625", "", "FRS '1'"}}));
+    }
+}
+
+struct PasteCase {
+    const char* source;
+    QString text;
+    int at; // the channel of the row pasted at
+    QList<CsvChannel> rows;
+    QStringList problems;
+    QString error;
+};
+
+// What other programs put on the clipboard: with a header in any column order, or without one in the
+// export's columns, comma- or tab-separated; rows that cannot be used are listed by their line.
+TEST(ChannelPaste, TakesTheClipboardOfSpreadsheetsAndOtherProgrammers) {
+    const std::vector<PasteCase> cases = {
+        {"a spreadsheet's cells with their headings",
+         "Comment\tFrequency\tName\r\nCounty\t155.475\tKNFX612\r\n\"Two\ttabs\"\t462.5625\tFRS\r\n",
+         7,
+         {{2, 7, "01554750", "KNFX612", "County"}, {3, 8, "04625625", "FRS", "Two tabs"}},
+         {},
+         {}},
+        {"a spreadsheet's cells without headings, in the export's columns",
+         "1\tKNFX612\t155.475\r\n2\tWX\t162.55\t\t\t\t\t\t\t\t\t\t\tWeather\r\n",
+         7,
+         {{1, 7, "01554750", "KNFX612", ""}, {2, 8, "01625500", "WX", "Weather"}},
+         {},
+         {}},
+        {"the other programmer's rows without their header",
+         "0,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County,,,,\n"
+         "1,,,,0.000000,,88.5,88.5,023,NN,FM,5.00,,,,,,\n"
+         "2,WX,162.550000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,Weather,,,,\n",
+         7,
+         {{1, 7, "01554750", "KNFX612", "County"}, {3, 9, "01625500", "WX", "Weather"}},
+         {"Line 2: No frequency."},
+         {}},
+        {"rows that cannot be used, and rows past channel 1000",
+         "Location,Frequency,Name\n1,abc,G\n2,1400,HI\n3,462.5625,A\n4,462.575,B\n",
+         998,
+         {{4, 1000, "04625625", "A", ""}},
+         {"Line 2: \"abc\" is not a frequency in MHz.",
+          "Line 3: 1400.000000 MHz is outside what the radio receives (25 to 1300 MHz).",
+          "Line 5: There is no channel 1001 for this row."},
+         {}},
+        {"nothing but a header",
+         "Location,Name,Frequency\r\n",
+         1,
+         {},
+         {},
+         "The clipboard holds no channels, only the names of columns."},
+        {"nothing", "\r\n\r\n", 1, {}, {}, "The clipboard holds no channels."},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        const CsvChannels pasted = readPastedChannels(c.text, c.at);
+        EXPECT_EQ(pasted.error, c.error);
+        EXPECT_EQ(pasted.problems, c.problems);
+        EXPECT_EQ(pasted.rows, c.rows);
+    }
+}
+
+} // namespace
+} // namespace scanwright
