@@ -27,7 +27,7 @@ struct GateFixture {
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{}};
     ControlGate gate{window, session};
 
-    GateFixture() { session.open(1, QStringLiteral("9600,N,8,1")); }
+    GateFixture() { session.open({.port = 1, .baud = 9600}); }
 
     // A control inside a frame, as the pages hold theirs: the gate finds it however deep it sits.
     QPushButton* control(ControlRoles roles) {
