@@ -123,9 +123,12 @@ void Scanner::readStatus(PollLine& line, DisplayState& shown) {
         }
         if (isRejection(r))
             continue;
+        // What came after the read is dropped before asking, not after: a radio quick to answer may have
+        // begun its answer by then, and an answer cut short is lost for good (in MANUAL the radio says
+        // nothing more on its own).
         if (endsWithReadyMarker(r) || beginsWithReadyMarker(r)) {
-            line.sendCommand(currentChannelCommand());
             line.clearInput();
+            line.sendCommand(currentChannelCommand());
         }
         return;
     }

@@ -297,6 +297,23 @@ TEST(PollStatus, ReadsMirrorsAndLooksUp) {
     }
 }
 
+// A radio may begin its answer to "MA" before the program takes its next step. What came after the
+// read is dropped, that answer is kept and shown at the next tick: in MANUAL the radio would not send
+// it again.
+TEST(PollStatus, KeepsAnAnswerToItsChannelQuestionThatComesAtOnce) {
+    ScannerFixture f;
+    f.port->reads = {"QU+\r", channelRead("205", "01215000")};
+    f.port->answer = [](const QByteArray& bytes) {
+        return bytes == "MA\r" ? channelRead("001", "04625925") : QByteArray();
+    };
+    f.scanner.pollStatus();
+    EXPECT_EQ(f.port->written, "MA\r");
+    f.scanner.pollStatus();
+    EXPECT_EQ(f.scanner.display().channel, "001");
+    EXPECT_EQ(f.scanner.display().frequency, "462.5925");
+    EXPECT_EQ(f.scanner.display().description, "County dispatch");
+}
+
 // The poll keeps what it looks up between ticks; whatever changes a table is seen at the next one.
 TEST(PollStatus, LooksUpWhatTheTablesHoldNow) {
     const struct {

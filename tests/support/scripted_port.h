@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace scanwright {
 
 // A serial line whose reads are scripted one by one: each readAll hands out the next chunk,
@@ -24,7 +26,14 @@ public:
     void close() override { opened = false; }
     bool isOpen() const override { return opened; }
     QString errorString() const override { return {}; }
-    void write(const QByteArray& bytes) override { written += bytes; }
+    // A radio quicker than the program: what it answers to a write waits before the program's next step.
+    std::function<QByteArray(const QByteArray& bytes)> answer;
+
+    void write(const QByteArray& bytes) override {
+        written += bytes;
+        if (const QByteArray answered = answer ? answer(bytes) : QByteArray(); !answered.isEmpty())
+            reads << answered;
+    }
     QByteArray readAll() override {
         ++readCount;
         return reads.isEmpty() ? QByteArray() : reads.takeFirst();
