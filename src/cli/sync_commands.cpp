@@ -36,6 +36,15 @@ int unfinished(const ChannelFileJob& job, CommandIo& io) {
     return job.signal ? ExitInterrupted + job.signal : ExitFailure;
 }
 
+// The exit status of a job that stopped before the radio's channels were compared, its message said.
+std::optional<int> notCompared(const SyncJob& sync, CommandIo& io) {
+    if (sync.job.status >= 0)
+        return sync.job.status;
+    if (sync.job.outcome.kind != Outcome::Kind::Done || !sync.report)
+        return unfinished(sync.job, io);
+    return std::nullopt;
+}
+
 } // namespace
 
 QCommandLineOption changedOption() {
@@ -54,10 +63,8 @@ int uploadChangesCommand(const QStringList& arguments, const QCommandLineParser&
 int compareCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                    const LinkTimings& timings) {
     const SyncJob sync = runSync(QStringLiteral("compare"), arguments.at(0), parsed, io, timings, false);
-    if (sync.job.status >= 0)
-        return sync.job.status;
-    if (sync.job.outcome.kind != Outcome::Kind::Done || !sync.report)
-        return unfinished(sync.job, io);
+    if (const std::optional<int> status = notCompared(sync, io))
+        return *status;
     for (const ChannelDifference& difference : sync.report->differences)
         io.out << differenceLine(difference) << '\n';
     io.out.flush();
@@ -68,10 +75,8 @@ int compareCommand(const QStringList& arguments, const QCommandLineParser& parse
 int uploadChangesCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                          const LinkTimings& timings) {
     const SyncJob sync = runSync(QStringLiteral("upload"), arguments.at(0), parsed, io, timings, true);
-    if (sync.job.status >= 0)
-        return sync.job.status;
-    if (sync.job.outcome.kind != Outcome::Kind::Done || !sync.report)
-        return unfinished(sync.job, io);
+    if (const std::optional<int> status = notCompared(sync, io))
+        return *status;
     if (sync.report->unconfirmed.isEmpty()) {
         io.err << sync.job.outcome.text << Qt::endl;
         return ExitSuccess;

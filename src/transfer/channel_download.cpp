@@ -2,7 +2,6 @@
 
 #include "db/data_store.h"
 #include "link/commands.h"
-#include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
 
@@ -37,13 +36,6 @@ void ChannelDownload::run() {
              [this](int channel) {
                  return unansweredChannel(channel, radioSession().devicePath()) + u' ' + kept();
              }});
-}
-
-void ChannelDownload::end(const Outcome& outcome) {
-    if (outcome.kind == Outcome::Kind::LineLost)
-        return;
-    line().sendCommand(reportsOnCommand());
-    line().sendCommand(keyCommand(Key::Scan));
 }
 
 void ChannelDownload::store(int channel, const QByteArray& reply) {

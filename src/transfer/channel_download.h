@@ -34,7 +34,6 @@ signals:
 
 protected:
     void run() override;
-    void end(const Outcome& outcome) override;
 
 private:
     void store(int channel, const QByteArray& reply);

@@ -3,6 +3,7 @@
 #include "db/tables.h"
 #include "link/commands.h"
 #include "link/replies.h"
+#include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/radio_session.h"
 
@@ -79,6 +80,13 @@ void ChannelReading::take(const QByteArray& reply) {
         return;
     }
     pause(0, [this] { ask(); });
+}
+
+void ChannelReading::end(const Outcome& outcome) {
+    if (outcome.kind == Outcome::Kind::LineLost)
+        return;
+    line().sendCommand(reportsOnCommand());
+    line().sendCommand(keyCommand(Key::Scan));
 }
 
 } // namespace scanwright

@@ -43,6 +43,8 @@ protected:
     // Reads the channels; the next question goes out from the event loop, so that answers already
     // waiting cannot nest one channel inside another's call.
     void readChannels(Reads reads);
+    // However the reading ended, the radio's reports are on again and it scans, unless the line is gone.
+    void end(const Outcome& outcome) override;
 
 private:
     void ask();

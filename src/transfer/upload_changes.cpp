@@ -2,7 +2,6 @@
 
 #include "db/data_store.h"
 #include "link/commands.h"
-#include "link/scanner_link.h"
 #include "radio/radio_session.h"
 
 #include <algorithm>
@@ -50,13 +49,6 @@ void ChannelSync::run() {
     send(reportsOffCommand());
     if (!hasFinished())
         readRadio();
-}
-
-void ChannelSync::end(const Outcome& outcome) {
-    if (outcome.kind == Outcome::Kind::LineLost)
-        return;
-    line().sendCommand(reportsOnCommand());
-    line().sendCommand(keyCommand(Key::Scan));
 }
 
 void ChannelSync::showProgress(int done, const QString& text) {

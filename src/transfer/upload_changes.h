@@ -47,7 +47,6 @@ signals:
 
 protected:
     void run() override;
-    void end(const Outcome& outcome) override;
 
 private:
     void readRadio();
