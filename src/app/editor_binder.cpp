@@ -165,7 +165,7 @@ void EditorBinder::bindGrids() {
     const std::pair<QTableView*, GridModel*> grids[] = {{window.channelGrid, &data.channelGrid},
                                                         {window.trunkIdGrid, &data.trunkIdGrid},
                                                         {window.bankGrid, &data.bankGrid}};
-    data.channelGrid.setCellMark(markUnreadableFrequency);
+    data.channelGrid.markCellsWith(markUnreadableFrequency);
     for (auto [view, grid] : grids) {
         view->setModel(grid);
         view->verticalHeader()->hide();

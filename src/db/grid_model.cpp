@@ -46,7 +46,7 @@ void GridModel::setCell(int row, int column, const QString& text) {
         emit dataChanged(index(row - 1, column), index(row - 1, column));
 }
 
-void GridModel::setCellMark(CellMark mark) {
+void GridModel::markCellsWith(CellMark mark) {
     beginResetModel();
     cellMark = std::move(mark);
     endResetModel();

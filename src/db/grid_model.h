@@ -29,7 +29,7 @@ public:
     // What the views are told about a cell beyond its text (a tooltip, a colour), from the cell's column
     // and text; an empty QVariant for nothing. The text itself is never changed.
     using CellMark = std::function<QVariant(int column, const QString& text, int role)>;
-    void setCellMark(CellMark mark);
+    void markCellsWith(CellMark mark);
 
     void setColumnWidthTwips(int column, int twips); // ignored outside the grid
     int columnWidthTwips(int column) const;          // -1: the view's default width
