@@ -88,25 +88,44 @@ int gridRow(const QModelIndex& index) {
     return index.row() + 1;
 }
 
-// A click on a row of the list, or a step of the stepper under its editor, shows that record in the
-// editor.
+// What one list's editor shows, and how: a click on a row of the list, or a step of the stepper under
+// the editor, makes that slot the one the editor shows; whenever a step of editing writes that slot,
+// the editor shows it as it now stands, or empties when the slot was emptied.
+template <typename Fields> struct Browsing {
+    std::optional<Fields> (*record)(const Database&, int slot);
+    std::optional<Fields> (*follow)(const Database&, int slot);
+    void (*show)(MainWindow&, const Fields&);
+};
+
 template <typename Fields, typename StepResult>
-void bindBrowsing(QObject& context, const Database& data, MainWindow& window, QTableView& grid,
-                  QScrollBar& stepper, std::optional<Fields> (*record)(const Database&, int slot),
-                  StepResult (*step)(const Database&, int value), void (*show)(MainWindow&, const Fields&)) {
+void bindBrowsing(QObject& context, Database& data, CurrentSlot& current, MainWindow& window,
+                  QTableView& grid, QScrollBar& stepper, const Browsing<Fields>& browsing,
+                  StepResult (*step)(const Database&, int value)) {
     QObject::connect(&grid, &QAbstractItemView::clicked, &context,
-                     [&data, &window, record, show](const QModelIndex& index) {
-                         if (const std::optional<Fields> fields = record(data, gridRow(index)))
-                             show(window, *fields);
+                     [&data, &current, &window, browsing](const QModelIndex& index) {
+                         if (const std::optional<Fields> fields = browsing.record(data, gridRow(index))) {
+                             current.choose(gridRow(index));
+                             browsing.show(window, *fields);
+                         }
                      });
     QObject::connect(&stepper, &QScrollBar::valueChanged, &context,
-                     [&data, &window, &stepper, step, show](int value) {
+                     [&data, &current, &window, &stepper, step, browsing](int value) {
                          const StepResult stepped = step(data, value);
                          applyStepperRange(stepper, stepped.stepper);
-                         if (stepped.fields)
-                             show(window, *stepped.fields);
+                         if (stepped.fields) {
+                             current.choose(value);
+                             browsing.show(window, *stepped.fields);
+                         }
                      });
+    QObject::connect(&current, &CurrentSlot::changed, &context, [&data, &window, browsing](int slot) {
+        browsing.show(window, browsing.follow(data, slot).value_or(Fields{}));
+    });
 }
+
+const Browsing<ChannelEditorFields> channelBrowsing{showChannelRecord, followChannelRecord,
+                                                    showChannelEditorFields};
+const Browsing<TrunkIdEditorFields> trunkIdBrowsing{showTrunkIdRecord, followTrunkIdRecord,
+                                                    showTrunkIdEditorFields};
 
 // What Save File writes, and what is said about it.
 struct ListFile {
@@ -182,15 +201,17 @@ void EditorBinder::bindGrids() {
 // it sets the radio on the channel.
 void EditorBinder::bindChannelEditor() {
     MainWindow& w = window;
-    bindBrowsing(*this, data, w, *w.channelGrid, *w.channelStepper, showChannelRecord, stepChannelRecord,
-                 showChannelEditorFields);
+    bindBrowsing(*this, data, data.channelSlot, w, *w.channelGrid, *w.channelStepper, channelBrowsing,
+                 stepChannelRecord);
     connect(w.gotoRecordButton, &QAbstractButton::clicked, this, [this, &w] {
         const ChannelGotoResult found = gotoChannelRecord(data, w.gotoRecordField->text());
         status.say(found.refusal);
         if (!found.refusal.isEmpty())
             return;
-        if (found.fields)
+        if (found.fields && found.currentCell) {
+            data.channelSlot.choose(found.currentCell->row);
             showChannelEditorFields(w, *found.fields);
+        }
         if (found.currentCell) {
             const QModelIndex cell =
                 data.channelGrid.index(found.currentCell->row - 1, found.currentCell->column);
@@ -214,13 +235,15 @@ void EditorBinder::bindChannelEditor() {
         filesWindow.show();
         filesWindow.repaint();
         clearChannelEditor(w);
+        data.channelSlot.clear();
         data.resetChannelTable();
         filesWindow.close();
     });
     connect(w.printChannelsButton, &QAbstractButton::clicked, this, &EditorBinder::printChannelReport);
 }
 
-// Find goes down the channel list from the current row and on from the top after the last.
+// Find goes down the channel list from the current row and on from the top after the last, and shows
+// the channel it finds in the editor.
 void EditorBinder::bindFind() {
     MainWindow& w = window;
     connect(w.channelFindBar, &FindBar::nextAsked, this, [this, &w] {
@@ -234,6 +257,10 @@ void EditorBinder::bindFind() {
         status.say(found.wrapped
                        ? QStringLiteral("Find reached the end of the list and went on from the top.")
                        : QString());
+        if (const std::optional<ChannelEditorFields> fields = showChannelRecord(data, *found.row)) {
+            data.channelSlot.choose(*found.row);
+            showChannelEditorFields(w, *fields);
+        }
         const QModelIndex cell = data.channelGrid.index(*found.row - 1, 0);
         w.channelGrid->setCurrentIndex(cell);
         w.channelGrid->scrollTo(cell, QAbstractItemView::PositionAtCenter);
@@ -260,8 +287,8 @@ void EditorBinder::bindBankEditor() {
 // The trunk ID editor on the "Trunk ID's" page.
 void EditorBinder::bindTrunkIdEditor() {
     MainWindow& w = window;
-    bindBrowsing(*this, data, w, *w.trunkIdGrid, *w.trunkIdStepper, showTrunkIdRecord, stepTrunkIdRecord,
-                 showTrunkIdEditorFields);
+    bindBrowsing(*this, data, data.trunkIdSlot, w, *w.trunkIdGrid, *w.trunkIdStepper, trunkIdBrowsing,
+                 stepTrunkIdRecord);
     connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w] {
         const ChangeStep step(
             data, QStringLiteral("Update of trunk ID %1").arg(w.trunkIdRecordField->text().trimmed()));
@@ -299,8 +326,10 @@ bool EditorBinder::mayReplace(const QString& path) {
 
 bool EditorBinder::save(List list) {
     const ListFile& file = listFile(list);
-    if (list == List::Channels)
+    if (list == List::Channels) {
         clearChannelEditor(window);
+        data.channelSlot.clear();
+    }
     const QString path = (data.*file.path)();
     if (!mayReplace(path))
         return false;

@@ -35,6 +35,18 @@ std::optional<ChannelEditorFields> showChannelRecord(const Database& db, int slo
                                record->trunk.toText(),     record->description.toText()};
 }
 
+std::optional<ChannelEditorFields> followChannelRecord(const Database& db, int slot) {
+    const ChannelRecord* record = db.channels.find(slot);
+    if (!record)
+        return std::nullopt;
+    // The bank stays with the row, as the channel number does: it says nothing of what the slot holds.
+    for (const FieldValue* field :
+         {&record->frequency, &record->callSign, &record->trunk, &record->delay, &record->description})
+        if (!field->toText().isEmpty())
+            return showChannelRecord(db, slot);
+    return std::nullopt;
+}
+
 ChannelStepResult stepChannelRecord(const Database& db, int value) {
     return {StepperRange{}, showChannelRecord(db, value)};
 }
@@ -68,7 +80,10 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
     // 6 show: the trunk flag and the delay flag.
     db.layoutChannelGrid();
     db.setChannelGridHeadings();
+    // The fields keep their texts: the editor's own write is not shown back to it.
+    db.channelSlot.clear();
     db.setChannel(slot, record, fields.channel);
+    db.channelSlot.choose(slot);
     return {true, {}};
 }
 

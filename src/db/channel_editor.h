@@ -37,6 +37,11 @@ struct ChannelGotoResult {
 // row displays; the stepper's 0 shows slot 0.
 std::optional<ChannelEditorFields> showChannelRecord(const Database& db, int slot);
 
+// What the editor shows of slot 'slot' after a step of editing the list wrote it: its texts, or nothing
+// (an empty editor) when the step left the slot holding nothing but its channel number and bank, as Cut,
+// Delete and a move from an empty row leave it.
+std::optional<ChannelEditorFields> followChannelRecord(const Database& db, int slot);
+
 // The record stepper (HScroll1) changed to 'value'.
 ChannelStepResult stepChannelRecord(const Database& db, int value);
 
@@ -45,6 +50,9 @@ ChannelStepResult stepChannelRecord(const Database& db, int value);
 // 1 to 1000 is refused.
 ChannelGotoResult gotoChannelRecord(const Database& db, const QString& recordField);
 
+// Update (Command5) works on the slot the channel field names, which is then the slot the editor shows
+// (Database::channelSlot).
+//
 // Update (Command5): stores the fields as texts into the slot the channel field names and writes
 // that row of Grid1, after laying Grid1 out again with its start-up widths and titles. The slot keeps its own
 // delay flag, for the editor has no field for it; the extra fields become empty. A channel field that is not

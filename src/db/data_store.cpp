@@ -39,10 +39,12 @@ SlotChange<Record> changeSlot(SlotTable<Record, Slots>& table, GridModel& grid, 
 }
 
 template <typename Record, int Slots>
-void restoreSlot(SlotTable<Record, Slots>& table, GridModel& grid, int slot, const SlotState<Record>& state) {
+void restoreSlot(SlotTable<Record, Slots>& table, GridModel& grid, CurrentSlot& current, int slot,
+                 const SlotState<Record>& state) {
     table[slot] = state.record;
     for (int column = 0; column < state.row.size(); ++column)
         grid.setCell(slot, column, state.row[column]);
+    current.written(slot);
 }
 
 // The first change of a table within a step moves the table to that step.
@@ -97,6 +99,7 @@ bool Database::setChannel(int slot, const ChannelRecord& record, const std::opti
     openStep->channels.push_back(changeSlot(channels, channelGrid, slot, record, [&] {
         showChannelRow(channelGrid, slot, record, recordColumn, channelColumn);
     }));
+    channelSlot.written(slot);
     return true;
 }
 
@@ -108,6 +111,7 @@ bool Database::setTrunkId(int slot, const TrunkIdRecord& record, const std::opti
     openStep->trunkIds.push_back(changeSlot(trunkIds, trunkIdGrid, slot, record, [&] {
         showTrunkIdRow(trunkIdGrid, slot, record, recordColumn);
     }));
+    trunkIdSlot.written(slot);
     return true;
 }
 
@@ -140,9 +144,9 @@ void Database::setStepListener(StepListener listener) {
 void Database::undo(const EditStep& step) {
     Q_ASSERT(!isStepOpen());
     for (auto change = step.channels.rbegin(); change != step.channels.rend(); ++change)
-        restoreSlot(channels, channelGrid, change->slot, change->before);
+        restoreSlot(channels, channelGrid, channelSlot, change->slot, change->before);
     for (auto change = step.trunkIds.rbegin(); change != step.trunkIds.rend(); ++change)
-        restoreSlot(trunkIds, trunkIdGrid, change->slot, change->before);
+        restoreSlot(trunkIds, trunkIdGrid, trunkIdSlot, change->slot, change->before);
     if (!step.channels.empty())
         channelsAt = step.channelsBefore;
     if (!step.trunkIds.empty())
@@ -152,9 +156,9 @@ void Database::undo(const EditStep& step) {
 void Database::redo(const EditStep& step) {
     Q_ASSERT(!isStepOpen());
     for (const SlotChange<ChannelRecord>& change : step.channels)
-        restoreSlot(channels, channelGrid, change.slot, change.after);
+        restoreSlot(channels, channelGrid, channelSlot, change.slot, change.after);
     for (const SlotChange<TrunkIdRecord>& change : step.trunkIds)
-        restoreSlot(trunkIds, trunkIdGrid, change.slot, change.after);
+        restoreSlot(trunkIds, trunkIdGrid, trunkIdSlot, change.slot, change.after);
     if (!step.channels.empty())
         channelsAt = step.number;
     if (!step.trunkIds.empty())
@@ -190,12 +194,14 @@ LoadResult Database::loadBankFile() {
 }
 LoadResult Database::loadChannelFile() {
     const LoadResult result = scanwright::loadChannelFile(channelFilePath(), channels, channelGrid);
+    channelSlot.allWritten();
     if (result.state == LoadResult::State::Read)
         channelsSavedAt = channelsAt;
     return loaded(channelFilePath(), result);
 }
 LoadResult Database::loadTrunkIdFile() {
     const LoadResult result = scanwright::loadTrunkIdFile(trunkIdFilePath(), trunkIds, trunkIdGrid);
+    trunkIdSlot.allWritten();
     if (result.state == LoadResult::State::Read)
         trunkIdsSavedAt = trunkIdsAt;
     return loaded(trunkIdFilePath(), result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/current_slot.h"
 #include "db/data_files.h"
 #include "db/edit_step.h"
 #include "db/grid_model.h"
@@ -29,6 +30,9 @@ public:
     GridModel channelGrid; // the channel list
     GridModel trunkIdGrid; // the trunk ID list
     GridModel bankGrid;    // the bank list
+    // The slot each list's editor shows; every writer below tells it what it wrote.
+    CurrentSlot channelSlot;
+    CurrentSlot trunkIdSlot;
 
     // The one writer of each table: the record goes into its slot and its row of the list shows it.
     // A slot outside the table (0 included) is refused with false and nothing changes. A channel's

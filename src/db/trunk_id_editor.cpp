@@ -17,6 +17,13 @@ std::optional<TrunkIdEditorFields> showTrunkIdRecord(const Database& db, int slo
     return TrunkIdEditorFields{QString::number(slot), record->service.toText(), record->id.toText()};
 }
 
+std::optional<TrunkIdEditorFields> followTrunkIdRecord(const Database& db, int slot) {
+    const TrunkIdRecord* record = db.trunkIds.find(slot);
+    if (!record || (record->service.toText().isEmpty() && record->id.toText().isEmpty()))
+        return std::nullopt;
+    return showTrunkIdRecord(db, slot);
+}
+
 TrunkIdStepResult stepTrunkIdRecord(const Database& db, int value) {
     return {StepperRange{}, showTrunkIdRecord(db, value)};
 }
@@ -30,8 +37,11 @@ EditResult updateTrunkIdRecord(Database& db, const TrunkIdEditorFields& fields) 
     if (auto problem = unstorableText(fields.id, QStringLiteral("ID")))
         return {false, *problem};
 
+    // The fields keep their texts: the editor's own write is not shown back to it.
+    db.trunkIdSlot.clear();
     db.setTrunkId(*choice.slot, {FieldValue::text(fields.service), FieldValue::text(fields.id)},
                   fields.record);
+    db.trunkIdSlot.choose(*choice.slot);
     return {true, {}};
 }
 

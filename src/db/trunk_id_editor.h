@@ -27,9 +27,16 @@ struct TrunkIdStepResult {
 // passes the row; the stepper's 0 shows slot 0.
 std::optional<TrunkIdEditorFields> showTrunkIdRecord(const Database& db, int slot);
 
+// What the editor shows of slot 'slot' after a step of editing the list wrote it: its texts, or nothing
+// (an empty editor) when the step left the slot with neither service nor ID.
+std::optional<TrunkIdEditorFields> followTrunkIdRecord(const Database& db, int slot);
+
 // The record stepper (HScroll2) changed to 'value'.
 TrunkIdStepResult stepTrunkIdRecord(const Database& db, int value);
 
+// Update (Command24) works on the slot the record field names, which is then the slot the editor shows
+// (Database::trunkIdSlot).
+//
 // Update (Command24): stores the service and ID as texts into the slot the record field names and
 // writes that row of Grid2 (the record field's text, the service, the ID). An empty record field does
 // nothing; one that is not a record number from 1 to 1000, or a text the data file cannot hold, is

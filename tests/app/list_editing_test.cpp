@@ -2,6 +2,8 @@
 // over selected rows, moving and sorting channels, all from the Edit menu and its keys.
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/editor_fields.h"
+#include "app/find_bar.h"
 #include "app/list_editing.h"
 #include "app/main_controller.h"
 #include "program_fixture.h"
@@ -80,6 +82,18 @@ struct StartedProgram : ProgramOnFakeLine {
     }
     void press(QWidget* target, QKeyCombination key) {
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+    // What the channel editor shows, and what it shows of slot `slot` as the table holds it now.
+    ChannelEditorFields channelEditor() { return channelEditorFields(window()); }
+    ChannelEditorFields channelSlot(int slot) { return *showChannelRecord(data(), slot); }
+    // Selects the rows from slot `from` to `to` as the keyboard does, without the click that shows a row
+    // in the editor.
+    void selectQuietly(QTableView* list, int from, int to) {
+        showPageOf(list);
+        const QModelIndex first = list->model()->index(from - 1, 0);
+        list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        list->selectionModel()->select(QItemSelection(first, list->model()->index(to - 1, 0)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     QByteArray saveChannels() {
         window().saveChannelFileButton->click();
@@ -317,6 +331,135 @@ TEST(ListEditing, PasteReportsTheRowsItCouldNotUse) {
     EXPECT_EQ(program.data().channels[999].frequency, FieldValue::text(""));
     EXPECT_EQ(program.data().channels[1000].frequency, FieldValue::text("01510063"));
     EXPECT_EQ(program.editing().undoAction->text(), "&Undo Paste of 2 channels");
+}
+
+// The channel editor follows the list: after a step of editing it shows the slot it showed as that slot
+// now stands, or nothing when the step emptied it, so that Update never brings back or doubles a
+// channel the step moved.
+TEST(EditorFollowsList, UpdateAfterCutLeavesTheRowEmpty) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.channelGrid, 2, 2);
+    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 1");
+    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(program.channelEditor(), ChannelEditorFields{}) << "the editor is emptied with the slot";
+
+    const QStringList emptied = gridRow(program.data().channelGrid, 2);
+    EXPECT_EQ(emptied, QStringList({"2", "2", "", "", "", "", "", ""}));
+    w.updateChannelButton->click();
+    EXPECT_EQ(gridRow(program.data().channelGrid, 2), emptied);
+    EXPECT_EQ(program.editing().undoAction->text(), "&Undo Cut of 1 channel");
+
+    // Undo brings the channel back, and the editor with it.
+    program.press(w.channelGrid, Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 1");
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(2));
+    program.press(w.channelGrid, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
+}
+
+int copiesOf(const Database& data, const QString& description) {
+    int copies = 0;
+    for (int slot = 1; slot <= ChannelTable::Slots; ++slot)
+        copies += data.channels[slot].description == FieldValue::text(description) ? 1 : 0;
+    return copies;
+}
+
+TEST(EditorFollowsList, UpdateAfterAMoveKeepsOneCopyOfTheChannel) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.channelGrid, 10, 10);
+    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
+    program.press(w.channelGrid, Qt::ALT | Qt::Key_Down);
+    // Row 10 now holds what row 11 held (nothing): the editor is emptied with it.
+    EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
+    EXPECT_EQ(program.data().channels[11].description, FieldValue::text("Warrants"));
+    w.updateChannelButton->click();
+    EXPECT_EQ(copiesOf(program.data(), "Warrants"), 1);
+
+    // Undone, the move brings channel 10 back into the editor.
+    program.editing().undoAction->trigger();
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(10));
+    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
+
+    // Channel 9 moved down onto channel 10: the editor shows row 9 holding channel 10's record.
+    program.selectRows(w.channelGrid, 9, 9);
+    program.press(w.channelGrid, Qt::ALT | Qt::Key_Down);
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(9));
+    EXPECT_EQ(w.channelNumberField->text(), "9") << "the channel number stays with the row";
+    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
+    w.updateChannelButton->click();
+    EXPECT_EQ(copiesOf(program.data(), "Warrants"), 1);
+    EXPECT_EQ(copiesOf(program.data(), "Mutual aid"), 1);
+    EXPECT_EQ(program.data().channels[10].description, FieldValue::text("Mutual aid"));
+}
+
+TEST(EditorFollowsList, SortUndoAndFindShowTheSlotAsItStands) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.channelGrid, 5, 5);
+    EXPECT_EQ(w.channelDescriptionField->text(), "City police car-to-car");
+    program.selectQuietly(w.channelGrid, 1, 10);
+    program.editing().sortByDescriptionAction->trigger();
+    // Sorted by description, row 5 holds the fifth of the ten.
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(5));
+    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 2");
+    EXPECT_EQ(w.channelNumberField->text(), "5") << "the channel number stays with the row";
+
+    program.editing().undoAction->trigger();
+    EXPECT_EQ(w.channelDescriptionField->text(), "City police car-to-car");
+
+    w.findAction->trigger();
+    QTest::keyClicks(w.channelFindBar->field, "Narcotics");
+    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
+    EXPECT_EQ(w.channelGrid->currentIndex().row() + 1, 8);
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(8));
+    w.channelDescriptionField->setText("Narcotics unit");
+    w.updateChannelButton->click();
+    EXPECT_EQ(program.data().channels[8].description, FieldValue::text("Narcotics unit"));
+    EXPECT_EQ(program.data().channels[5].description, FieldValue::text("City police car-to-car"));
+}
+
+// A step that does not write the slot shown leaves the editor as the user left it.
+TEST(EditorFollowsList, OnlyAStepThatWritesTheShownSlotChangesTheEditor) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.channelGrid, 4, 4);
+    w.channelDescriptionField->setText("Typed, not yet updated");
+    program.selectQuietly(w.channelGrid, 6, 6);
+    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(w.channelDescriptionField->text(), "Typed, not yet updated");
+
+    program.selectQuietly(w.channelGrid, 3, 5);
+    program.editing().deleteAction->trigger();
+    EXPECT_EQ(program.channelEditor(), ChannelEditorFields{}) << "row 4 was among those cleared";
+    program.editing().undoAction->trigger();
+    EXPECT_EQ(program.channelEditor(), program.channelSlot(4));
+    EXPECT_EQ(w.channelDescriptionField->text(), "City police dispatch");
+
+    // Save File leaves the editor empty and showing no slot: what is typed there then stays through a
+    // redo that clears row 4 again.
+    program.saveChannels();
+    EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
+    w.channelNumberField->setText("4");
+    w.channelDescriptionField->setText("Typed, not yet updated");
+    program.editing().redoAction->trigger();
+    EXPECT_EQ(program.data().channels[4].description, FieldValue::text(""));
+    EXPECT_EQ(w.channelDescriptionField->text(), "Typed, not yet updated");
+}
+
+// The trunk ID editor follows its list the same way.
+TEST(EditorFollowsList, TheTrunkIdEditorFollowsItsList) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.trunkIdGrid, 2, 2);
+    EXPECT_EQ(trunkIdEditorFields(w), (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
+    program.press(w.trunkIdGrid, Qt::Key_Delete);
+    EXPECT_EQ(trunkIdEditorFields(w), TrunkIdEditorFields{});
+    w.updateTrunkIdButton->click();
+    EXPECT_EQ(gridRow(program.data().trunkIdGrid, 2), QStringList({"", "", ""}));
+    program.editing().undoAction->trigger();
+    EXPECT_EQ(trunkIdEditorFields(w), (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
 }
 
 } // namespace

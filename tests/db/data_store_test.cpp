@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace scanwright {
@@ -253,4 +254,49 @@ TEST(DatabaseTest, ASaveCanTellWhetherAnotherProgramChangedTheFile) {
 }
 
 } // namespace
+} // namespace scanwright
+
+namespace scanwright {
+namespace {
+
+// The slots each write reported to a list's current slot.
+std::vector<int> changesOf(CurrentSlot& current, const std::function<void()>& step) {
+    std::vector<int> changed;
+    const QMetaObject::Connection watch =
+        QObject::connect(&current, &CurrentSlot::changed, [&changed](int slot) { changed.push_back(slot); });
+    step();
+    QObject::disconnect(watch);
+    return changed;
+}
+
+} // namespace
+
+// Every writer of a table, undo and redo and a load included, tells the list's current slot when it
+// wrote that slot; writes of other slots, and a list with no current slot, say nothing.
+TEST(DatabaseTest, TheCurrentSlotHearsOfEveryWriteOfItsSlot) {
+    QTemporaryDir dir;
+    Database db(dir.path());
+    std::vector<EditStep> steps;
+    db.setStepListener([&steps](EditStep step) { steps.push_back(std::move(step)); });
+    ChannelRecord record;
+    record.description = FieldValue::text("Dispatch");
+
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.setChannel(5, record); }), std::vector<int>());
+    db.channelSlot.choose(5);
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.setChannel(6, record); }), std::vector<int>());
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.setChannel(5, record); }), std::vector<int>({5}));
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.undo(steps.back()); }), std::vector<int>({5}));
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.redo(steps.back()); }), std::vector<int>({5}));
+    EXPECT_EQ(changesOf(db.trunkIdSlot, [&] { db.setTrunkId(5, {}); }), std::vector<int>())
+        << "each list has its own current slot";
+    ASSERT_TRUE(db.saveChannelFile().ok);
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.loadChannelFile(); }), std::vector<int>({5}));
+    db.channelSlot.clear();
+    EXPECT_EQ(changesOf(db.channelSlot, [&] { db.setChannel(5, record); }), std::vector<int>());
+
+    db.trunkIdSlot.choose(7);
+    EXPECT_EQ(changesOf(db.trunkIdSlot, [&] { db.setTrunkId(7, {}); }), std::vector<int>({7}));
+    EXPECT_EQ(db.trunkIdSlot.slot(), 7);
+}
+
 } // namespace scanwright
