@@ -9,7 +9,7 @@
 namespace scanwright {
 
 ChannelEntryResult updateChannelEntry(Database& db, ChannelEditorFields fields) {
-    const SlotChoice choice = typedSlot(fields.channel, QStringLiteral("channel"), ChannelTable::Slots);
+    const SlotChoice choice = typedChannelSlot(fields.channel);
     if (!choice.slot || fields.frequency.trimmed().isEmpty())
         return {updateChannelRecord(db, fields), {}};
     const FrequencyEntry entry = readFrequencyEntry(fields.frequency);

@@ -7,7 +7,7 @@
 #include "app/status_reporter.h"
 #include "app/transfer_progress.h"
 #include "db/data_store.h"
-#include "link/wire_forms.h"
+#include "link/radio_frequency.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "transfer/channel_download.h"

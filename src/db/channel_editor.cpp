@@ -1,5 +1,6 @@
 #include "db/channel_editor.h"
 
+#include "db/channel_number.h"
 #include "db/text_check.h"
 
 #include <utility>
@@ -7,8 +8,6 @@
 namespace scanwright {
 
 namespace {
-
-const QString channelNoun = QStringLiteral("channel");
 
 std::optional<QString> firstUnstorable(const ChannelEditorFields& fields) {
     const std::pair<const QString*, QString> checked[] = {
@@ -52,14 +51,14 @@ ChannelStepResult stepChannelRecord(const Database& db, int value) {
 }
 
 ChannelGotoResult gotoChannelRecord(const Database& db, const QString& recordField) {
-    const SlotChoice choice = typedSlot(recordField, channelNoun, ChannelTable::Slots);
+    const SlotChoice choice = typedChannelSlot(recordField);
     if (!choice.slot)
         return {std::nullopt, std::nullopt, choice.refusal};
     return {showChannelRecord(db, *choice.slot), GridCell{*choice.slot, 0}, {}};
 }
 
 EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) {
-    const SlotChoice choice = typedSlot(fields.channel, channelNoun, ChannelTable::Slots);
+    const SlotChoice choice = typedChannelSlot(fields.channel);
     if (!choice.slot)
         return {false, choice.refusal};
     if (auto problem = firstUnstorable(fields))
@@ -68,7 +67,10 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
     const int slot = *choice.slot;
     ChannelRecord record = std::as_const(db.channels)[slot];
     // record.delay stays: it is the radio's delay flag, and the editor has no field that holds one.
-    record.channel = FieldValue::text(fields.channel);
+    // A channel typed in a form only typed fields take ("0" for channel 1000) is kept as the table
+    // writes its number, so that the file still names the channel when it is read back.
+    const FieldValue typed = FieldValue::text(fields.channel);
+    record.channel = radioChannelOf(typed) == slot ? typed : FieldValue::text(channelText(slot));
     record.bank = FieldValue::text(fields.bank);
     record.frequency = FieldValue::text(fields.frequency);
     record.callSign = FieldValue::text(fields.callSign);
@@ -88,7 +90,7 @@ EditResult updateChannelRecord(Database& db, const ChannelEditorFields& fields) 
 }
 
 EditResult deleteChannelRecord(Database& db, const QString& channelField) {
-    const SlotChoice choice = typedSlot(channelField, channelNoun, ChannelTable::Slots);
+    const SlotChoice choice = typedChannelSlot(channelField);
     if (!choice.slot)
         return {false, choice.refusal};
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "db/channel_number.h"
 #include "db/field_value.h"
 
 #include <QtGlobal>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 namespace scanwright {
@@ -14,6 +16,15 @@ struct ChannelRecord {
     FieldValue channel, bank, frequency, callSign, trunk, delay, description, extra1, extra2, extra3;
     bool operator==(const ChannelRecord&) const = default;
 };
+
+// The radio's banks are numbered 1 to BankCount.
+constexpr int BankCount = 20;
+
+// The bank a channel's bank field names: a number, or a text that is nothing but a decimal number with
+// blanks around it (" 3", "3.0" and 3 name bank 3); nothing for the empty field, 0, a fraction, a
+// number past the last bank or any other text (a hand-edited file may hold anything there). The
+// display, the upload and the compare all read the field with it.
+std::optional<int> bankOf(const FieldValue& bank);
 
 // One bank, fields in the order of Bank.dat.
 struct BankRecord {
@@ -81,8 +92,8 @@ private:
     quint64 revision_ = nextTableRevision();
 };
 
-class ChannelTable : public SlotTable<ChannelRecord, 1000> {};
-class BankTable : public SlotTable<BankRecord, 20> {};
+class ChannelTable : public SlotTable<ChannelRecord, ChannelCount> {};
+class BankTable : public SlotTable<BankRecord, BankCount> {};
 class TrunkIdTable : public SlotTable<TrunkIdRecord, 1000> {};
 
 } // namespace scanwright

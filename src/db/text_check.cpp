@@ -1,5 +1,7 @@
 #include "db/text_check.h"
 
+#include "db/channel_number.h"
+
 #include <QList>
 
 namespace scanwright {
@@ -75,6 +77,19 @@ SlotChoice typedSlot(const QString& typed, const QString& noun, int last) {
     if (!fits || value < 1 || value > last)
         return {std::nullopt, QStringLiteral("There is no %1 %2. %3").arg(noun, number, range)};
     return {value, {}};
+}
+
+SlotChoice typedChannelSlot(const QString& typed) {
+    const QString number = typed.trimmed();
+    if (number.isEmpty())
+        return {};
+    const TypedChannel read = typedChannel(number);
+    if (read.channel)
+        return {read.channel, {}};
+    const QString range = QStringLiteral("Type a whole number from 1 to %1.").arg(ChannelCount);
+    if (!read.isWhole)
+        return {std::nullopt, QStringLiteral("\"%1\" is not a channel number. %2").arg(number, range)};
+    return {std::nullopt, QStringLiteral("There is no channel %1. %2").arg(number, range)};
 }
 
 std::optional<QString> unstorableText(const QString& text, const QString& fieldName) {

@@ -21,6 +21,10 @@ struct SlotChoice {
 // the editors then quietly do nothing.
 SlotChoice typedSlot(const QString& typed, const QString& noun, int last);
 
+// The channel slot a channel field names (typedChannel's forms, "0" being channel 1000), or the reason it
+// names none; an empty field names none with no refusal, as typedSlot does.
+SlotChoice typedChannelSlot(const QString& typed);
+
 // Why 'text' cannot go into a data file, naming the field and the character, or nothing when it
 // can. The files have no escape for a double quote (it would end the text early when read back)
 // and hold one byte per character, so only the characters of Latin-1 fit.

@@ -21,9 +21,6 @@ namespace scanwright {
 
 namespace {
 
-constexpr int LastChannel = 1000;
-const QString NoFrequency = QStringLiteral("00000000");
-
 // The tuning step that fits the frequency, so that the tools that check it accept the channel.
 QString tuningStep(qint64 hz) {
     for (const auto& [stepHz, text] :
@@ -109,15 +106,13 @@ QString importedText(const QString& text, const QString& what, QStringList& chan
 std::optional<int> rowLocation(const CsvRecord& record, const Columns& columns, std::optional<int> placedAt,
                                QString& problem) {
     if (placedAt) {
-        if (*placedAt <= LastChannel)
+        if (*placedAt <= ChannelCount)
             return placedAt;
         problem = QStringLiteral("there is no channel %1 for this row").arg(*placedAt);
         return std::nullopt;
     }
     const QString location = fieldAt(record.fields, columns.location).trimmed();
-    bool isNumber = false;
-    const int slot = location.toInt(&isNumber);
-    if (isNumber && slot >= 1 && slot <= LastChannel)
+    if (const std::optional<int> slot = radioChannelOf(FieldValue::text(location)))
         return slot;
     problem = QStringLiteral("location \"%1\" is not a channel from 1 to 1000").arg(location);
     return std::nullopt;

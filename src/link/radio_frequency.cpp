@@ -9,7 +9,10 @@ namespace {
 
 constexpr qint64 HzPerMegahertz = 1'000'000;
 constexpr int HzDecimals = 6;
-constexpr int RadioFormDigits = 8;
+constexpr int FractionDigits = 4;
+// The radio's form counts in units of 100 Hz: 10000 to the megahertz.
+constexpr qint64 UnitsPerMegahertz = 10000;
+constexpr qint64 FirstFourDigitUnits = 1000 * UnitsPerMegahertz;
 constexpr qint64 AircraftBandLowHz = 108'000'000;
 constexpr qint64 AircraftBandHighHz = 137'000'000;
 // More megahertz digits than this cannot be a frequency of any radio, and keep the sum in range.
@@ -17,10 +20,6 @@ constexpr qsizetype MaxMegahertzDigits = 6;
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-bool allDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
 }
 
 qint64 digitsValue(QStringView digits) {
@@ -58,7 +57,15 @@ std::optional<std::pair<QStringView, QStringView>> megahertzParts(QStringView te
     return std::pair{significant, fraction};
 }
 
+bool hasPoint(const QString& text) {
+    return text.contains(QLatin1Char('.'));
+}
+
 } // namespace
+
+bool allDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
 
 std::optional<qint64> megahertzToHz(QStringView text) {
     const auto parts = megahertzParts(text);
@@ -142,6 +149,30 @@ QString storedFrequencyProblem(QStringView stored) {
     if (!hz)
         return QStringLiteral("\"%1\" is not the radio's eight digits of a frequency").arg(stored);
     return *hz == 0 ? QString() : radioFrequencyProblem(*hz);
+}
+
+// Step 2 also skips a text that step 1 gave a point: below 10 MHz ("00050000") step 1 already made
+// display form ("05.0000").
+QString toDisplayFrequency(const QString& frequency) {
+    QString text = frequency;
+    if (text.startsWith(QLatin1String("00")) && !hasPoint(text)) {
+        text = text.mid(2, 2) + QLatin1Char('.') + text.right(4);
+    }
+    if (text.startsWith(QLatin1Char('0')) && !hasPoint(text)) {
+        text = text.mid(1, 3) + QLatin1Char('.') + text.right(4);
+    }
+    return text;
+}
+
+QString toTypedFrequency(const QString& radio) {
+    if (radio.size() != RadioFormDigits || !allDigits(radio))
+        return {};
+    const qint64 units = radio.toLongLong();
+    if (units == 0)
+        return {};
+    if (units >= FirstFourDigitUnits)
+        return radio.left(4) + QLatin1Char('.') + radio.right(FractionDigits);
+    return toDisplayFrequency(radio);
 }
 
 QString bandMode(qint64 hz) {

@@ -13,8 +13,15 @@ namespace scanwright {
 // What the radio receives: 25 to 1300 MHz.
 constexpr qint64 LowestRadioHz = 25'000'000;
 constexpr qint64 HighestRadioHz = 1'300'000'000;
-// The radio's form counts in steps of 100 Hz.
+// The radio's form counts in steps of 100 Hz, in eight digits, zero-padded: "04625925" is 462.5925 MHz,
+// "00500000" is 50.0000 MHz; 1000 MHz or more has no leading zero. Eight zeros are no frequency: a
+// channel that holds none.
 constexpr qint64 RadioStepHz = 100;
+constexpr int RadioFormDigits = 8;
+inline const QString NoFrequency = QStringLiteral("00000000");
+
+// Decimal digits 0 to 9 only, every character: a digit of another script is no digit on the wire.
+bool allDigits(QStringView text);
 
 // "462.5625", "462.562500", "146.52", " 25 " in hertz, exactly (no floating point on the way); nothing
 // for anything that is not a plain decimal number of megahertz or has a part of a hertz.
@@ -50,6 +57,20 @@ FrequencyEntry readFrequencyEntry(QStringView typed);
 // Why a frequency as the tables store it cannot go to the radio, in plain words; empty for the radio's
 // eight digits of a frequency it receives, and for "" and "00000000", a channel that holds no frequency.
 QString storedFrequencyProblem(QStringView stored);
+
+// Radio form to display form, in two steps:
+//   1. a text starting "00" becomes characters 3-4, ".", its last 4 characters: "00500000" -> "50.0000";
+//   2. then a text starting "0" becomes characters 2-4, ".", its last 4 characters: "04625925" -> "462.5925".
+// Neither step touches a text that already holds a point: that is display form, so the function may be
+// applied to its own result, and a frequency below 10 MHz stops after step 1 ("00050000" -> "05.0000",
+// not "5.0.0000"). Any other text stays unchanged, a frequency of 1000 MHz or more ("12400000") included.
+QString toDisplayFrequency(const QString& frequency);
+
+// Radio form to the form a user types into a frequency field, which readFrequencyEntry takes back:
+// "04625925" -> "462.5925" and "00466100" -> "46.6100" as toDisplayFrequency gives them, and
+// "12400000" -> "1240.0000", where the display keeps the eight digits. "" for "00000000" (a channel
+// that holds no frequency) and for anything that is not 8 digits.
+QString toTypedFrequency(const QString& radioForm);
 
 // The mode the radio receives on `hz`: "AM" in the aircraft band (108 to 137 MHz), "FM" elsewhere.
 QString bandMode(qint64 hz);

@@ -1,30 +1,16 @@
 #include "link/wire_forms.h"
 
-#include "link/radio_frequency.h"
-
 #include <algorithm>
 
 namespace scanwright {
 
 namespace {
 
-constexpr int BankCount = 20;
+// Banks 1 to 20 are the letters "A" to "T" on the wire.
+constexpr char16_t FirstBankLetter = u'A';
+constexpr char16_t LastBankLetter = u'T';
 constexpr int ChannelCount = 1000;
 constexpr int ChannelsPerBank = 50;
-constexpr int FractionDigits = 4;
-constexpr int RadioFormDigits = 8;
-// The radio's form counts in units of 100 Hz: 10000 to the megahertz.
-constexpr qint64 UnitsPerMegahertz = 10000;
-constexpr qint64 FirstFourDigitUnits = 1000 * UnitsPerMegahertz;
-
-bool hasPoint(const QString& text) {
-    return text.contains(QLatin1Char('.'));
-}
-
-// Decimal digits 0 to 9 only: a digit of another script is no digit on the wire.
-bool allDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 } // namespace
 
@@ -42,58 +28,19 @@ int channelFromWire(const QByteArray& digits) {
     return number == 0 ? 1000 : number;
 }
 
-QString padChannel(const QString& channel) {
-    switch (channel.size()) {
-    case 1:
-        return QStringLiteral("00") + channel;
-    case 2:
-        return QStringLiteral("0") + channel;
-    default:
-        return channel;
-    }
-}
-
 QString bankLetter(int bank) {
-    if (bank < 1 || bank > BankCount) {
+    if (bank < 1 || bank > LastBankLetter - FirstBankLetter + 1) {
         return {};
     }
-    return QString(QChar(u'A' + bank - 1));
+    return QString(QChar(FirstBankLetter + bank - 1));
 }
 
 int bankFromLetter(QChar letter) {
     const char16_t code = letter.unicode();
-    if (code < u'A' || code >= u'A' + BankCount) {
+    if (code < FirstBankLetter || code > LastBankLetter) {
         return 0;
     }
-    return code - u'A' + 1;
-}
-
-// Step 2 also skips a text that step 1 gave a point: below 10 MHz ("00050000") step 1 already made
-// display form ("05.0000").
-QString toDisplayFrequency(const QString& frequency) {
-    QString text = frequency;
-    if (text.startsWith(QLatin1String("00")) && !hasPoint(text)) {
-        text = text.mid(2, 2) + QLatin1Char('.') + text.right(4);
-    }
-    if (text.startsWith(QLatin1Char('0')) && !hasPoint(text)) {
-        text = text.mid(1, 3) + QLatin1Char('.') + text.right(4);
-    }
-    return text;
-}
-
-QString toRadioFrequency(const QString& typed) {
-    return readFrequencyEntry(typed).radioForm;
-}
-
-QString toTypedFrequency(const QString& radio) {
-    if (radio.size() != RadioFormDigits || !allDigits(radio))
-        return {};
-    const qint64 units = radio.toLongLong();
-    if (units == 0)
-        return {};
-    if (units >= FirstFourDigitUnits)
-        return radio.left(4) + QLatin1Char('.') + radio.right(FractionDigits);
-    return toDisplayFrequency(radio);
+    return code - FirstBankLetter + 1;
 }
 
 int bankOfChannel(int channel) {

@@ -3,12 +3,10 @@
 #include "db/channel_number.h"
 #include "db/data_store.h"
 #include "link/commands.h"
+#include "link/radio_frequency.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
-#include "link/wire_forms.h"
 #include "radio/radio_session.h"
-
-#include <cmath>
 
 namespace scanwright {
 
@@ -17,26 +15,6 @@ namespace {
 // A radio that answers "NG" without end must not hold the window: a tick reads again after
 // a rejection, but only this many times.
 constexpr int MaxReadsPerTick = 64;
-
-// A table field compared with a number: the empty value counts as 0, a text only when it is
-// nothing but a decimal number; any other text never equals a number.
-std::optional<double> comparableNumber(const FieldValue& value) {
-    if (value.isEmpty())
-        return 0.0;
-    if (value.isNumber())
-        return value.toNumber();
-    return decimalNumber(value.toText().trimmed());
-}
-
-// The bank slot a channel's bank field names, or nothing when it names no slot of the
-// table (a hand-edited file may hold anything there).
-const BankRecord* bankOf(const BankTable& banks, const FieldValue& bank) {
-    const std::optional<double> number = comparableNumber(bank);
-    // Checked as a double first: a hand-edited file may hold a bank of 1e300, which no int holds.
-    if (!number || *number < 0 || *number > BankTable::Slots || *number != std::floor(*number))
-        return nullptr;
-    return banks.find(static_cast<int>(*number));
-}
 
 } // namespace
 
@@ -162,9 +140,9 @@ const Scanner::LookupIndex& Scanner::lookupIndex() {
     for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
         const ChannelRecord& record = channels[slot];
         if (const std::optional<int> channel = radioChannelOf(record.channel)) {
-            const BankRecord* bank = bankOf(banks, record.bank);
+            const std::optional<int> bank = bankOf(record.bank);
             index_.channels.insert(
-                *channel, {slot, record.description.toText(), bank ? bank->name.toText() : QString()});
+                *channel, {slot, record.description.toText(), bank ? banks[*bank].name.toText() : QString()});
         }
     }
     // Trunk IDs are looked for in slots 1 to 999.

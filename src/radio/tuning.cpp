@@ -1,34 +1,16 @@
 #include "radio/tuning.h"
 
+#include "db/channel_number.h"
 #include "db/tables.h"
 #include "link/commands.h"
+#include "link/radio_frequency.h"
 #include "link/scanner_link.h"
 #include "link/wire_forms.h"
 #include "radio/scanner.h"
 
-#include <algorithm>
-
 namespace scanwright {
 
 namespace {
-
-constexpr int LastChannel = 1000;
-// The radio names channel 1000 "000".
-const QString ChannelThousand = QStringLiteral("000");
-
-bool isAsciiDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool allDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
-
-// The radio's form of a frequency: 8 digits. Anything else would put the text on the line as it is, a
-// carriage return and a second command included.
-bool isRadioForm(const QString& radio) {
-    return radio.size() == 8 && allDigits(radio);
-}
 
 // The radio's form of a channel typed or taken from the channel list, or why there is none.
 struct ChannelForm {
@@ -41,29 +23,19 @@ ChannelForm accept(const QString& channel) {
 }
 
 ChannelForm refuse(const QString& why) {
-    return {QString(), why + QStringLiteral(": channels are numbered 1 to 1000")};
+    return {QString(), why + QStringLiteral(": channels are numbered 1 to %1").arg(ChannelCount)};
 }
 
 ChannelForm channelForm(const QString& text) {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return accept(QString()); // the bare "MA" asks the radio which channel it is on
-    if (!allDigits(typed))
+    const TypedChannel read = typedChannel(typed);
+    if (read.channel)
+        return accept(channelOnWire(*read.channel));
+    if (!read.isWhole)
         return refuse(QStringLiteral("\"%1\" is not a channel number").arg(typed));
-    if (typed == ChannelThousand)
-        return accept(typed); // what the field shows after going to channel 1000
-    qsizetype zeros = 0;
-    while (zeros < typed.size() && typed.at(zeros) == QLatin1Char('0'))
-        ++zeros;
-    const QStringView digits = QStringView(typed).mid(zeros);
-    const int number = digits.size() > 4 ? LastChannel + 1 : digits.toInt();
-    if (number == 0 || number > LastChannel)
-        return refuse(QStringLiteral("There is no channel %1").arg(typed));
-    if (typed == QStringLiteral("1000"))
-        return accept(ChannelThousand);
-    if (typed.size() > 3)
-        return refuse(QStringLiteral("\"%1\" has too many digits for channel %2").arg(typed).arg(number));
-    return accept(padChannel(typed));
+    return refuse(QStringLiteral("There is no channel %1").arg(typed));
 }
 
 void pollForTuning(Scanner& scanner) {
@@ -76,14 +48,16 @@ void pollForTuning(Scanner& scanner) {
 } // namespace
 
 TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency) {
-    const QString frequency = toRadioFrequency(typedFrequency);
+    const QString frequency = readFrequencyEntry(typedFrequency).radioForm;
     if (frequency.isEmpty())
         return {false, std::nullopt, QStringLiteral("Type a frequency from 25 to 1300 MHz, like 462.5625")};
     return tuneRadioFrequency(scanner, frequency);
 }
 
 TuningResult tuneRadioFrequency(Scanner& scanner, const QString& frequency) {
-    if (!isRadioForm(frequency))
+    // Anything but the radio's eight digits would put the text on the line as it is, a carriage return
+    // and a second command included.
+    if (!radioFormToHz(frequency))
         return {false, std::nullopt,
                 QStringLiteral("\"%1\" is no frequency in the radio's form").arg(frequency)};
     scanner.runOnLine(

@@ -26,7 +26,7 @@ struct TuningResult {
 // changes: nothing is sent, no poll or display is touched, and the result's message says why.
 
 // Tune Frequency: the text typed in megahertz ("462.5925") goes out as "KEY01" (the MANUAL key), then
-// "RF" and its radio form ("RF04625925", see toRadioFrequency). The frequency field shows the radio form
+// "RF" and its radio form ("RF04625925", see readFrequencyEntry). The frequency field shows the radio form
 // at once (the status poll puts the point back), the channel field and description line go blank and the
 // mode panel reads "MANUAL". Refused when the text is no frequency from 25 to 1300 MHz ("462500", "abc", "").
 TuningResult tuneFrequency(Scanner& scanner, const QString& typedFrequency);

@@ -2,9 +2,9 @@
 
 #include "db/data_store.h"
 #include "link/commands.h"
+#include "link/radio_frequency.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
-#include "link/wire_forms.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/hit_log.h"
@@ -85,10 +85,10 @@ FrequencySearch::FrequencySearch(Scanner& scanner, const Database& database, Hit
 }
 
 QString FrequencySearch::startManualSearch(const QString& lowerMhz, const QString& upperMhz) {
-    const QString lower = toRadioFrequency(lowerMhz);
+    const QString lower = readFrequencyEntry(lowerMhz).radioForm;
     if (lower.isEmpty())
         return fieldRefusal(QStringLiteral("Lower Limit:"));
-    const QString upper = toRadioFrequency(upperMhz);
+    const QString upper = readFrequencyEntry(upperMhz).radioForm;
     if (upper.isEmpty())
         return fieldRefusal(QStringLiteral("Upper Limit:"));
     // Both are 8 digits with leading zeros: as texts they compare as the frequencies do.
@@ -145,7 +145,7 @@ void FrequencySearch::readSearch(PollLine& line) {
     int reads = 0;
     do {
         raw = line.readReply();
-        field = replyField(raw, 7, 14);
+        field = searchReportFrequency(raw);
     } while (passingOver(field) && ++reads < MaxReadsPerTick);
     if (passingOver(field)) {
         working.clear();

@@ -42,7 +42,7 @@ public:
     FrequencyHitList& hits() { return hitList; }
 
     // Search of the Manual Search frame: the limits as typed in MHz, each turned into the radio's form
-    // by toRadioFrequency ("151.955" goes out as "01519550", "1240" as "12400000"). A limit that is
+    // by readFrequencyEntry ("151.955" goes out as "01519550", "1240" as "12400000"). A limit that is
     // empty or no frequency from 25 to 1300 MHz, or a lower limit above the upper, is refused before
     // anything is sent: the text returned names the field to mend. "" when the search was asked for.
     QString startManualSearch(const QString& lowerMhz, const QString& upperMhz);

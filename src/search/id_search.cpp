@@ -76,7 +76,7 @@ void IdSearch::readIds(PollLine& line) {
     const QByteArray raw = line.readReply();
     if (!endsWithReadyMarker(raw))
         return;
-    const QString id = QString::fromLatin1(replyField(raw, 6, 11));
+    const QString id = QString::fromLatin1(trunkIdOf(raw));
     scanner.updateDisplay([&id](DisplayState& shown) { shown.frequency = id; });
 
     const QString key = id.left(IdLength);

@@ -2,7 +2,7 @@
 
 #include "db/channel_number.h"
 #include "db/tables.h"
-#include "link/wire_forms.h"
+#include "link/radio_frequency.h"
 
 #include <algorithm>
 #include <map>
@@ -10,10 +10,6 @@
 namespace scanwright {
 
 namespace {
-
-constexpr int LastChannel = 1000;
-constexpr int BankCount = 20;
-const QString NoFrequency = QStringLiteral("00000000");
 
 // What an upload writes for a frequency: "PMccc " with nothing after the blank empties the channel.
 QString writtenFrequency(const FieldValue& frequency) {
@@ -45,7 +41,7 @@ struct Source {
 
 std::map<int, Source> sourcesOf(const ChannelTable& program, const BankTable& banks) {
     std::map<int, Source> sources;
-    for (int slot = 1; slot <= LastChannel; ++slot) {
+    for (int slot = 1; slot <= ChannelCount; ++slot) {
         const ChannelRecord& record = program[slot];
         std::optional<UploadChannel> upload = planSlotUpload(record, banks);
         if (upload) {
@@ -57,16 +53,16 @@ std::map<int, Source> sourcesOf(const ChannelTable& program, const BankTable& ba
                                 Source{slot, std::nullopt,
                                        QStringLiteral("the list's frequency is not one the radio "
                                                       "takes, so an upload leaves the channel out")});
-        } else if (radioChannelOf(record.channel) == LastChannel) {
-            sources[LastChannel] = {slot, std::nullopt, {}};
+        } else if (radioChannelOf(record.channel) == ChannelCount) {
+            sources[ChannelCount] = {slot, std::nullopt, {}};
         }
     }
     return sources;
 }
 
 QString trunkSetupMissing(const ChannelRecord& record) {
-    const std::optional<int> bank = wholeNumber(record.bank);
-    if (!bank || *bank < 1 || *bank > BankCount)
+    const std::optional<int> bank = bankOf(record.bank);
+    if (!bank)
         return QStringLiteral("trunked in the list, but its bank is not 1 to 20, so an upload writes it as "
                               "a conventional channel");
     return QStringLiteral("trunked in the list, but bank %1 has no trunk type 1 to 6 (SetUp page, Bank "

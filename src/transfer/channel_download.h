@@ -2,6 +2,8 @@
 
 #include "transfer/channel_reading.h"
 
+#include "db/channel_number.h"
+
 #include <QByteArray>
 
 namespace scanwright {
@@ -24,7 +26,7 @@ class Database;
 class ChannelDownload : public ChannelReading {
     Q_OBJECT
 public:
-    static constexpr int Channels = 1000;
+    static constexpr int Channels = ChannelCount;
 
     ChannelDownload(RadioSession& session, Database& database);
 

@@ -19,11 +19,13 @@ QString unansweredChannel(int channel, const QString& device) {
         .arg(device);
 }
 
+// Only a channel reply is taken (judge), so the reply's fields are there to read.
 void storeChannelReply(ChannelRecord& record, int channel, const QByteArray& reply) {
-    record.frequency = FieldValue::text(QString::fromLatin1(reply.mid(6, 8)));
-    record.channel = FieldValue::text(QString::fromLatin1(reply.mid(1, 3)));
-    record.trunk = FieldValue::text(QString::fromLatin1(reply.mid(15, 2)));
-    record.delay = FieldValue::text(QString::fromLatin1(reply.mid(18, 2)));
+    const ChannelReply fields = channelReply(reply).value_or(ChannelReply{});
+    record.frequency = FieldValue::text(QString::fromLatin1(fields.frequency));
+    record.channel = FieldValue::text(QString::fromLatin1(fields.channel));
+    record.trunk = FieldValue::text(QString::fromLatin1(fields.trunkFlag));
+    record.delay = FieldValue::text(QString::fromLatin1(fields.delayFlag));
     record.bank = FieldValue::number(bankOfChannel(channel));
 }
 

@@ -14,17 +14,14 @@ namespace scanwright {
 
 namespace {
 
-constexpr int LastUploaded = 999;
-constexpr int BankCount = 20;
-
 bool isTrunkType(const QString& type) {
     return type.size() == 1 && type.at(0) >= u'1' && type.at(0) <= u'6';
 }
 
 // The trunk setup of a channel's bank, or nothing when the bank or its type names none.
 QList<QByteArray> trunkSetup(const ChannelRecord& slot, const BankTable& banks) {
-    const std::optional<int> bank = wholeNumber(slot.bank);
-    if (!bank || *bank < 1 || *bank > BankCount)
+    const std::optional<int> bank = bankOf(slot.bank);
+    if (!bank)
         return {};
     const QString type = banks[*bank].type.toText();
     if (!isTrunkType(type))
@@ -114,7 +111,7 @@ private:
 
 std::optional<int> uploadedChannel(const ChannelRecord& record) {
     const std::optional<int> channel = radioChannelOf(record.channel);
-    if (!channel || *channel < 1 || *channel > LastUploaded)
+    if (!channel || *channel < 1 || *channel > LastUploadedChannel)
         return std::nullopt;
     return channel;
 }
@@ -139,7 +136,7 @@ bool carriesTrunkSetup(const UploadChannel& upload) {
 
 UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& banks) {
     UploadPlan plan;
-    for (int slot = 1; slot <= LastUploaded; ++slot) {
+    for (int slot = 1; slot <= LastUploadedChannel; ++slot) {
         const ChannelRecord& record = channels[slot];
         std::optional<UploadChannel> upload = planSlotUpload(record, banks);
         if (!upload) {

@@ -1,14 +1,13 @@
 #include "transfer/priority_channel.h"
 
 #include "db/channel_number.h"
+#include "db/tables.h"
 #include "link/commands.h"
 #include "link/wire_forms.h"
 
 namespace scanwright {
 
 namespace {
-
-constexpr int BankCount = 20;
 
 class PriorityChannel : public TransferOperation {
 public:
@@ -42,8 +41,7 @@ TransferRequest setPriorityChannel(RadioSession& session, const QString& channel
     const int bankNo = bankNumber(bank);
     if (bankNo == 0)
         return {nullptr, QStringLiteral("Type a bank number from 1 to 20 into \"On Bank No.:\".")};
-    // The radio names channel 1000 "000", which is what "0" and "00" become with their padding.
-    const std::optional<int> number = radioChannelOf(FieldValue::text(padChannel(channel.trimmed())));
+    const std::optional<int> number = typedChannel(channel).channel;
     if (!number)
         return {nullptr,
                 QStringLiteral("Type a channel number from 1 to 1000 into \"Set Priority on Channel:\".")};

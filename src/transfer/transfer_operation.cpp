@@ -1,9 +1,6 @@
 #include "transfer/transfer_operation.h"
 
-#include "db/field_value.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace scanwright {
 
@@ -37,17 +34,6 @@ std::optional<int> wholeNumber(const QString& text) {
     if (digits.size() > MaxDigits)
         return std::nullopt;
     return digits.toInt();
-}
-
-std::optional<int> wholeNumber(const FieldValue& field) {
-    if (field.isText())
-        return wholeNumber(field.toText());
-    if (!field.isNumber())
-        return std::nullopt;
-    const double value = field.toNumber();
-    if (value < 0 || value > 999999 || std::floor(value) != value)
-        return std::nullopt;
-    return static_cast<int>(value);
 }
 
 } // namespace scanwright

@@ -9,7 +9,6 @@
 
 namespace scanwright {
 
-class FieldValue;
 class RadioSession;
 
 // A transfer between the radio and the tables, run as an operation of the radio session. However it
@@ -47,9 +46,8 @@ struct TransferRequest {
     QString refusal;
 };
 
-// The whole number a field spells from first to last character (digits only, leading zeros allowed)
-// or holds as a number; nothing for an empty field, a fraction, a sign, blanks or letters.
-std::optional<int> wholeNumber(const FieldValue& field);
+// The whole number a text spells from first to last character (digits only, leading zeros allowed);
+// nothing for an empty text, a fraction, a sign, blanks or letters.
 std::optional<int> wholeNumber(const QString& text);
 
 } // namespace scanwright

@@ -37,7 +37,7 @@ class ChannelSync : public ChannelReading {
     Q_OBJECT
 public:
     enum class Mode { Compare, UploadChanges };
-    static constexpr int Channels = 1000;
+    static constexpr int Channels = ChannelCount;
 
     ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program, const BankTable& banks);
 

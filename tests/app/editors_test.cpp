@@ -514,8 +514,8 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
          "The description holds a double quote (\"), which the data files cannot store. Use an apostrophe "
          "(') "
          "instead."},
-        {"Delete, channel 0", [](MainWindow& w) { w.channelNumberField->setText("0"); },
-         &MainWindow::deleteChannelButton, "There is no channel 0. Type a whole number from 1 to 1000."},
+        {"Delete, channel 0000", [](MainWindow& w) { w.channelNumberField->setText("0000"); },
+         &MainWindow::deleteChannelButton, "There is no channel 0000. Type a whole number from 1 to 1000."},
         {"Goto 1001", [](MainWindow& w) { w.gotoRecordField->setText("1001"); },
          &MainWindow::gotoRecordButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
         {"trunk ID Update, record 1001",

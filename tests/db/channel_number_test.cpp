@@ -51,5 +51,39 @@ TEST(ChannelText, AsTheDownloadWritesIt) {
     EXPECT_EQ(channelText(1000), "1000");
 }
 
+// What people type: every form of the file rule, and "0" and "00" for channel 1000 as "000" is.
+TEST(TypedChannel, TheFileRuleAndZerosForChannel1000) {
+    const struct {
+        const char* typed;
+        std::optional<int> channel;
+        bool isWhole;
+    } cases[] = {
+        {"7", 7, true},
+        {" 12 ", 12, true},
+        {"00012", 12, true},
+        {"12.0", 12, true},
+        {"+5", 5, true},
+        {"1000", 1000, true},
+        {"000", 1000, true},
+        {"00", 1000, true},
+        {"0", 1000, true},
+        {" 0 ", 1000, true},
+        {"0000", std::nullopt, true},
+        {"1001", std::nullopt, true},
+        {"99999999999", std::nullopt, true},
+        {"", std::nullopt, false},
+        {"12a", std::nullopt, false},
+        {"2.5", std::nullopt, false},
+        {"-3", std::nullopt, false},
+        {"7\rX", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedChannel read = typedChannel(QString::fromLatin1(c.typed));
+        EXPECT_EQ(read.channel, c.channel);
+        EXPECT_EQ(read.isWhole, c.isWhole);
+    }
+}
+
 } // namespace
 } // namespace scanwright

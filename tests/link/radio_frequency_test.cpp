@@ -1,9 +1,16 @@
 #include "link/radio_frequency.h"
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace scanwright {
 namespace {
+
+struct TextCase {
+    QString in;
+    QString out;
+};
 
 TEST(RadioFrequency, MegahertzTextIsReadExactly) {
     const struct {
@@ -157,6 +164,100 @@ TEST(RadioFrequency, StoredFrequenciesTheRadioCannotTakeAreSaid) {
     for (const auto& c : cases)
         EXPECT_EQ(storedFrequencyProblem(QString::fromLatin1(c.stored)), QString::fromLatin1(c.problem))
             << c.stored;
+}
+
+TEST(RadioFrequency, ToDisplayFrequencyConvertsRadioFormAndIsIdempotent) {
+    const TextCase cases[] = {
+        {"00500000", "50.0000"}, {"01563000", "156.3000"}, {"04625925", "462.5925"}, {"462.5925", "462.5925"},
+        {"50.0000", "50.0000"},  {"12400000", "12400000"}, {"00050000", "05.0000"},  {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(toDisplayFrequency(c.in), c.out);
+        EXPECT_EQ(toDisplayFrequency(toDisplayFrequency(c.in)), c.out);
+    }
+}
+
+TEST(RadioFrequency, TypedFrequencyGivesEightDigitsFrom25To1300MHz) {
+    const TextCase cases[] = {
+        {"46.6100", "00466100"},
+        {"462.5925", "04625925"},
+        {"151.6250", "01516250"},
+        {"151.955", "01519550"},
+        {"46.25", "00462500"},
+        {"462.5", "04625000"},
+        {"46.", "00460000"},
+        {"46.25625", "00462563"},
+        {"04625925", "04625925"},
+        {" 46.6100 ", "00466100"},
+        // 1000 MHz or more: eight digits with no leading zero, no point.
+        {"1240.0000", "12400000"},
+        {"1240.5", "12405000"},
+        {"1300", "13000000"},
+        // No point: whole megahertz.
+        {"150", "01500000"},
+        {"25", "00250000"},
+        {"0150.0", "01500000"},
+        // Outside what the radio receives.
+        {"24.9999", ""},
+        {"1300.0001", ""},
+        {"462500", ""},
+        {"10.0000", ""},
+        {"0", ""},
+        // Not a frequency.
+        {"", ""},
+        {"   ", ""},
+        {".5", ""},
+        {"46..25", ""},
+        {"46.2.5", ""},
+        {"ab.cdef", ""},
+        {"-150", ""},
+        {"+150", ""},
+        {"150 MHz", ""},
+        {"1 50", ""},
+        {"462,5925", ""},
+        {"1240.\rLOF", ""},
+        {QStringLiteral("\u0661\u0665\u0660"), ""}, // Arabic-Indic digits
+        {"99999999999999999999.5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(readFrequencyEntry(c.in).radioForm, c.out);
+    }
+}
+
+TEST(RadioFrequency, ToTypedFrequencyGivesWhatReadFrequencyEntryTakesBack) {
+    const TextCase cases[] = {
+        {"04625925", "462.5925"},
+        {"00466100", "46.6100"},
+        {"01563000", "156.3000"},
+        {"12400000", "1240.0000"},
+        {"13000000", "1300.0000"},
+        {"00000000", ""},
+        {"0462592", ""},
+        {"046259250", ""},
+        {"462.5925", ""},
+        {"0462592x", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(toTypedFrequency(c.in), c.out);
+        if (!c.out.isEmpty()) {
+            EXPECT_EQ(readFrequencyEntry(c.out).radioForm, c.in);
+        }
+    }
+}
+
+TEST(RadioFrequency, OnlyTheDigitsZeroToNineAreDigits) {
+    for (const QString& digits : {QString(), QStringLiteral("0"), QStringLiteral("0123456789")})
+        EXPECT_TRUE(allDigits(digits)) << digits.toStdString();
+    for (const QString& other : {QStringLiteral(" 1"), QStringLiteral("12a"), QStringLiteral("1.5"),
+                                 QStringLiteral("+1"), QStringLiteral("\u0661\u0665")})
+        EXPECT_FALSE(allDigits(other)) << other.toStdString();
+    EXPECT_EQ(NoFrequency.size(), RadioFormDigits);
+    EXPECT_EQ(radioFormToHz(NoFrequency), 0);
+    EXPECT_EQ(radioForm(462'562'500), "04625625");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "search/service_bands.h"
 
-#include "link/wire_forms.h"
+#include "link/radio_frequency.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(ServiceBandTable, EveryLimitIsAFrequencyInTheRadiosFormAndLowerIsBelowUpper
     for (const ServiceBand& band : ServiceBandTable) {
         SCOPED_TRACE(band.name);
         for (const char* limit : {band.lower, band.upper})
-            EXPECT_EQ(toRadioFrequency(toTypedFrequency(QString::fromLatin1(limit))),
+            EXPECT_EQ(readFrequencyEntry(toTypedFrequency(QString::fromLatin1(limit))).radioForm,
                       QString::fromLatin1(limit));
         EXPECT_LT(QByteArray(band.lower), QByteArray(band.upper));
     }
