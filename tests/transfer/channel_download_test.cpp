@@ -8,14 +8,6 @@ using namespace scanwright;
 
 namespace {
 
-QByteArray digits(int channel) {
-    return QByteArray::number(channel % 1000).rightJustified(3, '0');
-}
-
-QByteArray frequencyOf(int channel) {
-    return QByteArray::number(1000000 + channel).rightJustified(8, '0');
-}
-
 QString textOf(const FieldValue& field) {
     return field.toText();
 }

@@ -11,10 +11,6 @@ FieldValue text(const char* value) {
     return FieldValue::text(QString::fromLatin1(value));
 }
 
-QByteArray frequencyOf(int channel) {
-    return QByteArray::number(1000000 + channel).rightJustified(8, '0');
-}
-
 // Slots 1..1000 each holding their own channel, conventional, a frequency of its own.
 void fillConventional(ChannelTable& channels) {
     for (int slot = 1; slot <= 1000; ++slot) {

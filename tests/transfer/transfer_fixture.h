@@ -19,6 +19,15 @@
 
 namespace scanwright {
 
+// Channel n as the radio names it on the wire ("007", "000" for channel 1000), and the frequency the
+// transfer tests give it: its own eight digits, "01000007" for channel 7.
+inline QByteArray digits(int channel) {
+    return QByteArray::number(channel % 1000).rightJustified(3, '0');
+}
+inline QByteArray frequencyOf(int channel) {
+    return QByteArray::number(1000000 + channel).rightJustified(8, '0');
+}
+
 // A scanner on a fake line with the pauses and limits shrunk. By default the simulated radio
 // answers, its answers arriving once the event loop has run, as from a real line.
 struct TransferFixture {

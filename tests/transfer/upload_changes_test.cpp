@@ -8,14 +8,6 @@ using namespace scanwright;
 
 namespace {
 
-QByteArray digits(int channel) {
-    return QByteArray::number(channel % 1000).rightJustified(3, '0');
-}
-
-QByteArray frequencyOf(int channel) {
-    return QByteArray::number(1000000 + channel).rightJustified(8, '0');
-}
-
 // A channel list of 1000 conventional channels, each with a frequency of its own, and a radio that
 // holds them all but channels 17, 300 and 999, which it holds with other frequencies.
 struct Sync : TransferFixture {
