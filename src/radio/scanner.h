@@ -33,6 +33,8 @@ public:
     RadioSession& session() { return session_; }
     PollMode& polls() { return polls_; }
     const DisplayState& display() const { return display_; }
+    // The tables the display looks channels and talk groups up in.
+    const Database& database() const { return database_; }
 
     // One tick of the status poll: read what the radio sent, mirror it, look the channel
     // or talkgroup up in the tables. Skipped while an operation holds the line.

@@ -15,6 +15,10 @@ namespace {
 
 constexpr qint64 FmPassbandHz = 15000;
 constexpr qint64 AmPassbandHz = 8000;
+// The tuning steps \dump_state names, 5 kHz first.
+constexpr qint64 FirstStepHz = 5000;
+constexpr qint64 SecondStepHz = 12500;
+constexpr int LastChannel = 1000;
 
 // The library's mode and VFO bits that the capabilities block uses.
 constexpr unsigned ModeAm = 0x1;
@@ -36,8 +40,8 @@ QByteArray dumpState() {
             QByteArray::number(Antenna1, 16) + '\n';
     text += "0 0 0 0 0 0 0\n"
             "0 0 0 0 0 0 0\n";
-    text += "0x" + QByteArray::number(ModeAm | ModeFm, 16) + " 5000\n";
-    text += "0x" + QByteArray::number(ModeAm | ModeFm, 16) + " 12500\n";
+    for (const qint64 step : {FirstStepHz, SecondStepHz})
+        text += "0x" + QByteArray::number(ModeAm | ModeFm, 16) + ' ' + QByteArray::number(step) + '\n';
     text += "0 0\n";
     text += "0x" + QByteArray::number(ModeFm, 16) + ' ' + QByteArray::number(FmPassbandHz) + '\n';
     text += "0x" + QByteArray::number(ModeAm, 16) + ' ' + QByteArray::number(AmPassbandHz) + '\n';
@@ -94,7 +98,9 @@ QByteArray dumpCaps() {
                       "Scan Ops: \n"
                       "Number of banks:\t0\n"
                       "Memory name desc size:\t0\n"
-                      "Memories:\n";
+                      "Memories:\n"
+                      "\t1..1000:   \tMEM\n"
+                      "\t  Mem caps: FREQ MODE NAME \n";
     for (int range = 1; range <= 5; ++range) {
         const QByteArray number = QByteArray::number(range);
         text += "TX ranges #" + number + " for TBD:\n";
@@ -162,7 +168,7 @@ QByteArray dumpCaps() {
         {"Can set Split VFO", false},
         {"Can get Split VFO", true},
         {"Can set Tuning Step", false},
-        {"Can get Tuning Step", false},
+        {"Can get Tuning Step", true},
         {"Can set RIT", false},
         {"Can get RIT", false},
         {"Can set XIT", false},
@@ -194,10 +200,10 @@ QByteArray dumpCaps() {
         {"Can send Voice", false},
         {"Can decode Events", false},
         {"Can set Bank", false},
-        {"Can set Mem", false},
-        {"Can get Mem", false},
+        {"Can set Mem", true},
+        {"Can get Mem", true},
         {"Can set Channel", false},
-        {"Can get Channel", false},
+        {"Can get Channel", true},
         {"Can ctl Mem/VFO", false},
         {"Can Scan", false},
         {"Can get Info", true},
@@ -248,11 +254,21 @@ enum class Kind {
     SetVfo,
     GetPtt,
     GetSplitVfo,
+    SetSplitVfo,
+    GetStep,
+    GetMemory,
+    SetMemory,
+    GetChannel,
     GetPowerStat,
+    SetPowerStat,
     GetLockMode,
+    SetLockMode,
+    SetVfoOption,
     GetVfoList,
     GetVfoInfo,
     GetRigInfo,
+    GetModes,
+    GetModeBandwidths,
     DumpState,
     DumpCaps,
     CheckVfo,
@@ -268,8 +284,11 @@ struct Known {
     int arguments;
     // The plain answer ends with "RPRT 0" after the values, as set commands and \dump_caps do.
     bool reports;
+    // A further argument that may follow when it is a number (\get_channel's "read only").
+    bool optionalNumber = false;
 };
 
+// Every command of the rig library's client, by the short and long names it gives them.
 constexpr Known KnownCommands[] = {
     {"f", "\\get_freq", Kind::GetFrequency, 0, false},
     {"F", "\\set_freq", Kind::SetFrequency, 1, true},
@@ -279,27 +298,40 @@ constexpr Known KnownCommands[] = {
     {"V", "\\set_vfo", Kind::SetVfo, 1, true},
     {"t", "\\get_ptt", Kind::GetPtt, 0, false},
     {"s", "\\get_split_vfo", Kind::GetSplitVfo, 0, false},
+    {"S", "\\set_split_vfo", Kind::SetSplitVfo, 2, true},
+    {"n", "\\get_ts", Kind::GetStep, 0, false},
+    {"e", "\\get_mem", Kind::GetMemory, 0, false},
+    {"E", "\\set_mem", Kind::SetMemory, 1, true},
+    {"h", "\\get_channel", Kind::GetChannel, 1, true, true},
     {"", "\\get_powerstat", Kind::GetPowerStat, 0, false},
+    {"", "\\set_powerstat", Kind::SetPowerStat, 1, true},
     {"", "\\get_lock_mode", Kind::GetLockMode, 0, false},
+    {"", "\\set_lock_mode", Kind::SetLockMode, 1, true},
+    {"", "\\set_vfo_opt", Kind::SetVfoOption, 1, true},
     {"", "\\get_vfo_list", Kind::GetVfoList, 0, false},
     {"", "\\get_vfo_info", Kind::GetVfoInfo, 1, false},
     {"", "\\get_rig_info", Kind::GetRigInfo, 0, false},
+    {"", "\\get_modes", Kind::GetModes, 0, false},
+    {"", "\\get_mode_bandwidths", Kind::GetModeBandwidths, 1, true},
     {"", "\\dump_state", Kind::DumpState, 0, false},
     {"1", "\\dump_caps", Kind::DumpCaps, 0, true},
     {"", "\\chk_vfo", Kind::CheckVfo, 0, false},
     {"_", "\\get_info", Kind::Info, 0, false},
     {"q", "\\quit", Kind::Quit, 0, false},
     {"Q", "\\quit", Kind::Quit, 0, false},
+    // Channels reach the radio by the upload alone, with its own sequence and pauses.
+    {"H", "\\set_channel", Kind::CannotDo, 1, true},
     {"J", "\\set_rit", Kind::CannotDo, 1, true},
     {"j", "\\get_rit", Kind::CannotDo, 0, false},
     {"Z", "\\set_xit", Kind::CannotDo, 1, true},
     {"z", "\\get_xit", Kind::CannotDo, 0, false},
     {"T", "\\set_ptt", Kind::CannotDo, 1, true},
-    {"S", "\\set_split_vfo", Kind::CannotDo, 2, true},
     {"I", "\\set_split_freq", Kind::CannotDo, 1, true},
     {"i", "\\get_split_freq", Kind::CannotDo, 0, false},
     {"X", "\\set_split_mode", Kind::CannotDo, 2, true},
     {"x", "\\get_split_mode", Kind::CannotDo, 0, false},
+    {"K", "\\set_split_freq_mode", Kind::CannotDo, 3, true},
+    {"k", "\\get_split_freq_mode", Kind::CannotDo, 0, false},
     {"Y", "\\set_ant", Kind::CannotDo, 2, true},
     {"y", "\\get_ant", Kind::CannotDo, 1, false},
     {"R", "\\set_rptr_shift", Kind::CannotDo, 1, true},
@@ -311,7 +343,6 @@ constexpr Known KnownCommands[] = {
     {"D", "\\set_dcs_code", Kind::CannotDo, 1, true},
     {"d", "\\get_dcs_code", Kind::CannotDo, 0, false},
     {"N", "\\set_ts", Kind::CannotDo, 1, true},
-    {"n", "\\get_ts", Kind::CannotDo, 0, false},
     {"U", "\\set_func", Kind::CannotDo, 2, true},
     {"u", "\\get_func", Kind::CannotDo, 1, false},
     {"L", "\\set_level", Kind::CannotDo, 2, true},
@@ -319,17 +350,17 @@ constexpr Known KnownCommands[] = {
     {"P", "\\set_parm", Kind::CannotDo, 2, true},
     {"p", "\\get_parm", Kind::CannotDo, 1, false},
     {"B", "\\set_bank", Kind::CannotDo, 1, true},
-    {"E", "\\set_mem", Kind::CannotDo, 1, true},
-    {"e", "\\get_mem", Kind::CannotDo, 0, false},
     {"G", "\\vfo_op", Kind::CannotDo, 1, true},
     {"g", "\\scan", Kind::CannotDo, 2, true},
     {"A", "\\set_trn", Kind::CannotDo, 1, true},
     {"a", "\\get_trn", Kind::CannotDo, 0, false},
     {"*", "\\reset", Kind::CannotDo, 1, true},
+    {"w", "\\send_cmd", Kind::CannotDo, 1, false},
+    {"W", "\\send_cmd_rx", Kind::CannotDo, 2, false},
+    {"b", "\\send_morse", Kind::CannotDo, 1, true},
     {"2", "\\power2mW", Kind::CannotDo, 3, false},
     {"4", "\\mW2power", Kind::CannotDo, 3, false},
-    {"", "\\set_powerstat", Kind::CannotDo, 1, true},
-    {"", "\\set_lock_mode", Kind::CannotDo, 1, true},
+    {"3", "\\dump_conf", Kind::CannotDo, 0, false},
     {"", "\\get_dcd", Kind::CannotDo, 0, false},
     {"", "\\set_ctcss_sql", Kind::CannotDo, 1, true},
     {"", "\\get_ctcss_sql", Kind::CannotDo, 0, false},
@@ -337,6 +368,22 @@ constexpr Known KnownCommands[] = {
     {"", "\\get_dcs_sql", Kind::CannotDo, 0, false},
     {"", "\\send_dtmf", Kind::CannotDo, 1, true},
     {"", "\\recv_dtmf", Kind::CannotDo, 0, false},
+    {"", "\\stop_morse", Kind::CannotDo, 0, true},
+    {"", "\\wait_morse", Kind::CannotDo, 0, true},
+    {"", "\\send_voice_mem", Kind::CannotDo, 1, true},
+    {"", "\\set_twiddle", Kind::CannotDo, 1, true},
+    {"", "\\get_twiddle", Kind::CannotDo, 0, false},
+    {"", "\\uplink", Kind::CannotDo, 1, true},
+    {"", "\\set_cache", Kind::CannotDo, 1, true},
+    {"", "\\get_cache", Kind::CannotDo, 0, false},
+    {"", "\\get_clock", Kind::CannotDo, 0, false},
+    {"", "\\set_clock", Kind::CannotDo, 1, true},
+    {"", "\\halt", Kind::CannotDo, 0, true},
+    {"", "\\pause", Kind::CannotDo, 1, true},
+    {"", "\\password", Kind::CannotDo, 1, true},
+    {"", "\\set_separator", Kind::CannotDo, 1, true},
+    {"", "\\get_separator", Kind::CannotDo, 0, false},
+    {"", "\\send_raw", Kind::CannotDo, 2, false},
 };
 
 const Known* findCommand(QByteArrayView token) {
@@ -412,10 +459,76 @@ struct Outcome {
     QByteArray block;
 };
 
+// A whole number argument: "12", "-1".
+std::optional<int> integerArgument(const QByteArray& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// A frequency or width as the daemon writes one in a channel: "155.4750000 MHz", "15.0000 kHz", "0.0 Hz".
+QByteArray rigFrequencyText(qint64 hz) {
+    const struct {
+        qint64 unit;
+        int decimals;
+        const char* name;
+    } scales[] = {{1'000'000'000, 10, " GHz"}, {1'000'000, 7, " MHz"}, {1'000, 4, " kHz"}};
+    for (const auto& scale : scales)
+        if (hz >= scale.unit)
+            return QByteArray::number(static_cast<double>(hz) / static_cast<double>(scale.unit), 'f',
+                                      scale.decimals) +
+                   scale.name;
+    return QByteArray::number(static_cast<double>(hz), 'f', 1) + " Hz";
+}
+
+qint64 passbandOf(const QByteArray& mode) {
+    return mode == "AM" ? AmPassbandHz : FmPassbandHz;
+}
+
+// A channel of the list in the daemon's layout of a memory channel: the frequency, the mode the radio
+// receives there and its passband, and the call sign as the name. Everything the radio does not keep
+// in a channel (transmit side, shifts, tones, functions, levels) reads as none.
+QByteArray channelBlock(int number, const RigRadio::StoredChannel& stored) {
+    QByteArray name = stored.name;
+    // A line end in a name would end the answer's line.
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    const QByteArray mode = stored.hz ? bandMode(*stored.hz).toLatin1() : QByteArray();
+    const QByteArray frequency = rigFrequencyText(stored.hz.value_or(0));
+    const QByteArray width = rigFrequencyText(stored.hz ? passbandOf(mode) : 0);
+    return "Channel: " + QByteArray::number(number) + ", Name: '" + name +
+           "'\n"
+           "VFO: MEM, Antenna: 0, Split: OFF\n"
+           "Freq:   " +
+           frequency + "\tMode:   " + mode + "\tWidth:   " + width +
+           "\n"
+           "txFreq: 0.0 Hz\ttxMode: \ttxWidth: 0.0 Hz\n"
+           "Shift: None, Offset: 0.0 Hz, Step: 0.0 Hz, RIT: 0.0 Hz, XIT: 0.0 Hz\n"
+           "CTCSS: 0.0Hz, CTCSSsql: 0.0Hz, DCS: 0.0, DCSsql: 0.0\n"
+           "Functions: \n"
+           "Levels:\n";
+}
+
+// The radio's channels, as the daemon numbers memories.
+std::optional<int> channelArgument(const QByteArray& text) {
+    const std::optional<int> number = integerArgument(text);
+    if (!number || *number < 1 || *number > LastChannel)
+        return std::nullopt;
+    return number;
+}
+
+// A setting the radio has and cannot change: asking for the value it has is accepted, another refused.
+RigError keeps(const QByteArray& argument, int value) {
+    const std::optional<int> asked = integerArgument(argument);
+    if (!asked)
+        return RigInvalidParameter;
+    return *asked == value ? RigOk : RigNotImplemented;
+}
+
 Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments) {
     const std::optional<qint64> shown = radio.frequencyHz();
     const QByteArray mode = bandMode(shown.value_or(0)).toLatin1();
-    const QByteArray passband = QByteArray::number(mode == "AM" ? AmPassbandHz : FmPassbandHz);
+    const QByteArray passband = QByteArray::number(passbandOf(mode));
     switch (kind) {
     case Kind::GetFrequency:
         if (!shown)
@@ -438,15 +551,45 @@ Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments)
     case Kind::GetVfo:
         return {RigOk, {{"VFO", "VFOA"}}};
     case Kind::SetVfo:
+        // The memory "VFO" is where the radio is while it is on a channel.
+        if (arguments[0] == "MEM")
+            return {radio.channel() ? RigOk : RigNotAvailable};
         return {vfoProblem(arguments[0])};
     case Kind::GetPtt:
         return {RigOk, {{"PTT", "0"}}};
     case Kind::GetSplitVfo:
         return {RigOk, {{"Split", "0"}, {"TX VFO", "VFOA"}}};
+    case Kind::SetSplitVfo: {
+        const RigError split = keeps(arguments[0], 0);
+        return {split != RigOk ? split : vfoProblem(arguments[1])};
+    }
+    case Kind::GetStep:
+        return {RigOk, {{"Tuning Step", QByteArray::number(FirstStepHz)}}};
+    case Kind::GetMemory:
+        if (const std::optional<int> on = radio.channel())
+            return {RigOk, {{"Memory#", QByteArray::number(*on)}}};
+        return {RigNotAvailable};
+    case Kind::SetMemory: {
+        const std::optional<int> number = channelArgument(arguments[0]);
+        return {number ? radio.goToChannel(*number) : RigInvalidParameter};
+    }
+    case Kind::GetChannel: {
+        const std::optional<int> number = channelArgument(arguments[0]);
+        if (!number)
+            return {RigInvalidParameter};
+        return {RigOk, {}, channelBlock(*number, radio.storedChannel(*number))};
+    }
     case Kind::GetPowerStat:
         return {RigOk, {{"Power Status", "1"}}};
+    case Kind::SetPowerStat:
+        return {keeps(arguments[0], 1)};
     case Kind::GetLockMode:
         return {RigOk, {{"Locked", "0"}}};
+    case Kind::SetLockMode:
+        return {keeps(arguments[0], 0)};
+    case Kind::SetVfoOption:
+        // Commands without a VFO argument, as this server reads them.
+        return {keeps(arguments[0], 0)};
     case Kind::GetVfoList:
         return {RigOk, {{"VFOs", "VFOA"}}};
     case Kind::GetVfoInfo:
@@ -465,6 +608,16 @@ Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments)
             return {RigNotAvailable};
         // The daemon follows it with an empty line.
         return {RigOk, {}, rigInfo(*shown, mode, passband) + '\n'};
+    case Kind::GetModes:
+        return {RigOk, {{"Modes", "AM FM"}}};
+    case Kind::GetModeBandwidths:
+        // A mode the radio does not have has no bandwidths to list.
+        if (arguments[0] != "AM" && arguments[0] != "FM")
+            return {};
+        return {RigOk,
+                {},
+                "Mode=" + arguments[0] + "\nNormal=" + QByteArray::number(passbandOf(arguments[0])) +
+                    "Hz\nNarrow=0Hz\nWide=0Hz\n"};
     case Kind::DumpState:
         return {RigOk, {}, dumpState()};
     case Kind::DumpCaps:
@@ -493,21 +646,36 @@ QByteArray plainAnswer(const Known& command, const Outcome& outcome) {
     return bytes;
 }
 
+// The extended answer's first line: the command's long name and the arguments it was given.
+QByteArray header(QByteArrayView longName, const QList<QByteArray>& arguments, char separator) {
+    QByteArray bytes = longName.sliced(1).toByteArray() + ':';
+    for (const QByteArray& argument : arguments)
+        bytes += ' ' + argument;
+    return bytes + separator;
+}
+
 QByteArray extendedAnswer(const Known& command, const QList<QByteArray>& arguments, const Outcome& outcome,
                           char separator) {
     // The daemon answers this one with its value alone, whatever the separator.
     if (command.kind == Kind::CheckVfo)
         return "ChkVFO: 0\n";
-    QByteArray bytes = command.longName.sliced(1).toByteArray() + ':';
-    for (const QByteArray& argument : arguments)
-        bytes += ' ' + argument;
-    bytes += separator;
+    QByteArray bytes = header(command.longName, arguments, separator);
     if (outcome.error == RigOk) {
         for (const auto& [name, value] : outcome.values)
             bytes += name.toByteArray() + ": " + value + separator;
         bytes += outcome.block;
     }
     return bytes + RigProtocol::report(outcome.error);
+}
+
+// The arguments `command` takes from `tokens` at `at`: as many as it has, fewer at the end of the line.
+QList<QByteArray> argumentsAt(const Known& command, const QList<QByteArray>& tokens, qsizetype at) {
+    QList<QByteArray> arguments = tokens.mid(at, command.arguments);
+    const qsizetype next = at + arguments.size();
+    if (command.optionalNumber && arguments.size() == command.arguments && next < tokens.size() &&
+        integerArgument(tokens[next]))
+        arguments.append(tokens[next]);
+    return arguments;
 }
 
 } // namespace
@@ -520,28 +688,37 @@ RigProtocol::Answer RigProtocol::answerLine(QByteArrayView text) {
     Answer answer;
     const QList<QByteArray> tokens = text.toByteArray().simplified().split(' ');
     qsizetype at = 0;
-    while (at < tokens.size() && !tokens[at].isEmpty()) {
+    while (at < tokens.size() && !tokens[at].isEmpty() && !tokens[at].startsWith('#')) {
         QByteArrayView token = tokens[at++];
         const std::optional<char> separator = extendedSeparator(token);
         if (separator)
             token = token.sliced(1);
         const Known* command = findCommand(token);
         if (!command) {
-            // The arguments of a command not known here cannot be told from the next command.
-            answer.bytes += report(looksLikeCommand(token) ? RigNotImplemented : RigInvalidParameter);
+            // The arguments of a command not known here cannot be told from the next command: the rest
+            // of the line goes with it.
+            const RigError error = looksLikeCommand(token) ? RigNotImplemented : RigInvalidParameter;
+            if (separator && error == RigNotImplemented) {
+                const QByteArray name =
+                    token.startsWith('\\') ? token.toByteArray() : '\\' + token.toByteArray();
+                answer.bytes += header(name, tokens.mid(at), *separator);
+            }
+            answer.bytes += report(error);
             return answer;
         }
-        const QList<QByteArray> arguments = tokens.mid(at, command->arguments);
+        const QList<QByteArray> arguments = argumentsAt(*command, tokens, at);
         at += arguments.size();
-        const bool complete = arguments.size() == command->arguments || command->kind == Kind::CannotDo;
+        if (command->kind == Kind::Quit) {
+            // The rig library's network rig waits for this before it closes.
+            answer.bytes += report(RigOk);
+            answer.quit = true;
+            return answer;
+        }
+        const bool complete = arguments.size() >= command->arguments;
         const Outcome outcome =
             complete ? carryOut(radio, command->kind, arguments) : Outcome{RigInvalidParameter};
         answer.bytes += separator ? extendedAnswer(*command, arguments, outcome, *separator)
                                   : plainAnswer(*command, outcome);
-        answer.quit = command->kind == Kind::Quit;
-        // What follows a command the radio cannot do or a malformed one may be more of its arguments.
-        if (answer.quit || command->kind == Kind::CannotDo || !complete)
-            return answer;
     }
     return answer;
 }

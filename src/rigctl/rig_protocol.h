@@ -31,15 +31,36 @@ namespace scanwright {
 //                              < 15000
 //                              < 0               (split)
 //                              < 0               (satellite mode)
-//     > L AF 0.5               < RPRT -4         (a command the radio cannot do)
+//     > S 0 VFOA               < RPRT 0          (split off, as it is)
+//     > \set_powerstat 1       < RPRT 0          (on, as it is; \set_lock_mode 0 likewise)
+//     > \get_modes             < AM FM
+//     > \get_mode_bandwidths FM < Mode=FM
+//                              < Normal=15000Hz
+//                              < Narrow=0Hz
+//                              < Wide=0Hz
+//                              < RPRT 0
+//     > n                      < 5000            (the tuning step \dump_state names first)
+//     > E 12                   < RPRT 0          (the radio goes to channel 12 as Goto Channel does)
+//     > e                      < 12              (RPRT -11 while it is tuned off the channels)
+//     > V MEM                  < RPRT 0          (on a channel; RPRT -11 off them)
+//     > h 12                   < Channel: 12, Name: 'KNFX612'
+//                              < VFO: MEM, Antenna: 0, Split: OFF
+//                              < Freq:   155.4750000 MHz	Mode:   FM	Width:   15.0000 kHz
+//                              < ...                               (the channel list's channel 12)
+//                              < RPRT 0
+//     > H 12                   < RPRT -4         (channels reach the radio by the upload alone)
+//     > L AF 0.5 f             < RPRT -4         (a command the radio cannot do; the rest is answered)
+//                              < 462562500
 //     > F abc                  < RPRT -1
 //     > F 2000000000           < RPRT -1         (outside 25 to 1300 MHz)
-//     > q                      (the connection closes)
+//     > # a comment            (no answer: "#" starts a comment to the end of the line)
+//     > q                      < RPRT 0          (then the connection closes)
 //
 // A command written with a punctuation character before it ("+f", "+\get_freq", ";m", "|s") asks for the
 // extended answer: the command's long name with the arguments it was given, each value with its name,
 // and always "RPRT" with the code at the end. After "+" each of these ends a line; after any other
-// punctuation character but "\", "?", "_" and "#" that character separates them on a single line.
+// punctuation character but "\", "?", "_" and "#" that character separates them on a single line. A
+// command of the protocol this radio has no use for answers its header line and "RPRT -4" there too.
 //
 //     > +f                     < get_freq:
 //                              < Frequency: 462562500
@@ -69,6 +90,16 @@ public:
     virtual std::optional<qint64> frequencyHz() const = 0;
     // Tunes to `hz`, a frequency the radio can hold; RigOk once the radio has been asked, else the error.
     virtual RigError tune(qint64 hz) = 0;
+    // The memory channel the radio is on (1 to 1000); nothing when it is tuned off the channels.
+    virtual std::optional<int> channel() const { return std::nullopt; }
+    // Goes to memory channel `number`, 1 to 1000; RigOk once the radio has been asked, else the error.
+    virtual RigError goToChannel(int /*number*/) { return RigNotImplemented; }
+    // What the channel list holds for channel `number`, 1 to 1000.
+    struct StoredChannel {
+        std::optional<qint64> hz; // nothing when the channel holds no frequency
+        QByteArray name;
+    };
+    virtual StoredChannel storedChannel(int /*number*/) const { return {}; }
 };
 
 // The answers to one client's lines.

@@ -1,5 +1,7 @@
 #include "rigctl/scanner_rig.h"
 
+#include "db/channel_number.h"
+#include "db/data_store.h"
 #include "link/radio_frequency.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
@@ -62,14 +64,22 @@ std::optional<qint64> ScannerRig::frequencyHz() const {
     return megahertzToHz(shown);
 }
 
-RigError ScannerRig::tune(qint64 hz) {
-    RadioSession& session = scanner.session();
+RigError ScannerRig::lineProblem() const {
+    const RadioSession& session = scanner.session();
     if (!session.isOpen())
         return RigIoError;
     if (session.isLongBusy())
         return RigRejected;
+    return RigOk;
+}
+
+RigError ScannerRig::tune(qint64 hz) {
+    if (const RigError problem = lineProblem(); problem != RigOk)
+        return problem;
     if (!radioFrequencyProblem(hz).isEmpty())
         return RigInvalidParameter;
+    asked.reset();
+    RadioSession& session = scanner.session();
     waiting->hz = hz;
     if (waiting->isWaiting())
         return RigOk;
@@ -78,6 +88,37 @@ RigError ScannerRig::tune(qint64 hz) {
     waiting->operation = tuning.get();
     session.submit(std::move(tuning));
     return RigOk;
+}
+
+std::optional<int> ScannerRig::channel() const {
+    const QString shown = scanner.display().channel;
+    if (asked && asked->shownThen == shown)
+        return asked->number;
+    asked.reset();
+    return radioChannelOf(FieldValue::text(shown));
+}
+
+RigError ScannerRig::goToChannel(int number) {
+    if (const RigError problem = lineProblem(); problem != RigOk)
+        return problem;
+    if (!gotoChannel(scanner, QString::number(number)).sent)
+        return RigInvalidParameter;
+    asked = AskedChannel{number, scanner.display().channel};
+    return RigOk;
+}
+
+RigRadio::StoredChannel ScannerRig::storedChannel(int number) const {
+    const ChannelTable& channels = scanner.database().channels;
+    for (int slot = ChannelTable::Slots; slot >= 1; --slot) {
+        const ChannelRecord& record = channels[slot];
+        if (radioChannelOf(record.channel) != number)
+            continue;
+        std::optional<qint64> hz = radioFormToHz(record.frequency.toText());
+        if (hz == 0)
+            hz.reset(); // "00000000": the slot holds no frequency
+        return {hz, record.callSign.toText().toUtf8()};
+    }
+    return {};
 }
 
 } // namespace scanwright

@@ -2,6 +2,8 @@
 
 #include "rigctl/rig_protocol.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace scanwright {
@@ -30,11 +32,28 @@ public:
     // Refused while the line is closed or a transfer or search holds it, as the window's Tune Frequency
     // rests then.
     RigError tune(qint64 hz) override;
+    // The channel on the display. Right after goToChannel, until the display shows another channel than
+    // it did then, the channel asked for: the one the radio is about to show.
+    std::optional<int> channel() const override;
+    // As Goto Channel does it, refused when tune would be.
+    RigError goToChannel(int number) override;
+    // The last slot of the channel list that names channel `number`, as the display looks it up.
+    StoredChannel storedChannel(int number) const override;
 
     struct Waiting; // the tune waiting for the line, shared with its operation
 
 private:
+    // Why the radio cannot be asked anything now; RigOk when it can.
+    RigError lineProblem() const;
+
+    // A channel asked for and the channel field's text when it was.
+    struct AskedChannel {
+        int number = 0;
+        QString shownThen;
+    };
+
     Scanner& scanner;
+    mutable std::optional<AskedChannel> asked;
     const int tunePaceMs;
     std::shared_ptr<Waiting> waiting;
 };

@@ -190,7 +190,7 @@ TEST_F(RigControlServerTest, QuitClosesTheConnection) {
     QSignalSpy closed(client.get(), &QTcpSocket::disconnected);
     client->write("f\nq\n");
     EXPECT_TRUE(closed.wait(WaitLimitMs));
-    EXPECT_EQ(client->readAll(), QByteArray("155475000\n"));
+    EXPECT_EQ(client->readAll(), QByteArray("155475000\nRPRT 0\n"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.clientCount() == 0; }, WaitLimitMs));
 }
 

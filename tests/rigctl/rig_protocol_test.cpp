@@ -62,7 +62,7 @@ TEST(RigProtocol, AnswersEachLineAsTheDaemonDoes) {
         {"hello", "RPRT -1\n", {}},
         {"\xff\xfe", "RPRT -1\n", {}},
         {"f f", "462562500\n462562500\n", {}},
-        {"T 1 f", "RPRT -4\n", {}},
+        {"T 1 f", "RPRT -4\n462562500\n", {}},
         {"", "", {}},
     };
     for (const auto& c : cases) {
@@ -97,11 +97,11 @@ TEST(RigProtocol, QuitEndsTheLine) {
         const RigProtocol::Answer answer = protocol.answerLine(line);
         EXPECT_TRUE(answer.quit) << line;
     }
-    EXPECT_EQ(protocol.answerLine("f q f").bytes, QByteArray("462562500\n"));
+    EXPECT_EQ(protocol.answerLine("f q f").bytes, QByteArray("462562500\nRPRT 0\n"));
     const RigProtocol::Answer extended = protocol.answerLine("+q f");
     EXPECT_TRUE(extended.quit);
-    EXPECT_EQ(extended.bytes, QByteArray("quit:\nRPRT 0\n"));
-    EXPECT_EQ(protocol.answerLine(";\\quit").bytes, QByteArray("quit:;RPRT 0\n"));
+    EXPECT_EQ(extended.bytes, QByteArray("RPRT 0\n"));
+    EXPECT_EQ(protocol.answerLine(";\\quit").bytes, QByteArray("RPRT 0\n"));
 }
 
 // What logging, tracking and panadapter programs ask when they connect and while they poll, plain and in
@@ -150,25 +150,24 @@ const QByteArray RigInfoFmExtended = "get_rig_info:;" + RigInfoFm + "RPRT 0\n";
 
 INSTANTIATE_TEST_SUITE_P(
     ConnectAndPoll, RigProtocolLine,
-    testing::Values(LineCase{"s", "0\nVFOA\n"}, LineCase{"\\get_split_vfo", "0\nVFOA\n"},
-                    LineCase{"\\get_powerstat", "1\n", std::nullopt}, LineCase{"\\get_lock_mode", "0\n"},
-                    LineCase{"\\get_vfo_list", "VFOA\n"},
-                    LineCase{"\\get_vfo_info VFOA", "462562500\nFM\n15000\n0\n0\n"},
-                    LineCase{"\\get_vfo_info currVFO", "462562500\nFM\n15000\n0\n0\n"},
-                    LineCase{"\\get_vfo_info VFOA", "121500000\nAM\n8000\n0\n0\n", 121'500'000},
-                    LineCase{"\\get_vfo_info VFOA", "RPRT -11\n", std::nullopt},
-                    LineCase{"\\get_vfo_info VFOB", "RPRT -11\n"},
-                    LineCase{"\\get_vfo_info banana", "RPRT -1\n"}, LineCase{"\\get_vfo_info", "RPRT -1\n"},
-                    LineCase{"\\get_rig_info", RigInfoFm.constData()},
-                    LineCase{"\\get_rig_info", RigInfoAm.constData(), 121'500'000},
-                    LineCase{"\\get_rig_info", "RPRT -11\n", std::nullopt},
-                    LineCase{"M AM 8000", "RPRT -1\n"}, LineCase{"M WFM 230000", "RPRT -1\n"},
-                    LineCase{"M fm 15000", "RPRT -1\n"}, LineCase{"M FM 0", "RPRT 0\n"},
-                    LineCase{"M FM -1", "RPRT 0\n"}, LineCase{"M AM 8000 f", "RPRT -1\n462562500\n"},
-                    LineCase{"\\set_mode AM 8000", "RPRT 0\n", 121'500'000},
-                    LineCase{"v s \\get_powerstat \\get_vfo_info currVFO",
-                             "VFOA\n0\nVFOA\n1\n462562500\nFM\n15000\n0\n0\n"},
-                    LineCase{"\\set_powerstat 0", "RPRT -4\n"}, LineCase{"S 0 VFOA f", "RPRT -4\n"}));
+    testing::Values(
+        LineCase{"s", "0\nVFOA\n"}, LineCase{"\\get_split_vfo", "0\nVFOA\n"},
+        LineCase{"\\get_powerstat", "1\n", std::nullopt}, LineCase{"\\get_lock_mode", "0\n"},
+        LineCase{"\\get_vfo_list", "VFOA\n"}, LineCase{"\\get_vfo_info VFOA", "462562500\nFM\n15000\n0\n0\n"},
+        LineCase{"\\get_vfo_info currVFO", "462562500\nFM\n15000\n0\n0\n"},
+        LineCase{"\\get_vfo_info VFOA", "121500000\nAM\n8000\n0\n0\n", 121'500'000},
+        LineCase{"\\get_vfo_info VFOA", "RPRT -11\n", std::nullopt},
+        LineCase{"\\get_vfo_info VFOB", "RPRT -11\n"}, LineCase{"\\get_vfo_info banana", "RPRT -1\n"},
+        LineCase{"\\get_vfo_info", "RPRT -1\n"}, LineCase{"\\get_rig_info", RigInfoFm.constData()},
+        LineCase{"\\get_rig_info", RigInfoAm.constData(), 121'500'000},
+        LineCase{"\\get_rig_info", "RPRT -11\n", std::nullopt}, LineCase{"M AM 8000", "RPRT -1\n"},
+        LineCase{"M WFM 230000", "RPRT -1\n"}, LineCase{"M fm 15000", "RPRT -1\n"},
+        LineCase{"M FM 0", "RPRT 0\n"}, LineCase{"M FM -1", "RPRT 0\n"},
+        LineCase{"M AM 8000 f", "RPRT -1\n462562500\n"},
+        LineCase{"\\set_mode AM 8000", "RPRT 0\n", 121'500'000},
+        LineCase{"v s \\get_powerstat \\get_vfo_info currVFO",
+                 "VFOA\n0\nVFOA\n1\n462562500\nFM\n15000\n0\n0\n"},
+        LineCase{"\\set_powerstat 0", "RPRT -4\n"}, LineCase{"S 0 VFOA f", "RPRT 0\n462562500\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Extended, RigProtocolLine,
@@ -201,10 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{";\\get_rig_info", RigInfoFmExtended.constData()}, LineCase{"+\\chk_vfo", "ChkVFO: 0\n"},
         LineCase{";\\chk_vfo", "ChkVFO: 0\n"},
         LineCase{"+_", "get_info:\nInfo: Radio Shack PRO-2052 (Scanwright)\nRPRT 0\n"},
-        LineCase{"+T 1 f", "set_ptt: 1\nRPRT -4\n"}, LineCase{";L AF 0.5", "set_level: AF 0.5;RPRT -4\n"},
+        LineCase{"+T 1 f", "set_ptt: 1\nRPRT -4\n462562500\n"},
+        LineCase{";L AF 0.5", "set_level: AF 0.5;RPRT -4\n"},
         LineCase{"+\\set_lock_mode 1", "set_lock_mode: 1\nRPRT -4\n"},
-        LineCase{"+\\set_bogus 1", "RPRT -4\n"}, LineCase{"+hello", "RPRT -1\n"}, LineCase{"+", "RPRT -4\n"},
-        LineCase{"?f", "RPRT -1\n"}, LineCase{"#f", "RPRT -1\n"},
+        LineCase{"+\\set_bogus 1", "set_bogus: 1\nRPRT -4\n"}, LineCase{"+hello", "RPRT -1\n"},
+        LineCase{"+", "RPRT -4\n"}, LineCase{"?f", "RPRT -1\n"}, LineCase{"#f", ""},
         LineCase{"+f m", "get_freq:\nFrequency: 462562500\nRPRT 0\nFM\n15000\n"},
         LineCase{"f +f", "462562500\nget_freq:\nFrequency: 462562500\nRPRT 0\n"},
         LineCase{";f ;m",
@@ -270,7 +270,7 @@ TEST(RigProtocol, DumpCapsDescribesAReceiverOf25To1300MegahertzInAmAndFm) {
          })
         EXPECT_TRUE(caps.contains(part)) << part;
     EXPECT_EQ(caps.count("ranges #"), 20);
-    EXPECT_EQ(caps.count(":\tY\n"), 10);
+    EXPECT_EQ(caps.count(":\tY\n"), 14);
 }
 
 } // namespace
