@@ -9,6 +9,7 @@
 #include "radio/radio_session.h"
 
 #include <cmath>
+#include <utility>
 
 namespace scanwright {
 
@@ -73,6 +74,8 @@ void Scanner::pollStatus() {
             readStatus(line, shown);
             lookUp(shown);
         });
+        if (!tickReads_.isEmpty())
+            emit statusRead(std::exchange(tickReads_, {}));
     });
 }
 
@@ -91,6 +94,8 @@ void Scanner::stopPolls() {
 void Scanner::readStatus(PollLine& line, DisplayState& shown) {
     for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
         const QByteArray r = line.readReply();
+        if (!r.isEmpty())
+            tickReads_ << r;
 
         // Delay first, then lockout: the later flag wins the panel.
         const QByteArray delay = delayFlagOf(r);
