@@ -153,8 +153,10 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
     if (!exists())
         return found;
     const BoundCondition where = conditionOf(filter);
-    const QString kindTerm =
-        byTalkgroup ? QStringLiteral("kind = 1") : QStringLiteral("kind <> 1 AND channel > 0");
+    const QString key = byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel");
+    // Talkgroups by their ID, channels by their number: then the index on the key and the start
+    // holds all the counting needs, and a year of the log is counted without reading its rows.
+    const QString keyTerm = byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
     // Hours of the local day: the offset of local time now is close enough for a picture of a year
     // (a summer hour shifts by one).
     const qint64 offsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
@@ -162,35 +164,43 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
     QVariantList values{offsetMs};
     values << where.values;
     const QString sql =
-        QStringLiteral("SELECT %1, ((start_ms + ?) / 3600000) % 24 AS hour, count(*), max(%2) FROM "
-                       "transmissions%3%4 GROUP BY 1, 2")
-            .arg(byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel"),
-                 byTalkgroup ? QStringLiteral("service") : QStringLiteral("description"), where.sql,
-                 (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + kindTerm);
+        QStringLiteral("SELECT %1, ((start_ms + ?) / 3600000) % 24, count(*) FROM "
+                       "transmissions%2%3 GROUP BY 1, 2")
+            .arg(key, where.sql,
+                 (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + keyTerm);
     if (!prepared(query, sql, values))
         return found;
     QHash<QString, qsizetype> rowOf;
+    QStringList keys;
     while (query.next()) {
-        const QString key = query.value(0).toString();
-        auto at = rowOf.constFind(key);
+        const QString heard = query.value(0).toString();
+        auto at = rowOf.constFind(heard);
         if (at == rowOf.cend()) {
-            HeatRow row;
-            row.label =
-                byTalkgroup
-                    ? (query.value(3).toString().isEmpty() ? key : key + u' ' + query.value(3).toString())
-                    : channelLabel(query.value(0).toInt(), query.value(3).toString());
-            at = rowOf.insert(key, found.size());
-            found << row;
+            at = rowOf.insert(heard, found.size());
+            keys << heard;
+            found << HeatRow{};
         }
         const int hour = std::clamp(query.value(1).toInt(), 0, 23);
         const int count = query.value(2).toInt();
         found[*at].counts[static_cast<std::size_t>(hour)] += count;
         found[*at].total += count;
+        found[*at].label = heard;
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const HeatRow& a, const HeatRow& b) { return a.total > b.total; });
     if (found.size() > rows)
         found.resize(rows);
+    // The name each row was last heard with.
+    QSqlQuery name(connection);
+    name.prepare(QStringLiteral("SELECT %1 FROM transmissions WHERE %2 = ? ORDER BY start_ms DESC LIMIT 1")
+                     .arg(byTalkgroup ? QStringLiteral("service") : QStringLiteral("description"), key));
+    for (HeatRow& row : found) {
+        name.bindValue(0, byTalkgroup ? QVariant(row.label) : QVariant(row.label.toInt()));
+        const QString called = name.exec() && name.next() ? name.value(0).toString() : QString();
+        name.finish();
+        row.label = byTalkgroup ? (called.isEmpty() ? row.label : row.label + u' ' + called)
+                                : channelLabel(row.label.toInt(), called);
+    }
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "activity/activity_store.h"
 #include "db/channel_number.h"
+#include "db/data_store.h"
 #include "link/replies.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
@@ -25,9 +26,11 @@ qint64 hzOfDisplayFrequency(const QString& text) {
 
 } // namespace
 
-ActivityRecorder::ActivityRecorder(Scanner& scanner, ActivityStore& store, QObject* parent)
+ActivityRecorder::ActivityRecorder(Scanner& scanner, const Database& database, ActivityStore& store,
+                                   QObject* parent)
     : QObject(parent)
     , scanner(scanner)
+    , database(database)
     , store(store)
     , now([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     capTimer.setSingleShot(true);
@@ -99,8 +102,7 @@ void ActivityRecorder::readOne(const QByteArray& read) {
     heard.frequencyHz = hundredsOfHz * 100;
     heard.description = shown.description;
     heard.bankName = shown.bankName;
-    // The radio's twenty banks hold fifty channels each, in order.
-    heard.bank = (*channel - 1) / 50 + 1;
+    heard.bank = bankOfChannel(*channel);
     const bool wasInProgress = tracker.inProgress().has_value();
     if (endsWithReadyMarker(read))
         take(tracker.report(heard, at));
@@ -140,6 +142,19 @@ void ActivityRecorder::armCap() {
         return;
     }
     capTimer.start(static_cast<int>(std::clamp<qint64>(*due - now(), 0, tracker.settings().capMs)));
+}
+
+// The bank the channel list files the channel under, as the display names it: the last slot that names
+// the channel, and its bank field when that is a bank from 1 to 20; else 0.
+int ActivityRecorder::bankOfChannel(int channel) const {
+    for (int slot = ChannelTable::Slots; slot >= 1; --slot) {
+        const ChannelRecord& record = database.channels[slot];
+        if (radioChannelOf(record.channel) != channel)
+            continue;
+        const std::optional<int> bank = record.bank.toWholeNumber();
+        return bank && *bank >= 1 && *bank <= BankTable::Slots ? *bank : 0;
+    }
+    return 0;
 }
 
 } // namespace scanwright

@@ -12,6 +12,7 @@
 namespace scanwright {
 
 class ActivityStore;
+class Database;
 class Scanner;
 
 // Keeps the activity log while the program runs: it reads what the status poll read, turns it into
@@ -23,7 +24,8 @@ class ActivityRecorder : public QObject {
 public:
     static constexpr int DefaultKeepDays = 365;
 
-    ActivityRecorder(Scanner& scanner, ActivityStore& store, QObject* parent = nullptr);
+    ActivityRecorder(Scanner& scanner, const Database& database, ActivityStore& store,
+                     QObject* parent = nullptr);
     ~ActivityRecorder() override;
 
     // The clock the transmissions are timed by, UTC milliseconds; the system's unless a test sets one.
@@ -55,9 +57,11 @@ private:
     void take(std::optional<Transmission> finished, bool changed = true);
     void readOne(const QByteArray& read);
     void armCap();
+    int bankOfChannel(int channel) const;
     void removeOld();
 
     Scanner& scanner;
+    const Database& database;
     ActivityStore& store;
     ActivityTracker tracker;
     std::function<qint64()> now;

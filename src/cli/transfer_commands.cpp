@@ -1,5 +1,7 @@
 #include "cli/transfer_commands.h"
 
+#include "cli/stop_signals.h"
+
 #include "db/data_files.h"
 #include "db/data_folder_lock.h"
 #include "db/data_store.h"
@@ -16,15 +18,10 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSocketNotifier>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <optional>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace scanwright {
@@ -44,11 +41,7 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The port and speed the options give, or the complaint for the usage message.
-struct RadioLine {
-    LineSettings settings;
-    QString problem;
-};
+} // namespace
 
 RadioLine radioLine(const QCommandLineParser& parsed) {
     if (!parsed.isSet(portOption))
@@ -63,6 +56,8 @@ RadioLine radioLine(const QCommandLineParser& parsed) {
         return {{}, QStringLiteral("--speed takes 9600 or 19200")};
     return {{.port = port, .baud = *baud}, {}};
 }
+
+namespace {
 
 int usageProblem(CommandIo& io, const QString& command, const QString& problem) {
     const QList<Command> known = commands();
@@ -115,70 +110,6 @@ private:
     int shownPercent = -1; // on a terminal
     int width = 0;
     int nextLine = 10; // elsewhere
-};
-
-// Ctrl+C (SIGINT) and SIGTERM while a transfer runs: the handler only writes the signal's number
-// into a pipe; the event loop reads it and asks the transfer to stop. The handlers the program had
-// come back as soon as one signal has come, so a second Ctrl+C ends the program at once.
-int signalPipe[2] = {-1, -1};
-
-extern "C" void onStopSignal(int signal) {
-    const int saved = errno;
-    const char number = static_cast<char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
-    errno = saved;
-}
-
-class StopSignals {
-public:
-    static constexpr std::array<int, 2> Signals{SIGINT, SIGTERM};
-
-    template <typename F> explicit StopSignals(F&& stop) {
-        if (::pipe(signalPipe) != 0)
-            return;
-        for (const int end : signalPipe) {
-            ::fcntl(end, F_SETFD, FD_CLOEXEC);
-            ::fcntl(end, F_SETFL, O_NONBLOCK);
-        }
-        notifier.emplace(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(&*notifier, &QSocketNotifier::activated, [this, stop = std::forward<F>(stop)] {
-            char number = 0;
-            if (::read(signalPipe[0], &number, 1) != 1)
-                return;
-            restore();
-            stop(static_cast<int>(number));
-        });
-        struct sigaction action = {};
-        action.sa_handler = onStopSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            installed[i] = ::sigaction(Signals[i], &action, &previous[i]) == 0;
-    }
-    ~StopSignals() {
-        restore();
-        notifier.reset();
-        for (int& end : signalPipe) {
-            if (end >= 0)
-                ::close(end);
-            end = -1;
-        }
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    void restore() {
-        for (std::size_t i = 0; i < Signals.size(); ++i) {
-            if (installed[i])
-                ::sigaction(Signals[i], &previous[i], nullptr);
-            installed[i] = false;
-        }
-    }
-
-    std::optional<QSocketNotifier> notifier;
-    std::array<struct sigaction, 2> previous{};
-    std::array<bool, 2> installed{};
 };
 
 // One transfer run to its end on the radio's line, with progress, and stopped by Ctrl+C. `signal` is

@@ -240,6 +240,7 @@ QByteArray rigInfo(qint64 hz, const QByteArray& mode, const QByteArray& passband
 }
 
 enum class Kind {
+    GetDcd,
     GetFrequency,
     SetFrequency,
     GetMode,
@@ -330,7 +331,7 @@ constexpr Known KnownCommands[] = {
     {"4", "\\mW2power", Kind::CannotDo, 3, false},
     {"", "\\set_powerstat", Kind::CannotDo, 1, true},
     {"", "\\set_lock_mode", Kind::CannotDo, 1, true},
-    {"", "\\get_dcd", Kind::CannotDo, 0, false},
+    {"", "\\get_dcd", Kind::GetDcd, 0, false},
     {"", "\\set_ctcss_sql", Kind::CannotDo, 1, true},
     {"", "\\get_ctcss_sql", Kind::CannotDo, 0, false},
     {"", "\\set_dcs_sql", Kind::CannotDo, 1, true},
@@ -441,6 +442,8 @@ Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments)
         return {vfoProblem(arguments[0])};
     case Kind::GetPtt:
         return {RigOk, {{"PTT", "0"}}};
+    case Kind::GetDcd:
+        return {RigOk, {{"DCD", radio.carrierDetected() ? "1" : "0"}}};
     case Kind::GetSplitVfo:
         return {RigOk, {{"Split", "0"}, {"TX VFO", "VFOA"}}};
     case Kind::GetPowerStat:

@@ -69,6 +69,8 @@ public:
     virtual std::optional<qint64> frequencyHz() const = 0;
     // Tunes to `hz`, a frequency the radio can hold; RigOk once the radio has been asked, else the error.
     virtual RigError tune(qint64 hz) = 0;
+    // Something is on the air: a transmission is in progress. A radio that cannot tell says no.
+    virtual bool carrierDetected() const { return false; }
 };
 
 // The answers to one client's lines.

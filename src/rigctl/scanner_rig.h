@@ -2,6 +2,7 @@
 
 #include "rigctl/rig_protocol.h"
 
+#include <functional>
 #include <memory>
 
 namespace scanwright {
@@ -30,6 +31,9 @@ public:
     // Refused while the line is closed or a transfer or search holds it, as the window's Tune Frequency
     // rests then.
     RigError tune(qint64 hz) override;
+    // What the activity log knows: whether a transmission is in progress. Without one, never.
+    bool carrierDetected() const override { return carrier && carrier(); }
+    void setCarrierDetector(std::function<bool()> detector) { carrier = std::move(detector); }
 
     struct Waiting; // the tune waiting for the line, shared with its operation
 
@@ -37,6 +41,7 @@ private:
     Scanner& scanner;
     const int tunePaceMs;
     std::shared_ptr<Waiting> waiting;
+    std::function<bool()> carrier;
 };
 
 } // namespace scanwright
