@@ -12,6 +12,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/${SCANWRIGHT_APP_ID}.svg
 install(FILES ${PROJECT_SOURCE_DIR}/dist/${SCANWRIGHT_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/scanwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The activity monitor as a user service, for a small computer that logs beside the radio around the
+# clock: systemctl --user enable --now scanwright-monitor.
+configure_file(${PROJECT_SOURCE_DIR}/dist/scanwright-monitor.service.in
+               ${PROJECT_BINARY_DIR}/scanwright-monitor.service @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/scanwright-monitor.service DESTINATION lib/systemd/user)
 # The help text is read by the program (Read Help), so it lives with the program's data rather
 # than under doc/, which minimal systems leave out.
 install(FILES ${PROJECT_SOURCE_DIR}/SCANWRIGHT.TXT DESTINATION ${CMAKE_INSTALL_DATADIR}/scanwright)
@@ -38,5 +43,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), \
 libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libqt6svg6 (>= 6.4), \
+libqt6sql6 (>= 6.4), libqt6sql6-sqlite (>= 6.4), libqt6dbus6 (>= 6.4), \
 fonts-dejavu-core, libc6, libstdc++6")
 include(CPack)

@@ -14,10 +14,11 @@ declare -A allowed=(
     [radio]="radio db link"
     [transfer]="transfer radio db link"
     [search]="search radio db link"
+    [activity]="activity radio db link"
     [sim]="sim db"
     [rigctl]="rigctl radio db link"
-    [cli]="cli exchange transfer radio db link scanwright"
-    [app]="app search transfer rigctl exchange radio db link scanwright"
+    [cli]="cli activity exchange transfer radio db link scanwright"
+    [app]="app activity search transfer rigctl exchange radio db link scanwright"
 )
 # The program's entry point starts the command line and the simulated radio as well as the window.
 entry_allowed="${allowed[app]} cli sim"

@@ -120,7 +120,9 @@ fi
 echo
 echo "== 3. CPU of the status poll: scanwright on scanwright-sim, $windows window(s) of ${seconds} s, under Xvfb =="
 # The line paced at the program's 9600 baud, the radio reporting after a second of quiet.
-"$simulator" --baud 9600 --data "$folder" >"$work/sim.out" &
+# MEASURE_SIM_ARGS="--traffic 7": the radio makes traffic (a stop every 2 to 15 s) for the activity log.
+# shellcheck disable=SC2086
+"$simulator" --baud 9600 --data "$folder" ${MEASURE_SIM_ARGS:-} >"$work/sim.out" &
 sim_pid=$!
 programs+=("$sim_pid")
 for _ in $(seq 100); do

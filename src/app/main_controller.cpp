@@ -1,5 +1,7 @@
 #include "app/main_controller.h"
 
+#include "app/activity_alerts.h"
+#include "app/activity_page.h"
 #include "app/clock_status_bar.h"
 #include "app/control_gate.h"
 #include "app/csv_binder.h"
@@ -30,6 +32,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , radioSession(std::move(port), timings)
     , radio(radioSession, data)
     , searchState(radio, data)
+    , activityStore(directory)
+    , activity(radio, data, activityStore)
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>())
     , answerWatch(radio)
@@ -59,6 +63,13 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     connect(w.aboutAction, &QAction::triggered, this,
             [this] { showAboutBox(mainWindow.get(), data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
+    connect(&searchState.log(), &HitLog::hitHeard, &activity, &ActivityRecorder::searchHit);
+    connect(&activityStore, &ActivityStore::problem, status.get(), &StatusReporter::warn);
+    alerts = std::make_unique<ActivityAlerts>(activity);
+    alerts->setAlerts(settings->programSettings().alertChannels, settings->programSettings().alertTalkgroups);
+    connect(alerts.get(), &ActivityAlerts::alertsChanged, settings.get(), &SettingsBinder::keepAlerts);
+    w.activityPage->bind(directory, activity, *alerts, radio, *status);
+    rigControlSetting->setCarrierDetector([this] { return activity.inProgress().has_value(); });
     w.installEventFilter(this);
 }
 
@@ -190,6 +201,7 @@ void MainController::noteLoad(const LoadResult& result) {
 void MainController::openReadOnly(const QString& reason) {
     gate->setReadOnly(reason);
     searchState.log().leaveFileAlone();
+    activity.setWriting(false);
     status->keep(QStringLiteral("Read-only: %1 Nothing is saved in that folder.").arg(reason));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "activity/activity_recorder.h"
+#include "activity/activity_store.h"
 #include "app/list_report.h"
 #include "app/main_window.h"
 #include "app/port_settings.h"
@@ -17,6 +19,7 @@
 
 namespace scanwright {
 
+class ActivityAlerts;
 class ControlGate;
 class CsvBinder;
 class EditorBinder;
@@ -64,6 +67,8 @@ public:
     RadioSession& session() { return radioSession; }
     Scanner& scanner() { return radio; }
     Searches& searches() { return searchState; }
+    ActivityRecorder& activityLog() { return activity; }
+    ActivityAlerts& activityAlerts() { return *alerts; }
     // What the program last stored or started with.
     LineSettings portSettings() const;
     // The program's own settings (Scanwright.ini) as they are now.
@@ -116,6 +121,9 @@ private:
     RadioSession radioSession;
     Scanner radio;
     Searches searchState;
+    ActivityStore activityStore;
+    ActivityRecorder activity;
+    std::unique_ptr<ActivityAlerts> alerts;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
     AnswerWatch answerWatch;

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/activity_page.h"
+
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/control_factory.h"
@@ -49,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
         {createTrunkIdsPage(), QStringLiteral("Trunk ID's")},
         {createSearchPage(), QStringLiteral("Search")},
         {createSetUpPage(), QStringLiteral("SetUp")},
+        {activityPage = new ActivityPage, QStringLiteral("Activity")},
     };
     for (const auto& [page, title] : pages) {
         page->setAccessibleName(title);

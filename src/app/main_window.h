@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace scanwright {
 
+class ActivityPage;
 class CaptionButton;
 class ClockStatusBar;
 class DeviceChoiceList;
@@ -90,6 +91,7 @@ public:
     FrontPanel* frontPanel;
 
     QTabWidget* pageTabs;
+    ActivityPage* activityPage;
 
     // "Frequencies" page: the channel editor and the channel list.
     QLineEdit* channelNumberField;      // "Chan:"

@@ -16,6 +16,7 @@ constexpr qint64 ReadLimit = 64 * 1024;
 // The window is never placed further out than this, whatever the file says.
 constexpr int FarthestPixel = 100000;
 
+const QString ActivityGroup = QStringLiteral("Activity");
 const QString PortsGroup = QStringLiteral("Ports");
 const QString RigControlGroup = QStringLiteral("RigControl");
 const QString WindowGroup = QStringLiteral("Window");
@@ -83,11 +84,32 @@ void readWindow(QSettings& ini, ProgramSettings& settings, QStringList& unusable
     const std::optional<int> width = number(QStringLiteral("Width"), 1, FarthestPixel, true);
     const std::optional<int> height = number(QStringLiteral("Height"), 1, FarthestPixel, true);
     const std::optional<int> maximised = number(QStringLiteral("Maximised"), 0, 1, false);
-    const std::optional<int> tab = number(QStringLiteral("Tab"), 0, 3, false);
+    const std::optional<int> tab = number(QStringLiteral("Tab"), 0, 4, false);
     ini.endGroup();
     if (x && y && width && height)
         settings.window =
             WindowPlacement{QRect(*x, *y, *width, *height), maximised.value_or(0) == 1, tab.value_or(0)};
+}
+
+// The alerts: "AlertChannels=12, 400" and "AlertTalkgroups=000416, 001234". A channel out of range or
+// an ID longer than the radio's six characters is left out and named.
+void readAlerts(QSettings& ini, ProgramSettings& settings, QStringList& unusable) {
+    ini.beginGroup(ActivityGroup);
+    for (const QString& text : ini.value(QStringLiteral("AlertChannels")).toStringList()) {
+        const std::optional<int> channel = numberIn(text.trimmed(), 1, 1000);
+        if (channel)
+            settings.alertChannels << *channel;
+        else if (!text.trimmed().isEmpty())
+            unusable << ActivityGroup + QStringLiteral("/AlertChannels");
+    }
+    for (const QString& text : ini.value(QStringLiteral("AlertTalkgroups")).toStringList()) {
+        const QString id = text.trimmed();
+        if (id.size() > 6)
+            unusable << ActivityGroup + QStringLiteral("/AlertTalkgroups");
+        else if (!id.isEmpty())
+            settings.alertTalkgroups << id;
+    }
+    ini.endGroup();
 }
 
 } // namespace
@@ -129,6 +151,7 @@ ProgramSettingsRead readProgramSettings(const QString& directory) {
                 readPorts(ini, read.settings, unusable);
                 rigControlThere = readRigControl(ini, read.settings, unusable);
                 readWindow(ini, read.settings, unusable);
+                readAlerts(ini, read.settings, unusable);
                 if (!unusable.isEmpty())
                     read.problem =
                         QStringLiteral("Some values in the settings file %1 could not be used (%2): "
@@ -149,6 +172,17 @@ ProgramSettingsRead readProgramSettings(const QString& directory) {
 // read what the other wrote. A device name is quoted, with its quotes and backslashes escaped.
 QByteArray programSettingsText(const ProgramSettings& settings) {
     QByteArray text;
+    if (!settings.alertChannels.isEmpty() || !settings.alertTalkgroups.isEmpty()) {
+        QStringList channels;
+        for (const int channel : settings.alertChannels)
+            channels << QString::number(channel);
+        text += "[" + ActivityGroup.toUtf8() + "]\n";
+        if (!channels.isEmpty())
+            text += "AlertChannels=" + channels.join(QStringLiteral(", ")).toUtf8() + "\n";
+        if (!settings.alertTalkgroups.isEmpty())
+            text += "AlertTalkgroups=" + settings.alertTalkgroups.join(QStringLiteral(", ")).toUtf8() + "\n";
+        text += "\n";
+    }
     if (!settings.portDevices.isEmpty()) {
         text += "[" + PortsGroup.toUtf8() + "]\n";
         for (auto device = settings.portDevices.cbegin(); device != settings.portDevices.cend(); ++device) {

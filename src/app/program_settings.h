@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ struct ProgramSettings {
     QMap<int, QString> portDevices; // port number (1, 2) to the device chosen for it
     RigControlSettings rigControl;
     std::optional<WindowPlacement> window;
+    // Channels (1..1000) and talkgroup IDs whose transmissions are announced as they begin.
+    QList<int> alertChannels;
+    QStringList alertTalkgroups;
     bool operator==(const ProgramSettings&) const = default;
 };
 

@@ -39,6 +39,10 @@ RigControlBinder::RigControlBinder(MainWindow& window, Scanner& radio, SettingsB
     connect(window.rigControlPortBox, &QSpinBox::valueChanged, this, changed);
 }
 
+void RigControlBinder::setCarrierDetector(std::function<bool()> detector) {
+    rigRadio->setCarrierDetector(std::move(detector));
+}
+
 RigControlBinder::~RigControlBinder() = default;
 
 void RigControlBinder::start() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace scanwright {
@@ -22,6 +23,8 @@ public:
     ~RigControlBinder() override;
 
     RigControlServer& server() { return *rigServer; }
+    // What "\\get_dcd" answers from: whether something is on the air.
+    void setCarrierDetector(std::function<bool()> detector);
     // Listens as the SetUp page says, unless something already made it listen.
     void start();
     // Listens on `port` (0: a free port) whatever the stored setting; the setting itself is not changed.

@@ -156,6 +156,12 @@ void SettingsBinder::storeProgramSettings(bool evenUnchanged) {
     stored = own;
 }
 
+void SettingsBinder::keepAlerts(const QList<int>& channels, const QStringList& talkgroups) {
+    own.alertChannels = channels;
+    own.alertTalkgroups = talkgroups;
+    storeProgramSettings();
+}
+
 void SettingsBinder::keepRigControl(const RigControlSettings& settings) {
     own.rigControl = settings;
     storeProgramSettings();

@@ -41,6 +41,8 @@ public:
     const ProgramSettings& programSettings() const { return own; }
     // Scanwright.ini, replaced when the settings differ from what it holds (not while read-only).
     void storeProgramSettings(bool evenUnchanged = false);
+    // The channels and talkgroups the Activity page announces, kept in Scanwright.ini.
+    void keepAlerts(const QList<int>& channels, const QStringList& talkgroups);
     void keepRigControl(const RigControlSettings& settings);
 
     // Where the SetUp page learns which serial devices there are; the system's unless replaced.

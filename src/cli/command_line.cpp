@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/activity_commands.h"
 #include "cli/csv_commands.h"
 #include "cli/sync_commands.h"
 #include "cli/transfer_commands.h"
@@ -159,6 +160,26 @@ QList<Command> commands() {
              "at once."),
          [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
              return compareCommand(arguments, parsed, io);
+         }},
+        {QStringLiteral("activity"),
+         {},
+         {},
+         activityOptions(),
+         QStringLiteral(
+             "Print the activity log of the data folder, oldest first: one line per transmission heard, or CSV "
+             "with a header (times in UTC). TIME is a date and time (2026-12-14 18:30, local; ending in Z for "
+             "UTC) or a time ago (90m, 24h, 7d). Reads while the window or a monitor runs."),
+         activityCommand},
+        {QStringLiteral("monitor"),
+         {},
+         radioLineOptions(),
+         monitorOptions(),
+         QStringLiteral(
+             "Log what the radio on serial port N hears without a window: opens the line as the window does, "
+             "keeps the activity log of the data folder and prints one line per transmission as it ends. "
+             "SIGTERM ends it with status 0, Ctrl+C with 130; a lost line with 1."),
+         [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
+             return monitorCommand(arguments, parsed, io);
          }},
     };
 }

@@ -23,12 +23,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <optional>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace scanwright {
@@ -48,11 +44,7 @@ QString shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The port and speed the options give, or the complaint for the usage message.
-struct RadioLine {
-    LineSettings settings;
-    QString problem;
-};
+} // namespace
 
 RadioLine radioLine(const QCommandLineParser& parsed) {
     if (!parsed.isSet(portOption))
@@ -67,6 +59,8 @@ RadioLine radioLine(const QCommandLineParser& parsed) {
         return {{}, QStringLiteral("--speed takes 9600 or 19200")};
     return {{.port = port, .baud = *baud}, {}};
 }
+
+namespace {
 
 int usageProblem(CommandIo& io, const QString& command, const QString& problem) {
     const QList<Command> known = commands();

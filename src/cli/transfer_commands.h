@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/command_line.h"
+#include "link/line_settings.h"
 #include "link/link_timings.h"
 #include "transfer/transfer_operation.h"
 
@@ -12,6 +13,13 @@ class Database;
 
 // The radio's serial line for download and upload: --port N (required) and --speed S (9600 or 19200).
 QList<QCommandLineOption> radioLineOptions();
+
+// The port and speed the options give, or the complaint for the usage message.
+struct RadioLine {
+    LineSettings settings;
+    QString problem;
+};
+RadioLine radioLine(const QCommandLineParser& parsed);
 
 // download --port N [--speed S] FILE.scb: the radio's 1000 channels into a channel file. The file is
 // read first when it is there, so that call signs, descriptions and the extra fields stay; it is

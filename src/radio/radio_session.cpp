@@ -87,6 +87,7 @@ void RadioSession::setChosenDevices(const QMap<int, QString>& devices) {
 }
 
 Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
+    emit operationSubmitted();
     Operation* op = operation.release();
     op->setParent(this);
     connect(op, &Operation::finished, this, [this, op] { operationFinished(op); });

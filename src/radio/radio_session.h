@@ -115,6 +115,9 @@ signals:
     void lineLost(const QString& message);
     // The radio sent something, whoever will read it.
     void heard();
+    // An operation was handed over: the program is about to take the radio somewhere (a key, Tune,
+    // Goto, a search, a transfer).
+    void operationSubmitted();
 
 private:
     void startNext();

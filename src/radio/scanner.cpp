@@ -8,6 +8,9 @@
 #include "link/scanner_link.h"
 #include "radio/radio_session.h"
 
+#include <cmath>
+#include <utility>
+
 namespace scanwright {
 
 namespace {
@@ -51,6 +54,8 @@ void Scanner::pollStatus() {
             readStatus(line, shown);
             lookUp(shown);
         });
+        if (!tickReads_.isEmpty())
+            emit statusRead(std::exchange(tickReads_, {}));
     });
 }
 
@@ -69,6 +74,8 @@ void Scanner::stopPolls() {
 void Scanner::readStatus(PollLine& line, DisplayState& shown) {
     for (int reads = 0; reads < MaxReadsPerTick; ++reads) {
         const QByteArray r = line.readReply();
+        if (!r.isEmpty())
+            tickReads_ << r;
 
         // Delay first, then lockout: the later flag wins the panel.
         const QByteArray delay = delayFlagOf(r);

@@ -3,7 +3,9 @@
 #include "radio/display_state.h"
 #include "radio/poll_mode.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -63,6 +65,8 @@ public:
 
 signals:
     void displayChanged();
+    // What one tick of the status poll read, each read as it came, once the display shows it.
+    void statusRead(const QList<QByteArray>& reads);
 
 private:
     // What the display looks up in the tables, worked out once for each revision of them: for each
@@ -90,6 +94,7 @@ private:
     LookupIndex index_;
     PollMode polls_;
     DisplayState display_;
+    QList<QByteArray> tickReads_;
     bool minimized_ = false;
 };
 

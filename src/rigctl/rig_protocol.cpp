@@ -246,6 +246,7 @@ QByteArray rigInfo(qint64 hz, const QByteArray& mode, const QByteArray& passband
 }
 
 enum class Kind {
+    GetDcd,
     GetFrequency,
     SetFrequency,
     GetMode,
@@ -361,7 +362,7 @@ constexpr Known KnownCommands[] = {
     {"2", "\\power2mW", Kind::CannotDo, 3, false},
     {"4", "\\mW2power", Kind::CannotDo, 3, false},
     {"3", "\\dump_conf", Kind::CannotDo, 0, false},
-    {"", "\\get_dcd", Kind::CannotDo, 0, false},
+    {"", "\\get_dcd", Kind::GetDcd, 0, false},
     {"", "\\set_ctcss_sql", Kind::CannotDo, 1, true},
     {"", "\\get_ctcss_sql", Kind::CannotDo, 0, false},
     {"", "\\set_dcs_sql", Kind::CannotDo, 1, true},
@@ -557,6 +558,8 @@ Outcome carryOut(RigRadio& radio, Kind kind, const QList<QByteArray>& arguments)
         return {vfoProblem(arguments[0])};
     case Kind::GetPtt:
         return {RigOk, {{"PTT", "0"}}};
+    case Kind::GetDcd:
+        return {RigOk, {{"DCD", radio.carrierDetected() ? "1" : "0"}}};
     case Kind::GetSplitVfo:
         return {RigOk, {{"Split", "0"}, {"TX VFO", "VFOA"}}};
     case Kind::SetSplitVfo: {

@@ -100,6 +100,8 @@ public:
         QByteArray name;
     };
     virtual StoredChannel storedChannel(int /*number*/) const { return {}; }
+    // Something is on the air: a transmission is in progress. A radio that cannot tell says no.
+    virtual bool carrierDetected() const { return false; }
 };
 
 // The answers to one client's lines.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace scanwright {
@@ -39,6 +40,9 @@ public:
     RigError goToChannel(int number) override;
     // The last slot of the channel list that names channel `number`, as the display looks it up.
     StoredChannel storedChannel(int number) const override;
+    // What the activity log knows: whether a transmission is in progress. Without one, never.
+    bool carrierDetected() const override { return carrier && carrier(); }
+    void setCarrierDetector(std::function<bool()> detector) { carrier = std::move(detector); }
 
     struct Waiting; // the tune waiting for the line, shared with its operation
 
@@ -56,6 +60,7 @@ private:
     mutable std::optional<AskedChannel> asked;
     const int tunePaceMs;
     std::shared_ptr<Waiting> waiting;
+    std::function<bool()> carrier;
 };
 
 } // namespace scanwright

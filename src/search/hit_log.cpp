@@ -153,6 +153,7 @@ void HitLog::hear(const QString& heard, const QString& service, const QDateTime&
         rows.append({when, when, 1, heard, service});
     }
     writeLater();
+    emit hitHeard(heard, service);
 }
 
 void HitLog::writeLater() {

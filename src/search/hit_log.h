@@ -60,6 +60,8 @@ public:
     void leaveFileAlone();
 
 signals:
+    // A search heard something: every hearing, as hear() was told it.
+    void hitHeard(const QString& heard, const QString& service);
     // Writing the log failed: what happened, in plain words. Said once until a write works again.
     void problem(const QString& text);
 

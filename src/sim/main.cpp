@@ -77,6 +77,14 @@ int main(int argc, char** argv) {
                         "replies longer than 34 characters), pieces (as long, handed over in pieces with "
                         "gaps of 10 to 30 ms)."),
          QStringLiteral("FORM"), QStringLiteral("exact")},
+        {QStringLiteral("traffic"),
+         QStringLiteral(
+             "Makes traffic drawn from SEED: scanning stops on programmed channels for 2 to 15 s each, "
+             "trunk tracking starts and ends talkgroups."),
+         QStringLiteral("SEED")},
+        {QStringLiteral("traffic-log"),
+         QStringLiteral("With --traffic: appends each transmission sent to FILE once it has ended."),
+         QStringLiteral("FILE")},
     });
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
@@ -91,6 +99,9 @@ int main(int argc, char** argv) {
     options.latencyMs = wholeNumber(parser, QStringLiteral("latency-ms"), ok);
     options.reportIntervalMs = wholeNumber(parser, QStringLiteral("report-ms"), ok);
     options.dataDirectory = parser.value(QStringLiteral("data"));
+    if (parser.isSet(QStringLiteral("traffic")))
+        options.trafficSeed = static_cast<std::uint32_t>(wholeNumber(parser, QStringLiteral("traffic"), ok));
+    options.trafficLogPath = parser.value(QStringLiteral("traffic-log"));
     const std::optional<Fault> fault = faultFromName(parser.value(QStringLiteral("fault")));
     if (!fault) {
         std::fprintf(

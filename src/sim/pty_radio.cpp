@@ -1,5 +1,6 @@
 #include "sim/pty_radio.h"
 
+#include <QDateTime>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -44,7 +45,10 @@ void closeDescriptor(int& fd) {
 PtyRadio::PtyRadio(const SimOptions& options, QObject* parent)
     : QObject(parent)
     , options(options)
-    , schedule(options.baud) {
+    , schedule(options.baud)
+    , trafficLog(options.trafficLogPath) {
+    if (options.trafficSeed)
+        simulatedRadio.setTraffic(*options.trafficSeed, options.trafficTimeScale);
     reportTimer.setInterval(options.reportIntervalMs);
     connect(&reportTimer, &QTimer::timeout, this, &PtyRadio::reportAfterQuiet);
 }
@@ -108,6 +112,7 @@ bool PtyRadio::open() {
 
 void PtyRadio::close() {
     reportTimer.stop();
+    trafficLog.end(QDateTime::currentMSecsSinceEpoch());
     for (QSocketNotifier** notifier : {&readNotifier, &writeNotifier, &timerNotifier}) {
         delete *notifier;
         *notifier = nullptr;
@@ -131,10 +136,8 @@ void PtyRadio::setFault(Fault fault, int commandCount) {
 }
 
 void PtyRadio::reportNow() {
-    if (isOpen()) {
-        queue(shaped(simulatedRadio.nextReport()), monotonicNow());
-        wake();
-    }
+    if (isOpen())
+        sendReport();
 }
 
 void PtyRadio::readCommands() {
@@ -319,10 +322,20 @@ void PtyRadio::reportAfterQuiet() {
     for (const OutgoingBytes& each : outgoing) {
         queued += each.bytes.size() - each.written;
     }
-    if (queued == 0) {
-        queue(shaped(simulatedRadio.nextReport()), monotonicNow());
-        wake();
+    if (queued == 0)
+        sendReport();
+}
+
+// With traffic the radio reports again after the time drawn for what it reported now.
+void PtyRadio::sendReport() {
+    const QByteArray report = simulatedRadio.nextReport();
+    if (simulatedRadio.hasTraffic()) {
+        trafficLog.sent(report, QDateTime::currentMSecsSinceEpoch());
+        const int delay = simulatedRadio.nextReportDelayMs();
+        reportTimer.setInterval(delay > 0 ? delay : options.reportIntervalMs);
     }
+    queue(shaped(report), monotonicNow());
+    wake();
 }
 
 // What the radio has sent and the program has not read yet.

@@ -3,6 +3,7 @@
 #include "sim/line_schedule.h"
 #include "sim/sim_options.h"
 #include "sim/simulated_radio.h"
+#include "sim/traffic_log.h"
 
 #include <QByteArray>
 #include <QList>
@@ -84,6 +85,7 @@ private:
     qsizetype nextDelivery(const OutgoingBytes& bytes) const;
     void arm();
     void reportAfterQuiet();
+    void sendReport();
     qsizetype unreadByComputer() const;
     bool fail(const QString& what);
 
@@ -108,6 +110,7 @@ private:
     QList<QByteArray> received;
     int answersSent = 0; // picks the length of long replies and the pieces' sizes and gaps
     LineTotals totals;
+    TrafficLog trafficLog;
 };
 
 } // namespace scanwright

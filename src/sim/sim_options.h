@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace scanwright {
@@ -26,8 +27,11 @@ struct SimOptions {
     int reportIntervalMs = 1000; // quiet time after which the radio reports on its own; 0: never
     int splitPauseMs = 100;      // pause between the two halves of a split reply
     Answers answers = Answers::Exact;
-    int pieceGapMinMs = 10; // Pieces: the gaps between pieces, from this ...
-    int pieceGapMaxMs = 30; // ... to this
+    int pieceGapMinMs = 10;                     // Pieces: the gaps between pieces, from this ...
+    int pieceGapMaxMs = 30;                     // ... to this
+    std::optional<std::uint32_t> trafficSeed{}; // SimulatedRadio::setTraffic with this seed
+    double trafficTimeScale = 1.0;              // and this time scale
+    QString trafficLogPath{};                   // with traffic: what was sent, see TrafficLog
 };
 
 // The names the simulator's command line uses: exact, cr, long, pieces.

@@ -123,11 +123,11 @@ QByteArray SimulatedRadio::nextReport() {
     }
     switch (radioMode) {
     case RadioMode::Scan:
-        return scanStep();
+        return traffic ? trafficScanStep() : scanStep();
     case RadioMode::Search:
         return searchStep();
     case RadioMode::Trunk:
-        return trunkStep();
+        return traffic ? trafficTrunkStep() : trunkStep();
     default:
         return {};
     }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace scanwright {
@@ -180,6 +182,17 @@ public:
     // Talk groups reported in turn while trunk tracking; each is made six characters long.
     void setTalkGroups(const QList<QByteArray>& ids);
 
+    // Traffic drawn from `seed`, as a busy radio hears it: scanning stops on a programmed channel of a
+    // bank that is on and not locked out, picked at random, and stays there for a time drawn from the
+    // seed until the next stop; trunk tracking starts a talkgroup (of the trunk ID lists, else those of
+    // setTalkGroups), ends it after a drawn time and is quiet for a drawn time before the next. The
+    // same seed and the same commands give the same traffic. Every time drawn is multiplied by
+    // `timeScale` (tests hurry it along).
+    void setTraffic(std::uint32_t seed, double timeScale = 1.0);
+    bool hasTraffic() const { return traffic.has_value(); }
+    // With traffic, how long after its last report the radio reports again; 0 without traffic.
+    int nextReportDelayMs() const { return nextDelayMs; }
+
 private:
     enum class TrunkProgramming { Off, BankEntry, Confirmed };
 
@@ -206,6 +219,11 @@ private:
     QByteArray scanStep();
     QByteArray searchStep();
     QByteArray trunkStep();
+    QByteArray trafficScanStep();
+    QByteArray trafficTrunkStep();
+    int drawn(int least, int most);
+    int drawnMs(int leastMs, int mostMs);
+    int picked(int count, int last);
 
     std::array<RadioChannel, ChannelCount + 1> channels{};
     std::array<bool, BankCount + 1> banks{};
@@ -233,6 +251,10 @@ private:
     QList<QByteArray> talkGroups;
     int talkGroupIndex = 0;
     bool talking = false;
+    std::optional<std::mt19937> traffic;
+    double trafficTimeScale = 1.0;
+    int nextDelayMs = 0;
+    int lastTalkGroup = -1;
 };
 
 } // namespace scanwright

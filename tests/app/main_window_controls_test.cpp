@@ -235,12 +235,13 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
         names.insert(widget->objectName());
         ++checked;
     }
-    // The 24 keys, the 20 bank indicators, 8 display fields and panels, and 77 controls around them.
-    EXPECT_EQ(checked, 129);
+    // The 24 keys, the 20 bank indicators, 8 display fields and panels, 77 controls around them and
+    // the 10 of the Activity page.
+    EXPECT_EQ(checked, 139);
 }
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
-    const QStringList titles{"Frequencies", "Trunk ID's", "Search", "SetUp"};
+    const QStringList titles{"Frequencies", "Trunk ID's", "Search", "SetUp", "Activity"};
     ASSERT_EQ(window.pageTabs->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
         EXPECT_EQ(window.pageTabs->tabText(i), titles[i]);

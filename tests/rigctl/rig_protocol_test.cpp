@@ -15,7 +15,9 @@ struct FakeRadio : RigRadio {
     std::optional<qint64> shown = 462'562'500;
     RigError tuneAnswer = RigOk;
     std::vector<qint64> tuned;
+    bool onAir = false;
     std::optional<qint64> frequencyHz() const override { return shown; }
+    bool carrierDetected() const override { return onAir; }
     RigError tune(qint64 hz) override {
         tuned.push_back(hz);
         return tuneAnswer;
@@ -88,6 +90,15 @@ TEST(RigProtocol, TheRadioSaysWhatItCannotDo) {
     EXPECT_EQ(protocol.answerLine("m").bytes, QByteArray("AM\n8000\n"));
     EXPECT_EQ(protocol.answerLine("M AM 8000").bytes, QByteArray("RPRT 0\n"));
     EXPECT_EQ(protocol.answerLine("M FM 15000").bytes, QByteArray("RPRT -1\n"));
+}
+
+TEST(RigProtocol, SaysWhetherSomethingIsOnTheAir) {
+    FakeRadio radio;
+    RigProtocol protocol(radio);
+    EXPECT_EQ(protocol.answerLine("\\get_dcd").bytes, QByteArray("0\n"));
+    radio.onAir = true;
+    EXPECT_EQ(protocol.answerLine("\\get_dcd").bytes, QByteArray("1\n"));
+    EXPECT_EQ(protocol.answerLine("+\\get_dcd").bytes, QByteArray("get_dcd:\nDCD: 1\nRPRT 0\n"));
 }
 
 TEST(RigProtocol, QuitEndsTheLine) {

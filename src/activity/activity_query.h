@@ -1,0 +1,81 @@
+#pragma once
+
+#include "activity/transmission.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+#include <optional>
+
+namespace scanwright {
+
+// Which transmissions of the log to show. Every value the user typed reaches the database as a
+// bound value, never as part of the statement.
+struct ActivityFilter {
+    std::optional<qint64> sinceMs{}; // started at or after
+    std::optional<qint64> untilMs{}; // started before
+    std::optional<int> channel{};
+    std::optional<int> bank{};
+    QString talkgroup{}; // exactly this ID
+    QString text{};      // anywhere in the description, bank name, service or talkgroup
+
+    bool operator==(const ActivityFilter&) const = default;
+};
+
+// " WHERE ..." (empty without a condition) and the values its question marks stand for.
+struct BoundCondition {
+    QString sql;
+    QVariantList values;
+};
+BoundCondition conditionOf(const ActivityFilter& filter);
+
+// A read-only view of the log in a data folder. It needs no lock: it reads while the window or a
+// monitor writes. A folder without a log yet reads as an empty log.
+class ActivityReader {
+public:
+    explicit ActivityReader(const QString& directory);
+    ~ActivityReader();
+    ActivityReader(const ActivityReader&) = delete;
+    ActivityReader& operator=(const ActivityReader&) = delete;
+
+    // False with errorText() when the log is there and cannot be read.
+    bool isReadable() const { return error.isEmpty(); }
+    QString errorText() const { return error; }
+    QSqlDatabase& database() { return connection; }
+    bool exists() const { return connection.isOpen(); }
+    QString directory() const { return folder; }
+
+    // The transmissions the filter lets through, oldest first; `limit` < 0 for all.
+    QList<Transmission> list(const ActivityFilter& filter, int limit = -1);
+
+    // What was heard most: channels (by number) and talkgroups (by ID), with counts and air time.
+    struct Busiest {
+        TransmissionKind kind = TransmissionKind::Channel;
+        int channel = 0;
+        QString talkgroup;
+        QString name; // the description or service last heard with it
+        qint64 count = 0;
+        qint64 airMs = 0;
+        bool operator==(const Busiest&) const = default;
+    };
+    QList<Busiest> busiest(const ActivityFilter& filter, int limit);
+
+    // Transmissions by hour of the day (local time) for each channel (or each talkgroup).
+    struct HeatRow {
+        QString label; // "012 Fire dispatch", "000416 Police"
+        std::array<int, 24> counts{};
+        int total = 0;
+    };
+    // The `rows` busiest, busiest first.
+    QList<HeatRow> heatMap(const ActivityFilter& filter, bool byTalkgroup, int rows);
+
+private:
+    QString folder;
+    QSqlDatabase connection;
+    QString error;
+};
+
+} // namespace scanwright
