@@ -18,6 +18,10 @@
 //                the download's line time, plus the 3 channels' commands and their 0.4 s pauses, plus
 //                3 exchanges to read them back (goal: a ratio under 1.05; about 45 s where the full
 //                upload takes 400 s).
+// send_compared/9600  "Send these to the radio" right after a compare, on a radio that holds 3 channels
+//                otherwise: the time from the button to the 3 channels written and confirmed, against
+//                their commands, their 0.4 s pauses and 3 exchanges to read them back (goal: under 5 s,
+//                where reading all 1000 first takes 45 s).
 #include "db/data_store.h"
 #include "link/qt_serial_port.h"
 #include "radio/radio_session.h"
@@ -220,6 +224,41 @@ void sync(benchmark::State& state, bool upload) {
     state.counters["ratio"] = perRun / budget;
 }
 
+void sendCompared(benchmark::State& state) {
+    Bench bench(Baud, {});
+    if (!bench.error.isEmpty()) {
+        state.SkipWithError(qPrintable(bench.error));
+        return;
+    }
+    fillChannels(bench.database);
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        holdListButThree(bench);
+        TransferRequest comparing = compareWithRadio(*bench.session, bench.database);
+        ChannelTable read;
+        auto* sync = static_cast<ChannelSync*>(comparing.operation.get());
+        QObject::connect(sync, &ChannelSync::compared, [&read, sync] { read = sync->radioChannels(); });
+        const bool compared = bench.run(std::move(comparing)) >= 0;
+        state.ResumeTiming();
+        const double once =
+            compared ? bench.run(sendComparedChanges(*bench.session, bench.database, read)) : -1;
+        if (once < 0) {
+            state.SkipWithError("the transfer did not end well");
+            return;
+        }
+        seconds += once;
+    }
+    const double commands = 3 * (15 + 1) * SecondsPerCharacter;
+    const double readBack = 3 * (6 + 34) * SecondsPerCharacter;
+    const double budget =
+        4 * SecondsPerCharacter + commands + 3 * LinkTimings{}.uploadSettleMs / 1000.0 + readBack;
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.counters["s_per_run"] = perRun;
+    state.counters["budget_s"] = budget;
+    state.counters["ratio"] = perRun / budget;
+}
+
 void compare(benchmark::State& state) {
     sync(state, false);
 }
@@ -240,6 +279,12 @@ BENCHMARK(upload)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 BENCHMARK(compare)->Arg(Baud)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(uploadChangesBench)
     ->Name("upload_changes")
+    ->Arg(Baud)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(sendCompared)
+    ->Name("send_compared")
     ->Arg(Baud)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

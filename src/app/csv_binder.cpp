@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace scanwright {
 
@@ -33,6 +35,15 @@ CsvBinder::CsvBinder(MainWindow& window, Database& data, StatusReporter& status,
     prompts.askCsvImportPath = [&window, &data] {
         return QFileDialog::getOpenFileName(&window, QStringLiteral("Import channels from a CSV file"),
                                             data.directory(), CsvFilter);
+    };
+    prompts.askToPlaceFromChannelOne = [&window](const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Import CSV"), question, QMessageBox::NoButton,
+                        &window);
+        QPushButton* place = box.addButton(QStringLiteral("Place from channel 1"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Import by Location"), QMessageBox::RejectRole);
+        box.setDefaultButton(place);
+        box.exec();
+        return box.clickedButton() == place;
     };
     connect(window.exportCsvButton, &QAbstractButton::clicked, this, &CsvBinder::exportCsv);
     connect(window.importCsvButton, &QAbstractButton::clicked, this, &CsvBinder::importCsv);
@@ -71,7 +82,16 @@ void CsvBinder::importCsv() {
     const QString path = prompts.askCsvImportPath();
     if (path.isEmpty())
         return;
-    const CsvChannels csv = readChannelsCsvFile(path);
+    CsvChannels csv = readChannelsCsvFile(path);
+    if (csv.rowsAtLocationZero > 0 &&
+        prompts.askToPlaceFromChannelOne(
+            QStringLiteral("%1 has %2 at location 0, as lists from radios that number their memories from 0 "
+                           "do; such rows cannot go in by their Location.\nPlace the rows from channel 1 on, "
+                           "in the order of the file?")
+                .arg(QDir::toNativeSeparators(path),
+                     csv.rowsAtLocationZero == 1 ? QStringLiteral("1 row")
+                                                 : QStringLiteral("%1 rows").arg(csv.rowsAtLocationZero))))
+        csv = readChannelsCsvFile(path, 1);
     if (!csv.error.isEmpty()) {
         status.warn(csv.error + QStringLiteral(" The channel list is as it was."));
         return;

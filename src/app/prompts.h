@@ -28,6 +28,9 @@ struct Prompts {
     std::function<QString(const QString& suggested)> askCsvExportPath;
     // Which CSV channel list to import; "" when the user wants none.
     std::function<QString()> askCsvImportPath;
+    // Whether to place the rows of a CSV channel list from channel 1 on, in file order, rather than by
+    // their Location, some of which are 0.
+    std::function<bool(const QString& question)> askToPlaceFromChannelOne;
     // Whether to clear the rows selected in a list.
     std::function<bool(const QString& question)> askToClear;
 };

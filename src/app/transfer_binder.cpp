@@ -17,16 +17,40 @@
 #include "transfer/upload_changes.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace scanwright {
 
 namespace {
 
 using StoppingText = TransferProgress::StoppingText;
+
+// What a sync that ended read of the radio, and when: the radio holds it still while no operation has
+// been asked of it since (no transfer, key, tune or opening of the line).
+struct HeldCompare {
+    ChannelTable radio;
+    QElapsedTimer age;
+    quint64 operationsAsked = 0;
+};
+
+// A compare is gone by so long, which leaves time to change channels on the radio's own keypad.
+constexpr qint64 HeldCompareMs = 10 * 60 * 1000;
+
+// Why the channels a compare read cannot be gone by; empty when they can.
+QString readAgainReason(const std::optional<HeldCompare>& held, quint64 operationsAsked) {
+    if (!held)
+        return QStringLiteral("The last compare did not end");
+    if (held->operationsAsked != operationsAsked)
+        return QStringLiteral("The radio was used since the compare");
+    if (held->age.hasExpired(HeldCompareMs))
+        return QStringLiteral("The compare is more than 10 minutes old");
+    return {};
+}
 
 // The download reports a channel once it is stored and asks for the next at once: that one is in hand.
 StoppingText stoppingAfterNext(const QString& item) {
@@ -141,27 +165,53 @@ void TransferBinder::run(TransferRequest& request, const QString& title,
 void TransferBinder::bindSync() {
     MainWindow& w = window;
     auto* compareWindow = new CompareWindow(&w);
-    const auto sync = [this, compareWindow](bool upload) {
-        TransferRequest request = upload ? uploadChanges(session, data) : compareWithRadio(session, data);
+    // The radio's channels as the last sync that ended read them, while nothing has been asked of the
+    // radio since.
+    const auto held = std::make_shared<std::optional<HeldCompare>>();
+    const auto sync = [this, compareWindow, held](ChannelSync::Mode mode) {
+        TransferRequest request = mode == ChannelSync::Mode::Compare ? compareWithRadio(session, data)
+                                  : mode == ChannelSync::Mode::UploadChanges
+                                      ? uploadChanges(session, data)
+                                      : sendComparedChanges(session, data, (*held)->radio);
+        const bool upload = mode != ChannelSync::Mode::Compare;
         auto* operation = static_cast<ChannelSync*>(request.operation.get());
         const auto unconfirmed = std::make_shared<bool>(false);
+        const auto read = std::make_shared<ChannelTable>();
         connect(operation, &ChannelSync::compared, compareWindow,
-                [compareWindow, upload, unconfirmed](const SyncReport& report) {
+                [compareWindow, upload, unconfirmed, read, operation](const SyncReport& report) {
                     *unconfirmed = !report.unconfirmed.isEmpty();
+                    *read = operation->radioChannels();
                     if (compareWindow->isVisible() || (!upload && !report.differences.isEmpty()) ||
                         *unconfirmed)
                         compareWindow->showDifferences(report.differences);
                 });
-        connect(operation, &Operation::finished, &window, [this, unconfirmed](const Outcome& outcome) {
-            if (outcome.kind == Outcome::Kind::Done && *unconfirmed)
-                status.warn(outcome.text);
-        });
+        connect(operation, &Operation::finished, &window,
+                [this, unconfirmed, read, held](const Outcome& outcome) {
+                    held->reset();
+                    if (outcome.kind != Outcome::Kind::Done)
+                        return;
+                    held->emplace(HeldCompare{*read, {}, session.operationsAsked()});
+                    (*held)->age.start();
+                    if (*unconfirmed)
+                        status.warn(outcome.text);
+                });
         run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"),
             stoppingSync);
     };
-    connect(w.compareWithRadioButton, &QAbstractButton::clicked, this, [sync] { sync(false); });
-    connect(w.uploadChangesButton, &QAbstractButton::clicked, this, [sync] { sync(true); });
-    connect(compareWindow, &CompareWindow::sendAsked, this, [sync] { sync(true); });
+    connect(w.compareWithRadioButton, &QAbstractButton::clicked, this,
+            [sync] { sync(ChannelSync::Mode::Compare); });
+    connect(w.uploadChangesButton, &QAbstractButton::clicked, this,
+            [sync] { sync(ChannelSync::Mode::UploadChanges); });
+    // Right after a compare only what differs is sent and read back; else the radio is read again first.
+    connect(compareWindow, &CompareWindow::sendAsked, this, [this, sync, held] {
+        const QString why = readAgainReason(*held, session.operationsAsked());
+        if (why.isEmpty()) {
+            sync(ChannelSync::Mode::SendCompared);
+            return;
+        }
+        status.say(why + QStringLiteral(", so Upload Changes reads the radio's channels again first."));
+        sync(ChannelSync::Mode::UploadChanges);
+    });
     connect(compareWindow, &CompareWindow::takeAsked, this,
             [this, compareWindow](const QList<ChannelDifference>& taken) {
                 QStringList channels;

@@ -166,6 +166,14 @@ int importCsvCommand(const QStringList& arguments, const QCommandLineParser& par
         io.err << QStringLiteral("Rows of %1 that cannot be used:").arg(shown(csvFile)) << Qt::endl;
         listLines(io.err, csv.problems);
     }
+    if (csv.rowsAtLocationZero > 0)
+        io.err << QStringLiteral("%1 %2 at location 0, as lists from radios that number their memories "
+                                 "from 0 have: import with --from 1 to place the rows from channel 1 on.")
+                      .arg(csv.rowsAtLocationZero == 1
+                               ? QStringLiteral("A row")
+                               : QStringLiteral("%1 rows").arg(csv.rowsAtLocationZero),
+                           csv.rowsAtLocationZero == 1 ? QStringLiteral("is") : QStringLiteral("are"))
+               << Qt::endl;
     if (csv.rows.isEmpty())
         return failed(io, QStringLiteral("%1 holds no row that can be imported; %2 is unchanged.")
                               .arg(shown(csvFile), shown(channelFile)));

@@ -48,20 +48,29 @@ QStringList exportRow(int channel, qint64 hz, const ChannelRecord& record) {
             QString(),
             QString(),
             QString(),
-            QString()};
+            QString(),
+            record.bank.toText(),
+            record.trunk.toText(),
+            record.delay.toText()};
 }
 
 // The columns the import reads, by their place in the header.
 struct Columns {
-    qsizetype location = -1, frequency = -1, name = -1, comment = -1;
+    qsizetype location = -1, frequency = -1, name = -1, comment = -1, bank = -1, trunk = -1, delay = -1,
+              mode = -1, duplex = -1, tone = -1, skip = -1;
+    // The list separates its fields with semicolons, and may write the frequency with a decimal comma.
+    bool decimalComma = false;
 };
 
 Columns findColumns(const QStringList& header) {
     Columns found;
-    const std::pair<QString, qsizetype*> wanted[] = {{QStringLiteral("location"), &found.location},
-                                                     {QStringLiteral("frequency"), &found.frequency},
-                                                     {QStringLiteral("name"), &found.name},
-                                                     {QStringLiteral("comment"), &found.comment}};
+    const std::pair<QString, qsizetype*> wanted[] = {
+        {QStringLiteral("location"), &found.location}, {QStringLiteral("frequency"), &found.frequency},
+        {QStringLiteral("name"), &found.name},         {QStringLiteral("comment"), &found.comment},
+        {QStringLiteral("bank"), &found.bank},         {QStringLiteral("trunk"), &found.trunk},
+        {QStringLiteral("delay"), &found.delay},       {QStringLiteral("mode"), &found.mode},
+        {QStringLiteral("duplex"), &found.duplex},     {QStringLiteral("tone"), &found.tone},
+        {QStringLiteral("skip"), &found.skip}};
     for (qsizetype column = 0; column < header.size(); ++column)
         for (const auto& [name, place] : wanted)
             if (*place < 0 && header[column].trimmed().compare(name, Qt::CaseInsensitive) == 0)
@@ -73,11 +82,28 @@ QString fieldAt(const QStringList& fields, qsizetype column) {
     return column >= 0 && column < fields.size() ? fields[column] : QString();
 }
 
+// What a row may hold that the radio does not keep, each kind listed once with its rows.
+enum class NotKept { Mode, Duplex, Tone, Skip };
+const struct {
+    NotKept kind;
+    const char* heading;
+    const char* why;
+} NotKeptKinds[] = {
+    {NotKept::Mode, "Mode",
+     "the radio receives AM from 108 to 137 MHz and FM elsewhere, whatever the list's Mode says"},
+    {NotKept::Duplex, "Duplex and Offset",
+     "the radio only receives: the receive frequency is kept, the Duplex and Offset are not"},
+    {NotKept::Tone, "Tone and DTCS",
+     "the radio has no tone or DTCS squelch: the channels open to any signal"},
+    {NotKept::Skip, "Skip", "the channel file keeps no Skip: lock such channels out on the radio"},
+};
+
 // The row as a channel, or why it cannot be one, and what was changed to take it.
 struct RowReading {
     CsvChannel channel;
     QString problem;
     QStringList changes;
+    QList<NotKept> notKept;
 };
 
 // A name or comment as the channel file keeps it; what changed on the way goes into `changes`.
@@ -134,6 +160,52 @@ std::optional<QString> rowFrequency(const QString& frequency, QString& problem, 
     return entry.radioForm;
 }
 
+// A flag of the channel file from its column: `on` or `off` in capitals or not, empty when the row
+// leaves it empty or holds something else (which goes into `changes`).
+QString rowFlag(const QString& field, const QString& on, const QString& off, const QString& what,
+                QStringList& changes) {
+    const QString flag = field.trimmed().toUpper();
+    if (flag.isEmpty() || flag == on || flag == off)
+        return flag;
+    changes << QStringLiteral("the %1 \"%2\" is neither %3 nor %4: the slot's own was kept")
+                   .arg(what, field.trimmed(), on, off);
+    return {};
+}
+
+// The bank, trunk and delay flag the row carries in the columns the export adds.
+void readKeptColumns(const CsvRecord& record, const Columns& columns, RowReading& row) {
+    const QString bank = fieldAt(record.fields, columns.bank).trimmed();
+    bool isNumber = false;
+    const int number = bank.toInt(&isNumber);
+    if (isNumber && number >= 1 && number <= BankTable::Slots)
+        row.channel.bank = number;
+    else if (!bank.isEmpty())
+        row.changes << QStringLiteral("the bank \"%1\" is not a bank from 1 to %2: the slot's own was kept")
+                           .arg(bank)
+                           .arg(BankTable::Slots);
+    row.channel.trunk = rowFlag(fieldAt(record.fields, columns.trunk), QStringLiteral("TN"),
+                                QStringLiteral("TF"), QStringLiteral("trunk flag"), row.changes);
+    row.channel.delay = rowFlag(fieldAt(record.fields, columns.delay), QStringLiteral("DN"),
+                                QStringLiteral("DF"), QStringLiteral("delay flag"), row.changes);
+}
+
+// What the row sets that the radio does not keep.
+QList<NotKept> notKeptOf(const CsvRecord& record, const Columns& columns, qint64 hz) {
+    QList<NotKept> found;
+    const auto field = [&](qsizetype column) { return fieldAt(record.fields, column).trimmed(); };
+    if (const QString mode = field(columns.mode);
+        !mode.isEmpty() && mode.compare(bandMode(hz), Qt::CaseInsensitive) != 0)
+        found << NotKept::Mode;
+    if (const QString duplex = field(columns.duplex).toLower();
+        duplex == u'+' || duplex == u'-' || duplex == QStringLiteral("split"))
+        found << NotKept::Duplex;
+    if (!field(columns.tone).isEmpty())
+        found << NotKept::Tone;
+    if (!field(columns.skip).isEmpty())
+        found << NotKept::Skip;
+    return found;
+}
+
 RowReading readRow(const CsvRecord& record, const Columns& columns, std::optional<int> placedAt) {
     RowReading row;
     row.channel.line = record.line;
@@ -141,8 +213,10 @@ RowReading readRow(const CsvRecord& record, const Columns& columns, std::optiona
     if (!location)
         return row;
     row.channel.location = *location;
-    const std::optional<QString> frequency =
-        rowFrequency(fieldAt(record.fields, columns.frequency).trimmed(), row.problem, row.changes);
+    QString frequencyField = fieldAt(record.fields, columns.frequency).trimmed();
+    if (columns.decimalComma && !frequencyField.contains(u'.') && frequencyField.count(u',') == 1)
+        frequencyField.replace(u',', u'.');
+    const std::optional<QString> frequency = rowFrequency(frequencyField, row.problem, row.changes);
     if (!frequency)
         return row;
     row.channel.frequency = *frequency;
@@ -150,7 +224,23 @@ RowReading readRow(const CsvRecord& record, const Columns& columns, std::optiona
         importedText(fieldAt(record.fields, columns.name), QStringLiteral("name"), row.changes);
     row.channel.comment =
         importedText(fieldAt(record.fields, columns.comment), QStringLiteral("comment"), row.changes);
+    readKeptColumns(record, columns, row);
+    row.notKept = notKeptOf(record, columns, radioFormToHz(*frequency).value_or(0));
     return row;
+}
+
+// "3-5, 9, 12": line numbers in order, runs of them as ranges.
+QString lineRanges(const QList<int>& lines) {
+    QStringList parts;
+    for (qsizetype at = 0; at < lines.size();) {
+        qsizetype end = at;
+        while (end + 1 < lines.size() && lines[end + 1] == lines[end] + 1)
+            ++end;
+        parts << (end == at ? QString::number(lines[at])
+                            : QStringLiteral("%1-%2").arg(lines[at]).arg(lines[end]));
+        at = end + 1;
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QString lineProblem(int line, const QString& problem) {
@@ -170,7 +260,8 @@ QString channelsText(qsizetype count) {
 
 QStringList csvMemoryColumns() {
     return QStringLiteral("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-                          "DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE")
+                          "DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,Bank,Trunk,"
+                          "Delay")
         .split(u',');
 }
 
@@ -240,11 +331,14 @@ ChannelsCopy copyChannels(const ChannelTable& table, const QList<int>& chosen) {
 namespace {
 
 // The rows the reader holds after the header, read with `columns`; `first`, when there, is the first
-// of them. The rows go to their Location, or to firstChannel, firstChannel + 1, ... in order.
-void readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Columns& columns,
-              std::optional<int> firstChannel, CsvChannels& result) {
+// of them. The rows go to their Location, or to firstChannel, firstChannel + 1, ... in order. Returns
+// how many rows were refused that end before the Frequency column: rows of other columns than expected.
+int readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Columns& columns,
+             std::optional<int> firstChannel, CsvChannels& result) {
+    int shortRows = 0;
     QHash<int, qsizetype> rowOfLocation;
-    std::map<int, QString> changeOfLine; // for the rows used, in line order
+    std::map<int, QString> changeOfLine;                 // for the rows used, in line order
+    std::map<NotKept, std::map<int, bool>> notKeptLines; // the used rows of each kind, in line order
     int dataRows = 0;
     const auto next = [&reader, &first] {
         return first ? std::exchange(first, std::nullopt) : reader.next();
@@ -256,10 +350,17 @@ void readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Col
         const RowReading row = readRow(*record, columns, placedAt);
         if (!row.problem.isEmpty()) {
             result.problems << lineProblem(record->line, row.problem);
+            shortRows += record->fields.size() <= columns.frequency;
+            bool isNumber = false;
+            if (!placedAt && fieldAt(record->fields, columns.location).trimmed().toInt(&isNumber) == 0 &&
+                isNumber)
+                ++result.rowsAtLocationZero;
             continue;
         }
         if (!row.changes.isEmpty())
             changeOfLine[record->line] = row.changes.join(QStringLiteral("; "));
+        for (const NotKept kind : row.notKept)
+            notKeptLines[kind][record->line] = true;
         if (const auto earlier = rowOfLocation.find(row.channel.location); earlier != rowOfLocation.end()) {
             CsvChannel& replaced = result.rows[*earlier];
             result.problems << lineProblem(replaced.line, QStringLiteral("location %1 is named again on line "
@@ -267,6 +368,8 @@ void readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Col
                                                               .arg(replaced.location)
                                                               .arg(row.channel.line));
             changeOfLine.erase(replaced.line);
+            for (auto& [kind, lines] : notKeptLines)
+                lines.erase(replaced.line);
             replaced = row.channel;
             continue;
         }
@@ -275,8 +378,20 @@ void readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Col
     }
     for (const auto& [line, change] : changeOfLine)
         result.changes << lineProblem(line, change);
+    for (const auto& notKept : NotKeptKinds) {
+        QList<int> lines;
+        for (const auto& [line, used] : notKeptLines[notKept.kind])
+            lines << line;
+        if (lines.isEmpty())
+            continue;
+        result.changes << QStringLiteral("%1 (line%2 %3): %4.")
+                              .arg(QLatin1String(notKept.heading),
+                                   lines.size() == 1 ? QString() : QStringLiteral("s"), lineRanges(lines),
+                                   QLatin1String(notKept.why));
+    }
     if (dataRows == 0)
         result.error = QStringLiteral("The file holds no channels.");
+    return shortRows;
 }
 
 } // namespace
@@ -285,12 +400,19 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
     CsvChannels result;
     const QString text = decodeText(bytes);
     CsvRecordReader reader(text);
-    const std::optional<CsvRecord> header = reader.next();
+    std::optional<CsvRecord> header = reader.next();
     if (!header) {
         result.error = QStringLiteral("The file holds no channels.");
         return result;
     }
-    const Columns columns = findColumns(header->fields);
+    Columns columns = findColumns(header->fields);
+    // A spreadsheet set to a language that writes decimal commas separates the fields with semicolons.
+    if (columns.frequency < 0 && header->fields.size() == 1 && header->fields[0].contains(u';')) {
+        reader = CsvRecordReader(text, u';');
+        header = reader.next();
+        columns = findColumns(header->fields);
+        columns.decimalComma = true;
+    }
     if (columns.frequency < 0 || (!firstChannel && columns.location < 0)) {
         result.error = QStringLiteral("The file is not a channel list in the CSV memory format: its first "
                                       "line names no %1.")
@@ -301,6 +423,16 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
     readRows(reader, std::nullopt, columns, firstChannel, result);
     return result;
 }
+
+namespace {
+
+// A first field with a decimal point that reads as megahertz ("462.5625"): no Location looks like that.
+bool startsWithFrequency(const CsvRecord& record) {
+    const QString first = record.fields.value(0).trimmed();
+    return first.contains(u'.') && megahertzToRadioStep(first).has_value();
+}
+
+} // namespace
 
 CsvChannels readPastedChannels(const QString& text, int firstChannel) {
     // A spreadsheet's copy has a tab between its cells; the first line tells.
@@ -314,13 +446,30 @@ CsvChannels readPastedChannels(const QString& text, int firstChannel) {
         return result;
     }
     Columns columns = findColumns(first->fields);
-    if (columns.frequency >= 0)
+    const bool headed = columns.frequency >= 0;
+    // Without a header: the export's columns, or frequencies first as people list them.
+    const bool frequenciesFirst = !headed && startsWithFrequency(*first);
+    const bool onlyFrequencies = frequenciesFirst && first->fields.size() == 1;
+    if (headed)
         first.reset();
+    else if (frequenciesFirst)
+        columns =
+            findColumns({QStringLiteral("Frequency"), QStringLiteral("Name"), QStringLiteral("Comment")});
     else
         columns = findColumns(csvMemoryColumns());
-    readRows(reader, std::move(first), columns, firstChannel, result);
+    const int shortRows = readRows(reader, std::move(first), columns, firstChannel, result);
     if (!result.error.isEmpty())
         result.error = QStringLiteral("The clipboard holds no channels, only the names of columns.");
+    // A lone column of frequencies changes the frequencies alone.
+    if (onlyFrequencies)
+        for (CsvChannel& row : result.rows)
+            row.onlyFrequency = true;
+    if (!headed && shortRows > 0)
+        result.problems << QStringLiteral(
+                               "Without a header the columns are %1, as Export CSV writes them, or "
+                               "Frequency, Name, Comment when a row starts with a frequency in MHz.")
+                               .arg(csvMemoryColumns().mid(0, 3).join(QStringLiteral(", ")) +
+                                    QStringLiteral(", ..."));
     return result;
 }
 
@@ -330,6 +479,12 @@ void importChannels(const QList<CsvChannel>& rows, Database& database) {
         if (!held || row.location < 1)
             continue;
         ChannelRecord record = *held;
+        if (row.onlyFrequency && radioChannelOf(record.channel) && !record.frequency.toText().isEmpty() &&
+            record.frequency.toText() != NoFrequency) {
+            record.frequency = FieldValue::text(row.frequency);
+            database.setChannel(row.location, record, QString::number(row.location));
+            continue;
+        }
         if (radioChannelOf(record.channel) != row.location)
             record.channel = FieldValue::text(channelText(row.location));
         if (const QString was = record.frequency.toText(); was.isEmpty() || was == NoFrequency) {
@@ -340,6 +495,12 @@ void importChannels(const QList<CsvChannel>& rows, Database& database) {
         record.frequency = FieldValue::text(row.frequency);
         record.callSign = FieldValue::text(row.name);
         record.description = FieldValue::text(row.comment);
+        if (row.bank)
+            record.bank = FieldValue::number(*row.bank);
+        if (!row.trunk.isEmpty())
+            record.trunk = FieldValue::text(row.trunk);
+        if (!row.delay.isEmpty())
+            record.delay = FieldValue::text(row.delay);
         database.setChannel(row.location, record, QString::number(row.location));
     }
 }

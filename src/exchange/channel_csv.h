@@ -16,13 +16,15 @@ namespace scanwright {
 // The channel list in the comma-separated memory format that the common radio programming tools read
 // and write: a header naming the columns, then one channel a line.
 //
-//     Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
-//     1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,
+//     Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,Bank,Trunk,Delay
+//     1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF
 //
 // Location is the channel number, Name the call sign, Frequency the frequency in MHz with six decimals,
 // Comment the description. The radio receives AM in the aircraft band (108 to 137 MHz) and FM elsewhere,
 // which Mode says. The radio has no tones, offsets or digital calls, so those columns carry the values
-// that mean "none".
+// that mean "none". Bank, Trunk and Delay, after the columns the other tools know (which they pass
+// over), carry the rest of what the channel file keeps: the bank number and the trunk and delay flags
+// as the file writes them ("TN"/"TF", "DN"/"DF").
 
 // "1 channel", "12 channels".
 QString channelsText(qsizetype count);
@@ -59,14 +61,25 @@ struct CsvChannel {
     QString frequency; // the radio's 8-digit form
     QString name;
     QString comment;
+    // From the Bank, Trunk and Delay columns when the list has them and the row fills them: a bank from 1
+    // to 20, "TN" or "TF", "DN" or "DF". Empty otherwise.
+    std::optional<int> bank = std::nullopt;
+    QString trunk = {};
+    QString delay = {};
+    // Pasted from a lone column of frequencies: a slot that holds a channel keeps all but its frequency.
+    bool onlyFrequency = false;
     bool operator==(const CsvChannel&) const = default;
 };
 
 struct CsvChannels {
     QList<CsvChannel> rows;
     QStringList problems; // "Line 5: ..." for every row that cannot be used
-    QStringList changes;  // "Line 7: ..." for every row used with a change, in line order
+    QStringList changes;  // "Line 7: ..." for every row used with a change, in line order, then what the
+                          // radio does not keep, once for each kind with the rows ("Mode (lines 3-5): ...")
     QString error;        // the file as a whole is no channel list; empty when it is
+    // Rows refused for their location 0, as lists from radios that number their memories from 0 have:
+    // placed from channel 1 (`firstChannel`) they would go in.
+    int rowsAtLocationZero = 0;
 };
 
 // The longest name or comment an import keeps; a longer one is cut.
@@ -75,14 +88,20 @@ constexpr qsizetype LongestImportedText = 256;
 constexpr qint64 LargestCsvFile = 64 * 1024 * 1024;
 
 // Reads a CSV channel list: columns in any order, found by the header's names (Location and Frequency
-// needed, Name and Comment used when there, any other ignored). Rows with no frequency, a frequency
+// needed; Name, Comment, Bank, Trunk and Delay used when there; Mode, Duplex, Tone and Skip looked at
+// to say what the radio does not keep; any other ignored). The fields are separated by commas, or by
+// semicolons when the header is (as spreadsheets write CSV in many European locales; a decimal comma in
+// the frequency is read as a point then). Rows with no frequency, a frequency
 // the radio cannot hold or a location outside 1 to 1000 are listed in `problems` by their line
 // numbers; the others are in `rows`. When two rows name the same location the later one is used and
 // the earlier listed. Rows are used as other programs write them, each change listed in `changes`:
 // a frequency finer than the radio's 100 Hz steps is rounded to the nearest step, a name or comment
 // takes the characters the channel file holds (a double quote becomes an apostrophe, a character
 // outside Latin-1 its plain letter or "?") and is cut to LongestImportedText characters. The text may
-// be UTF-8, UTF-16 or Windows-1252 (decodeText).
+// be UTF-8, UTF-16 or Windows-1252 (decodeText). What the radio does not keep is listed once for each
+// kind with the rows it concerns: a Mode other than the band's (the radio picks AM or FM by the band),
+// a Duplex and Offset (it only receives: the receive frequency is kept), a Tone or DTCS squelch, Skip.
+// A Bank, Trunk or Delay the radio has no such value for is listed and the slot's own kept.
 //
 // With `firstChannel` the rows go to channels firstChannel, firstChannel + 1, ... in file order,
 // whatever their Location (lists from radios that number from 0); the Location column may be absent.
@@ -92,7 +111,10 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
 // the text, with the checks and changes of readChannelsCsv. The text is tab-separated when its first
 // line holds a tab (a spreadsheet's copy), comma-separated otherwise. A first line that names a
 // Frequency column is the header, read as readChannelsCsv reads it (Location is not needed); without
-// one the columns are the export's (this program's copy, or the other programmer's without its header).
+// one the columns are the export's (this program's copy, or the other programmer's without its header),
+// or Frequency, Name, Comment when the first field is a frequency in MHz with a decimal point rather
+// than a whole number. A lone column of such frequencies pastes as frequencies alone (onlyFrequency).
+// Rows that cannot be used without a header are followed by a line naming the columns expected.
 CsvChannels readPastedChannels(const QString& text, int firstChannel);
 
 // Puts the rows into their slots and shows them in the channel list: frequency, call sign and

@@ -47,6 +47,7 @@ void RadioSession::setBaudRate(int baud) {
 }
 
 bool RadioSession::reopen() {
+    ++asked;
     cancelAll();
     lost = false;
     input.clear();
@@ -88,6 +89,7 @@ void RadioSession::setChosenDevices(const QMap<int, QString>& devices) {
 
 Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
     emit operationSubmitted();
+    ++asked;
     Operation* op = operation.release();
     op->setParent(this);
     connect(op, &Operation::finished, this, [this, op] { operationFinished(op); });

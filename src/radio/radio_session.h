@@ -84,6 +84,10 @@ public:
     // Ends the operation that holds the line and every one that waits, each with Cancelled.
     void cancelAll();
 
+    // How many operations have been asked for, and times the line opened, since the session was made:
+    // what the radio holds may have changed once this has moved on.
+    quint64 operationsAsked() const { return asked; }
+
     bool isBusy() const { return current || !queue.isEmpty(); }
     // A long operation holds the line or waits for it.
     bool isLongBusy() const;
@@ -140,6 +144,7 @@ private:
     bool lost = false;
     bool longShown = false;
     int skipped = 0;
+    quint64 asked = 0;
     QByteArray input;
     QElapsedTimer sinceInput;
     int wakeAfter = 0; // what the line was last told

@@ -38,16 +38,23 @@ QString compareSummary(const QList<ChannelDifference>& differences) {
 } // namespace
 
 ChannelSync::ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program,
-                         const BankTable& banks)
+                         const BankTable& banks, const ChannelTable& radioHeld)
     : ChannelReading(session, true)
     , mode(mode)
     , program(program)
-    , banks(banks) {}
+    , banks(banks)
+    , radio(radioHeld)
+    , readCount(mode == Mode::SendCompared ? 0 : Channels)
+    , total(readCount) {}
 
 void ChannelSync::run() {
     clearInput();
     send(reportsOffCommand());
-    if (!hasFinished())
+    if (hasFinished())
+        return;
+    if (mode == Mode::SendCompared)
+        radioRead();
+    else
         readRadio();
 }
 
@@ -92,7 +99,7 @@ void ChannelSync::radioRead() {
                 mode == Mode::Compare ? text : text + QStringLiteral(" Nothing was sent.")});
         return;
     }
-    total = Channels + 2 * static_cast<int>(toSend.size());
+    total = readCount + 2 * static_cast<int>(toSend.size());
     stage = Stage::Writing;
     write(0);
 }
@@ -117,10 +124,10 @@ void ChannelSync::write(qsizetype index) {
             return; // the line went
     }
     report.sent.append(difference.channel);
-    showProgress(Channels + static_cast<int>(index + 1), QStringLiteral("Writing channel %1 (%2 of %3)")
-                                                             .arg(difference.channel)
-                                                             .arg(index + 1)
-                                                             .arg(toSend.size()));
+    showProgress(readCount + static_cast<int>(index + 1), QStringLiteral("Writing channel %1 (%2 of %3)")
+                                                              .arg(difference.channel)
+                                                              .arg(index + 1)
+                                                              .arg(toSend.size()));
     if (hasFinished())
         return; // the line went while the progress was shown
     pause(radioSession().timings().uploadSettleMs, [this, index] { write(index + 1); });
@@ -136,7 +143,7 @@ void ChannelSync::check() {
                  storeChannelReply(radio, channel, reply);
                  const int done = static_cast<int>(report.sent.indexOf(channel) + 1);
                  showProgress(
-                     Channels + static_cast<int>(count) + done,
+                     readCount + static_cast<int>(count) + done,
                      QStringLiteral("Checking channel %1 (%2 of %3)").arg(channel).arg(done).arg(count));
              },
          .allRead = [this] { checked(); },
@@ -197,6 +204,13 @@ TransferRequest compareWithRadio(RadioSession& session, const Database& database
 TransferRequest uploadChanges(RadioSession& session, const Database& database) {
     return {std::make_unique<ChannelSync>(session, ChannelSync::Mode::UploadChanges, database.channels,
                                           database.banks),
+            QString()};
+}
+
+TransferRequest sendComparedChanges(RadioSession& session, const Database& database,
+                                    const ChannelTable& radio) {
+    return {std::make_unique<ChannelSync>(session, ChannelSync::Mode::SendCompared, database.channels,
+                                          database.banks, radio),
             QString()};
 }
 

@@ -27,6 +27,8 @@ struct SyncReport {
 //   Upload Changes: the same reading; then each channel to send exactly as the upload sends it,
 //                   with the upload's pause after it; then "MAccc" for each channel sent, and the
 //                   channels compared again; then the same end
+//   Send Compared:  Upload Changes on the radio's channels as a compare just read them: "QUF"; the
+//                   channels to send and their reading back; "QUN"; "KEY00" (no reading of all 1000)
 //
 // The end message says what differs, or how many channels were sent and how many the radio holds as
 // sent, naming each it does not ("Channel 17: sent 462.5625 MHz, the radio holds 462.5500 MHz").
@@ -36,10 +38,15 @@ struct SyncReport {
 class ChannelSync : public ChannelReading {
     Q_OBJECT
 public:
-    enum class Mode { Compare, UploadChanges };
+    enum class Mode { Compare, UploadChanges, SendCompared };
     static constexpr int Channels = ChannelCount;
 
-    ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program, const BankTable& banks);
+    // `radioHeld`: for SendCompared, the radio's channels as the compare read them.
+    ChannelSync(RadioSession& session, Mode mode, const ChannelTable& program, const BankTable& banks,
+                const ChannelTable& radioHeld = {});
+
+    // The radio's channels as this transfer last read them.
+    const ChannelTable& radioChannels() const { return radio; }
 
 signals:
     // Before a transfer that got as far as comparing ends.
@@ -63,6 +70,7 @@ private:
     ChannelTable radio;
     QList<ChannelDifference> toSend;
     SyncReport report;
+    int readCount = Channels; // channels read before any is sent
     int total = Channels;
     enum class Stage { Reading, Writing, Checking } stage = Stage::Reading;
 };
@@ -71,6 +79,10 @@ private:
 TransferRequest compareWithRadio(RadioSession& session, const Database& database);
 // Upload Changes on the database's channel and bank lists as they are now.
 TransferRequest uploadChanges(RadioSession& session, const Database& database);
+// Upload Changes on the database's lists as they are now and `radio`, the radio's channels as a compare
+// just read them, which the radio must still hold: nothing but what differs is read.
+TransferRequest sendComparedChanges(RadioSession& session, const Database& database,
+                                    const ChannelTable& radio);
 
 } // namespace scanwright
 

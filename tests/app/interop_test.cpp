@@ -26,7 +26,7 @@ constexpr int WaitLimitMs = 20000;
 
 const QByteArray Header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,Bank,Trunk,Delay\r\n";
 
 TEST(Interop, NewControlsCarryTheirNames) {
     ProgramOnFakeLine program;
@@ -67,8 +67,9 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     };
     w.exportCsvButton->click();
     EXPECT_EQ(suggested, program.path("Pro2052.csv"));
-    EXPECT_EQ(readBytes(program.path("list.csv")),
-              Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n");
+    EXPECT_EQ(
+        readBytes(program.path("list.csv")),
+        Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF\r\n");
     EXPECT_EQ(w.clockStatusBar->currentMessage(),
               QStringLiteral("Wrote 1 channel to %1.").arg(program.path("list.csv")));
 
@@ -113,7 +114,18 @@ TEST(Interop, AnImportWithNothingUsableIsNoEdit) {
                      });
     writeBytes(program.path("bad.csv"), "Location,Frequency\n0,462.5625\n");
     controller.askCsvImportPath = [&] { return program.path("bad.csv"); };
+    QStringList questions;
+    controller.askToPlaceFromChannelOne = [&](const QString& question) {
+        questions << question;
+        return false;
+    };
     program.window().importCsvButton->click();
+    EXPECT_EQ(questions,
+              QStringList(QStringLiteral("%1 has 1 row at location 0, as lists from radios that number "
+                                         "their memories from 0 do; such rows cannot go in by their "
+                                         "Location.\nPlace the rows from channel 1 on, in the order of "
+                                         "the file?")
+                              .arg(program.path("bad.csv"))));
     EXPECT_EQ(reports,
               QStringList({QStringLiteral("Nothing was imported from %1.\n\nThese rows could not be used:"
                                           "\nLine 2: Location \"0\" is not a channel from 1 to 1000.")

@@ -43,7 +43,7 @@ CommandRun run(const QStringList& arguments) {
 
 const QByteArray Header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,Bank,Trunk,Delay\r\n";
 
 class CommandLine : public testing::Test {
 protected:
@@ -195,8 +195,9 @@ TEST_F(CommandLine, ExportWritesTheChannelFileAsCsv) {
     EXPECT_EQ(exported.status, 0);
     EXPECT_EQ(exported.err, QStringLiteral("Wrote 2 channels to %1.\n").arg(path("out.csv")));
     EXPECT_EQ(readBytes(path("out.csv")),
-              Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n"
-                       "3,TWR,121.500000,,0.000000,,88.5,88.5,023,NN,AM,5.00,,\"Tower, north\",,,,\r\n");
+              Header +
+                  "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF\r\n"
+                  "3,TWR,121.500000,,0.000000,,88.5,88.5,023,NN,AM,5.00,,\"Tower, north\",,,,,1,TF,DF\r\n");
 
     const CommandRun unreadable = run({"export-csv", path("missing.scb"), path("other.csv")});
     EXPECT_EQ(unreadable.status, 1);
@@ -235,6 +236,8 @@ TEST_F(CommandLine, ImportWithNothingUsableLeavesTheChannelFileWhole) {
     EXPECT_EQ(nothing.err,
               QStringLiteral("Rows of %1 that cannot be used:\n"
                              "  Line 2: Location \"0\" is not a channel from 1 to 1000.\n"
+                             "A row is at location 0, as lists from radios that number their memories from 0 "
+                             "have: import with --from 1 to place the rows from channel 1 on.\n"
                              "scanwright: %1 holds no row that can be imported; %2 is unchanged.\n")
                   .arg(path("bad.csv"), path("Pro2052.scb")));
     writeBytes(path("notes.csv"), "Name,Comment\nx,y\n");
@@ -244,7 +247,7 @@ TEST_F(CommandLine, ImportWithNothingUsableLeavesTheChannelFileWhole) {
 
 const QByteArray ChannelLine = "1,1,\"01554750\",\"KNFX612\",\"TF\",\"DF\",\"County dispatch\",0,0,0\r\n";
 const QByteArray ExportedLine =
-    "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n";
+    "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF\r\n";
 
 // What the export refuses to write over: a file it would destroy or one no export can replace.
 // Whatever is refused is left exactly as it was.

@@ -15,7 +15,9 @@ namespace scanwright {
 
 inline void PrintTo(const CsvChannel& row, std::ostream* out) {
     *out << "{line " << row.line << ", location " << row.location << ", " << row.frequency.toStdString()
-         << ", \"" << row.name.toStdString() << "\", \"" << row.comment.toStdString() << "\"}";
+         << ", \"" << row.name.toStdString() << "\", \"" << row.comment.toStdString() << "\", bank "
+         << row.bank.value_or(0) << ", " << row.trunk.toStdString() << ", " << row.delay.toStdString()
+         << (row.onlyFrequency ? ", frequency only}" : "}");
 }
 
 namespace {
@@ -24,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 const QByteArray Header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,Bank,Trunk,Delay\r\n";
 
 ChannelRecord channel(FieldValue number, const QString& frequency, const QString& callSign = {},
                       const QString& description = {}) {
@@ -59,11 +61,12 @@ TEST(ChannelCsv, ExportWritesEveryChannelWithAFrequencyInChannelOrder) {
 
     const CsvExport csv = exportChannelsCsv(table);
     EXPECT_EQ(csv.bytes,
-              Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,\r\n"
-                       "4,,462.562500,,0.000000,,88.5,88.5,023,NN,FM,6.25,,,,,,\r\n"
-                       "5,\"Tower, north\",121.500000,,0.000000,,88.5,88.5,023,NN,AM,5.00,,"
-                       "\"Say \"\"again\"\"\",,,,\r\n"
-                       "1000,,1240.000000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,Top,,,,\r\n");
+              Header +
+                  "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF\r\n"
+                  "4,,462.562500,,0.000000,,88.5,88.5,023,NN,FM,6.25,,,,,,,1,TF,DF\r\n"
+                  "5,\"Tower, north\",121.500000,,0.000000,,88.5,88.5,023,NN,AM,5.00,,"
+                  "\"Say \"\"again\"\"\",,,,,1,TF,DF\r\n"
+                  "1000,,1240.000000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,Top,,,,,1,TF,DF\r\n");
     EXPECT_EQ(csv.channels, 4);
     EXPECT_EQ(csv.skipped, QStringList({"Slot 6 (04625625) has no channel number.",
                                         "Slot 7 (04625625) names channel 5 as slot 5 does.",
@@ -384,23 +387,25 @@ TEST(ChannelPaste, ACopyPastesBackAsTheSameChannelsFromTheRowPastedAt) {
     const ChannelsCopy copied = copyChannels(table, {5, 4, 3});
     EXPECT_EQ(copied.channels, 2);
     EXPECT_EQ(copied.skipped, QStringList());
-    EXPECT_EQ(copied.csv, QString::fromUtf8(Header) +
-                              "3,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\"County dispatch, "
-                              "east\",,,,\r\n"
-                              "5,,462.562500,,0.000000,,88.5,88.5,023,NN,FM,6.25,,\"FRS \"\"1\"\"\",,,,\r\n");
+    EXPECT_EQ(copied.csv,
+              QString::fromUtf8(Header) +
+                  "3,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\"County dispatch, "
+                  "east\",,,,,1,TF,DF\r\n"
+                  "5,,462.562500,,0.000000,,88.5,88.5,023,NN,FM,6.25,,\"FRS \"\"1\"\"\",,,,,1,TF,DF\r\n");
     EXPECT_EQ(copied.tabbed,
               QString::fromUtf8(Header).replace(u',', u'\t') +
                   "3\tKNFX612\t155.475000\t\t0.000000\t\t88.5\t88.5\t023\tNN\tFM\t5.00\t\tCounty "
-                  "dispatch, east\t\t\t\t\r\n"
+                  "dispatch, east\t\t\t\t\t1\tTF\tDF\r\n"
                   "5\t\t462.562500\t\t0.000000\t\t88.5\t88.5\t023\tNN\tFM\t6.25\t\t\"FRS "
-                  "\"\"1\"\"\"\t\t\t\t\r\n");
+                  "\"\"1\"\"\"\t\t\t\t\t1\tTF\tDF\r\n");
     for (const QString& text : {copied.csv, copied.tabbed}) {
         const CsvChannels pasted = readPastedChannels(text, 20);
         EXPECT_EQ(pasted.error, QString());
         EXPECT_EQ(pasted.problems, QStringList());
         EXPECT_EQ(pasted.changes, QStringList({"Line 3: The comment \"FRS \"1\"\" became \"FRS '1'\"."}));
-        EXPECT_EQ(pasted.rows, QList<CsvChannel>({{2, 20, "01554750", "KNFX612", "County dispatch, east"},
-                                                  {3, 21, "04625625", "", "FRS '1'"}}));
+        EXPECT_EQ(pasted.rows,
+                  QList<CsvChannel>({{2, 20, "01554750", "KNFX612", "County dispatch, east", 1, "TF", "DF"},
+                                     {3, 21, "04625625", "", "FRS '1'", 1, "TF", "DF"}}));
     }
 }
 

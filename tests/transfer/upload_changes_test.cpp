@@ -63,9 +63,10 @@ TEST(CompareWithRadio, ListsTheDifferingChannelsAndTouchesNeitherTheListNorTheRa
     const quint64 revision = f.database.channels.revision();
     const Outcome outcome = f.sync(compareWithRadio(f.session, f.database));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Done, "3 channels of the radio differ from what an upload would "
-                                            "write; Upload Changes sends them.", 1000, 1000}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
+                                "3 channels of the radio differ from what an upload would "
+                                "write; Upload Changes sends them.",
+                                1000, 1000}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"QUN", "KEY00"}));
     ASSERT_TRUE(f.report);
     EXPECT_EQ(channelsOf(f.report->differences), (QList<int>{17, 300, 999}));
@@ -84,8 +85,8 @@ TEST(UploadChanges, SendsOnlyTheDifferingChannelsAndReadsThemBack) {
     Sync f;
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent.", 1006, 1006}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent.",
+                                1006, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "PM300 01000300", "PM999 01000999",
                                                    "MA017", "MA300", "MA999", "QUN", "KEY00"}));
     ASSERT_TRUE(f.report);
@@ -108,7 +109,8 @@ TEST(UploadChanges, SendsATrunkedChannelWithItsBanksSetup) {
         f.radio.setChannel(channel, {frequencyOf(channel), false, false});
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 1 channel to the radio; it holds it as sent.", 1002, 1002}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Sent 1 channel to the radio; it holds it as sent.",
+                                1002, 1002}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"TR M 2", "KEY13H", "KEY02 13", "KEY04", "PM601 01000601",
                                                    "KEY13", "MA601", "QUN", "KEY00"}));
     EXPECT_TRUE(f.radio.channel(601).trunk);
@@ -125,7 +127,8 @@ TEST(UploadChanges, NamesTheChannelsTheRadioDoesNotHoldAsSent) {
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio; it holds 2 of them as sent. Channel "
                                 "300: sent 100.0300 MHz, the radio holds 462.5500 MHz. Upload "
-                                "Changes sends it again.", 1006, 1006}));
+                                "Changes sends it again.",
+                                1006, 1006}));
     ASSERT_TRUE(f.report);
     EXPECT_EQ(f.report->unconfirmed, (QList<int>{300}));
     EXPECT_EQ(channelsOf(f.report->differences), (QList<int>{300}));
@@ -137,8 +140,9 @@ TEST(UploadChanges, NothingToSendSendsNothing) {
         f.radio.setChannel(channel, {frequencyOf(channel), false, false});
     const Outcome outcome = f.sync(uploadChanges(f.session, f.database));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
-                                "The radio holds what an upload would write. Nothing was sent.", 1000, 1000}));
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::Done, "The radio holds what an upload would write. Nothing was sent.",
+                       1000, 1000}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"QUN", "KEY00"}));
 }
 
@@ -149,9 +153,9 @@ TEST(UploadChanges, CancelWhileReadingSendsNothing) {
             op.stopAfterCurrent();
     });
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Cancelled,
-                       "Upload Changes stopped after reading 5 of 1000 channels; nothing was sent.", 5, 1000}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Cancelled,
+                                "Upload Changes stopped after reading 5 of 1000 channels; nothing was sent.",
+                                5, 1000}));
     EXPECT_EQ(f.commands(),
               (QList<QByteArray>{"QUF", "MA001", "MA002", "MA003", "MA004", "MA005", "QUN", "KEY00"}));
     EXPECT_FALSE(f.report);
@@ -167,7 +171,8 @@ TEST(UploadChanges, CancelWhileSendingStopsAfterTheChannelInHand) {
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Cancelled,
                        "Upload Changes stopped after sending 1 of 3 channels; those sent were not read "
-                       "back. Compare with Radio shows what the radio holds.", 1001, 1006}));
+                       "back. Compare with Radio shows what the radio holds.",
+                       1001, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "QUN", "KEY00"}));
 }
 
@@ -186,9 +191,38 @@ TEST(UploadChanges, SilentRadioWhileCheckingSaysWhatWasSent) {
                        "is in remote mode (hold its Remote button for 2 seconds), that the cable is "
                        "plugged in, and that the port (/dev/fake1) and speed on the SetUp page are the "
                        "radio's. 3 channels sent and not all read back: Compare with Radio shows what "
-                       "the radio holds.", 1004, 1006}));
+                       "the radio holds.",
+                       1004, 1006}));
     EXPECT_EQ(f.afterReading(), (QList<QByteArray>{"PM017 01000017", "PM300 01000300", "PM999 01000999",
                                                    "MA017", "MA300", "MA300", "MA300", "QUN", "KEY00"}));
+}
+
+// Right after a compare, its reading of the radio stands in for a new one: only the channels that
+// differ are written and read back.
+TEST(SendCompared, WritesAndReadsBackOnlyTheChannelsTheCompareFound) {
+    Sync f;
+    TransferRequest comparing = compareWithRadio(f.session, f.database);
+    auto* compare = static_cast<ChannelSync*>(comparing.operation.get());
+    ChannelTable read;
+    QObject::connect(compare, &ChannelSync::compared, [&read, compare] { read = compare->radioChannels(); });
+    ASSERT_EQ(f.sync(std::move(comparing)).kind, Outcome::Kind::Done);
+    f.port->clearWritten();
+    f.progress.clear();
+    // Edited since the compare: channel 17 as the radio holds it, channel 40 otherwise.
+    f.database.channels[17].frequency = FieldValue::text(QStringLiteral("04625500"));
+    f.database.channels[40].frequency = FieldValue::text(QStringLiteral("04625625"));
+
+    const Outcome outcome = f.sync(sendComparedChanges(f.session, f.database, read));
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::Done, "Sent 3 channels to the radio; it holds all 3 as sent.", 6, 6}));
+    EXPECT_EQ(f.commands(), (QList<QByteArray>{"QUF", "PM040 04625625", "PM300 01000300", "PM999 01000999",
+                                               "MA040", "MA300", "MA999", "QUN", "KEY00"}));
+    EXPECT_EQ(f.progress, (QList<QString>{"Writing channel 40 (1 of 3)", "Writing channel 300 (2 of 3)",
+                                          "Writing channel 999 (3 of 3)", "Checking channel 40 (1 of 3)",
+                                          "Checking channel 300 (2 of 3)", "Checking channel 999 (3 of 3)"}));
+    ASSERT_TRUE(f.report);
+    EXPECT_EQ(f.report->sent, (QList<int>{40, 300, 999}));
+    EXPECT_TRUE(f.report->differences.isEmpty());
 }
 
 } // namespace
