@@ -14,9 +14,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/${SCANWRIGHT_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_SOURCE_DIR}/dist/scanwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The activity monitor as a user service, for a small computer that logs beside the radio around the
 # clock: systemctl --user enable --now scanwright-monitor.
-configure_file(${PROJECT_SOURCE_DIR}/dist/scanwright-monitor.service.in
-               ${PROJECT_BINARY_DIR}/scanwright-monitor.service @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/scanwright-monitor.service DESTINATION lib/systemd/user)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/scanwright-monitor.service DESTINATION lib/systemd/user)
 # The help text is read by the program (Read Help), so it lives with the program's data rather
 # than under doc/, which minimal systems leave out.
 install(FILES ${PROJECT_SOURCE_DIR}/SCANWRIGHT.TXT DESTINATION ${CMAKE_INSTALL_DATADIR}/scanwright)

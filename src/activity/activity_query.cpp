@@ -117,34 +117,58 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
     if (!exists())
         return found;
     const BoundCondition where = conditionOf(filter);
-    QSqlQuery query(connection);
-    QVariantList values = where.values;
-    values << limit;
-    // A talkgroup is counted by its ID, anything else by its channel; search hits without a channel
-    // are left out (the hit log lists them).
-    const QString sql =
-        QStringLiteral(
-            "SELECT kind, channel, talkgroup, max(CASE WHEN kind = 1 THEN service ELSE description "
-            "END), count(*) AS heard, sum(duration_ms) FROM transmissions%1%2 GROUP BY kind = 1, "
-            "CASE WHEN kind = 1 THEN talkgroup ELSE channel END ORDER BY heard DESC, "
-            "sum(duration_ms) DESC LIMIT ?")
-            .arg(where.sql, where.sql.isEmpty() ? QStringLiteral(" WHERE (kind = 1 OR channel > 0)")
-                                                : QStringLiteral(" AND (kind = 1 OR channel > 0)"));
-    if (!prepared(query, sql, values))
-        return found;
-    while (query.next()) {
-        Busiest row;
-        row.kind = kindFromNumber(query.value(0).toInt()).value_or(TransmissionKind::Channel);
-        if (row.kind == TransmissionKind::Talkgroup)
-            row.talkgroup = query.value(2).toString();
-        else
-            row.channel = query.value(1).toInt();
-        row.name = query.value(3).toString();
-        row.count = query.value(4).toLongLong();
-        row.airMs = query.value(5).toLongLong();
-        found << row;
+    // Channels by their number, talkgroups by their ID: each counted from its own index. Search hits
+    // without a channel or an ID are left out (the hit log lists them).
+    for (const bool byTalkgroup : {false, true}) {
+        const QString key = byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel");
+        const QString keyTerm =
+            byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
+        QSqlQuery query(connection);
+        if (!prepared(
+                query,
+                QStringLiteral("SELECT %1, count(*), sum(duration_ms) FROM transmissions%2%3 GROUP BY 1")
+                    .arg(key, where.sql,
+                         (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                             keyTerm),
+                where.values))
+            return {};
+        while (query.next()) {
+            Busiest row;
+            row.kind = byTalkgroup ? TransmissionKind::Talkgroup : TransmissionKind::Channel;
+            if (byTalkgroup)
+                row.talkgroup = query.value(0).toString();
+            else
+                row.channel = query.value(0).toInt();
+            row.count = query.value(1).toLongLong();
+            row.airMs = query.value(2).toLongLong();
+            found << row;
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Busiest& a, const Busiest& b) {
+        return a.count != b.count ? a.count > b.count : a.airMs > b.airMs;
+    });
+    if (found.size() > limit)
+        found.resize(limit);
+    for (Busiest& row : found) {
+        const bool byTalkgroup = row.kind == TransmissionKind::Talkgroup;
+        row.name = lastName(byTalkgroup, byTalkgroup ? QVariant(row.talkgroup) : QVariant(row.channel));
     }
     return found;
+}
+
+// The name a channel (its description) or a talkgroup (its service) was last heard with.
+QString ActivityReader::lastName(bool talkgroup, const QVariant& key) {
+    QSqlQuery name(connection);
+    if (!prepared(name,
+                  talkgroup
+                      ? QStringLiteral("SELECT service FROM transmissions WHERE talkgroup = ? ORDER BY "
+                                       "start_ms DESC LIMIT 1")
+                      : QStringLiteral("SELECT description FROM transmissions WHERE channel = ? ORDER BY "
+                                       "start_ms DESC LIMIT 1"),
+                  {key}) ||
+        !name.next())
+        return {};
+    return name.value(0).toString();
 }
 
 QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& filter, bool byTalkgroup,
@@ -190,14 +214,9 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
                      [](const HeatRow& a, const HeatRow& b) { return a.total > b.total; });
     if (found.size() > rows)
         found.resize(rows);
-    // The name each row was last heard with.
-    QSqlQuery name(connection);
-    name.prepare(QStringLiteral("SELECT %1 FROM transmissions WHERE %2 = ? ORDER BY start_ms DESC LIMIT 1")
-                     .arg(byTalkgroup ? QStringLiteral("service") : QStringLiteral("description"), key));
     for (HeatRow& row : found) {
-        name.bindValue(0, byTalkgroup ? QVariant(row.label) : QVariant(row.label.toInt()));
-        const QString called = name.exec() && name.next() ? name.value(0).toString() : QString();
-        name.finish();
+        const QString called =
+            lastName(byTalkgroup, byTalkgroup ? QVariant(row.label) : QVariant(row.label.toInt()));
         row.label = byTalkgroup ? (called.isEmpty() ? row.label : row.label + u' ' + called)
                                 : channelLabel(row.label.toInt(), called);
     }

@@ -73,6 +73,8 @@ public:
     QList<HeatRow> heatMap(const ActivityFilter& filter, bool byTalkgroup, int rows);
 
 private:
+    QString lastName(bool talkgroup, const QVariant& key);
+
     QString folder;
     QSqlDatabase connection;
     QString error;

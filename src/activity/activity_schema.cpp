@@ -9,7 +9,8 @@ namespace scanwright::activity_schema {
 
 namespace {
 
-// Each step takes the layout from version i to i + 1.
+// Each step takes the layout from version i to i + 1. The indexes on the channel and the talkgroup
+// carry the start and the length too: counting air time over a year then reads the index alone.
 const QList<QStringList>& steps() {
     static const QList<QStringList> all{
         {
@@ -20,8 +21,10 @@ const QList<QStringList>& steps() {
                            "bank_name TEXT NOT NULL, talkgroup TEXT NOT NULL, service TEXT NOT NULL, "
                            "recording TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX transmissions_start ON transmissions (start_ms)"),
-            QStringLiteral("CREATE INDEX transmissions_channel ON transmissions (channel, start_ms)"),
-            QStringLiteral("CREATE INDEX transmissions_talkgroup ON transmissions (talkgroup, start_ms)"),
+            QStringLiteral(
+                "CREATE INDEX transmissions_channel ON transmissions (channel, start_ms, duration_ms)"),
+            QStringLiteral(
+                "CREATE INDEX transmissions_talkgroup ON transmissions (talkgroup, start_ms, duration_ms)"),
         },
     };
     return all;

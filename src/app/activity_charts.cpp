@@ -134,10 +134,13 @@ void HeatMapChart::paintEvent(QPaintEvent*) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(heatColour(share));
             painter.drawRoundedRect(cell, 3, 3);
-            if (count > 0 && cellWidth >= metrics.horizontalAdvance(QString::number(count)) + 6 &&
+            const QString shown = count < 1000
+                                      ? QString::number(count)
+                                      : QString::number(count / 1000.0, 'f', count < 10000 ? 1 : 0) + u'k';
+            if (count > 0 && cellWidth >= metrics.horizontalAdvance(shown) + 6 &&
                 cellHeight >= metrics.height()) {
                 painter.setPen(share > 0.55 ? Qt::white : Ink);
-                painter.drawText(cell, Qt::AlignCenter, QString::number(count));
+                painter.drawText(cell, Qt::AlignCenter, shown);
             }
         }
     }
@@ -183,6 +186,7 @@ void TimelineChart::paintEvent(QPaintEvent*) {
     const int axisHeight = metrics.height() + 8;
     if (shown.isEmpty()) {
         drawEmpty(painter, rect().adjusted(0, top, 0, -axisHeight), tr("Nothing heard in the last hour."));
+        return;
     }
     // One lane per channel or talkgroup, the busiest at the top; as many as there is room for.
     QHash<QString, int> heardCount;

@@ -120,6 +120,8 @@ ActivityPage::ActivityPage(QWidget* parent)
     splitter->addWidget(createSide());
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // The list takes three fifths of the width, the summary and charts the rest.
+    splitter->setSizes({600, 400});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -21,6 +21,7 @@ expected=(
     share/scanwright/SCANWRIGHT.TXT
     share/doc/scanwright/README.md
     share/doc/scanwright/LICENSE
+    lib/systemd/user/scanwright-monitor.service
 )
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's#^\./##' | LC_ALL=C sort)
 if ! diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(printf '%s\n' "$installed"); then
