@@ -42,9 +42,13 @@ public:
     // Scanwright.ini, replaced when the settings differ from what it holds (not while read-only).
     void storeProgramSettings(bool evenUnchanged = false);
     void keepRigControl(const RigControlSettings& settings);
+    void keepTransferQuestions(const TransferQuestions& questions);
 
     // Where the SetUp page learns which serial devices there are; the system's unless replaced.
     void setSerialDevices(std::unique_ptr<SerialDeviceList> devices);
+    // The SetUp page's device list, filled with the devices there are now, showing the one the port
+    // number in the port list uses.
+    void showPortDevices();
 
     // The window as Scanwright.ini keeps it: taken on close, put back on start.
     void keepWindowPlacement();
@@ -52,9 +56,6 @@ public:
     void showMainWindow();
 
 private:
-    // The SetUp page's device list, filled with the devices there are now, showing the one the port
-    // number in the port list uses.
-    void showPortDevices();
     void showAnswering();
 
     MainWindow& window;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr qint64 HzPerMegahertz = 1'000'000;
 constexpr int HzDecimals = 6;
+// The radio's display shows four decimals of megahertz, its 100 Hz steps.
+constexpr int DisplayDecimals = 4;
 constexpr int RadioFormDigits = 8;
 constexpr qint64 AircraftBandLowHz = 108'000'000;
 constexpr qint64 AircraftBandHighHz = 137'000'000;
@@ -131,7 +133,7 @@ FrequencyEntry readFrequencyEntry(QStringView typed) {
     QString rounding;
     if (megahertzToHz(text) != hz)
         rounding = QStringLiteral("%1 MHz was rounded to %2 MHz, the radio's nearest step of 100 Hz")
-                       .arg(text, hzToMegahertz(*hz));
+                       .arg(text, megahertzText(*hz, DisplayDecimals));
     return {radioForm(*hz), rounding, {}};
 }
 
