@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place and what `cpack -G DEB` packs: the two programs, the
-# desktop entry, the icon, the AppStream metainfo, the manual page, the help text, the README and
-# the licence.
+# desktop entry, the icon, the AppStream metainfo, the manual page, the help text, the sample lists,
+# the README and the licence.
 
 set(SCANWRIGHT_APP_ID io.github.scanwright.Scanwright)
 
@@ -18,6 +18,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/dist/scanwright-monitor.service DESTINATION 
 # The help text is read by the program (Read Help), so it lives with the program's data rather
 # than under doc/, which minimal systems leave out.
 install(FILES ${PROJECT_SOURCE_DIR}/SCANWRIGHT.TXT DESTINATION ${CMAKE_INSTALL_DATADIR}/scanwright)
+# The sample lists the welcome window copies into a new data folder.
+install(FILES ${PROJECT_SOURCE_DIR}/samples/Bank.dat ${PROJECT_SOURCE_DIR}/samples/Pro2052.scb
+              ${PROJECT_SOURCE_DIR}/samples/Pro2052.tkb
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/scanwright/samples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/scanwright)
 

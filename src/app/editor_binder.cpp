@@ -41,11 +41,8 @@ namespace {
 const QString boxTitle = QStringLiteral("Scanwright");
 
 Prompts::SaveChoice askInBox(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, boxTitle, question,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = saveQuestionBox(parent, question);
+    switch (box->exec()) {
     case QMessageBox::Save:
         return Prompts::SaveChoice::Save;
     case QMessageBox::Discard:
@@ -150,6 +147,18 @@ constexpr EditorBinder::List savedLists[] = {EditorBinder::List::Channels, Edito
 
 } // namespace
 
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* parent, const QString& question) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Question, boxTitle, question,
+                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    // The toolkit's captions have no keys of their own.
+    box->button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 EditorBinder::EditorBinder(MainWindow& window, Database& data, FilesWindow& filesWindow,
                            const ControlGate& gate, StatusReporter& status, Prompts& prompts)
     : window(window)
@@ -220,10 +229,26 @@ void EditorBinder::bindChannelEditor() {
         }
     });
     connect(w.updateChannelButton, &QAbstractButton::clicked, this, [this, &w] {
-        const ChangeStep step(
-            data, QStringLiteral("Update of channel %1").arg(w.channelNumberField->text().trimmed()));
-        const ChannelEntryResult result = updateChannelEntry(data, channelEditorFields(w));
-        status.say(result.edit.refusal.isEmpty() ? result.rounding : result.edit.refusal);
+        const QString typed = w.channelNumberField->text().trimmed();
+        const std::optional<int> shown = data.channelSlot.slot();
+        const ChangeStep step(data, QStringLiteral("Update of channel %1")
+                                        .arg(typed.isEmpty() && shown ? QString::number(*shown) : typed));
+        const ChannelEntryResult result = updateChannelEntry(data, channelEditorFields(w), shown);
+        if (!result.edit.refusal.isEmpty()) {
+            status.say(result.edit.refusal);
+            return;
+        }
+        if (result.numberedSlot) {
+            if (const std::optional<ChannelEditorFields> fields =
+                    showChannelRecord(data, *result.numberedSlot))
+                showChannelEditorFields(w, *fields);
+            const QString bank = w.channelBankField->text();
+            QString said = QStringLiteral("Chan: was empty: stored as channel %1").arg(*result.numberedSlot);
+            said += bank.isEmpty() ? QStringLiteral(".") : QStringLiteral(" in bank %1.").arg(bank);
+            status.say(result.rounding.isEmpty() ? said : said + u' ' + result.rounding);
+            return;
+        }
+        status.say(result.rounding);
     });
     connect(w.deleteChannelButton, &QAbstractButton::clicked, this, [this, &w] {
         const ChangeStep step(

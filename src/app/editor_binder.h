@@ -2,6 +2,12 @@
 
 #include <QObject>
 
+#include <memory>
+#include <optional>
+
+class QMessageBox;
+class QWidget;
+
 namespace scanwright {
 
 class ControlGate;
@@ -10,6 +16,10 @@ class FilesWindow;
 class MainWindow;
 class StatusReporter;
 struct Prompts;
+
+// The question before the window closes with changes unsaved: Save (Alt+S, the default), Discard (Alt+D)
+// or Cancel (Escape).
+std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* parent, const QString& question);
 
 // The three lists and their editors: the channel editor with Find, Save File, New File and Print on the
 // "Frequencies" page, the trunk ID editor on the "Trunk ID's" page, the bank editor on the SetUp page;

@@ -212,7 +212,7 @@ void ListEditing::showStep(const EditStep& step, const QString& done) {
     say(done);
 }
 
-bool ListEditing::copySelected() {
+bool ListEditing::copySelected(const QString& done) {
     const ChannelsCopy copied = copyChannels(database.channels, selectedSlots(lists.channels));
     if (copied.channels == 0) {
         say(QStringLiteral("The selected rows hold no channels to copy."));
@@ -222,23 +222,23 @@ bool ListEditing::copySelected() {
     mime->setData(CsvMime, copied.csv.toUtf8());
     mime->setText(copied.tabbed);
     QApplication::clipboard()->setMimeData(mime);
-    const QString done = QStringLiteral("Copied %1.").arg(channelsText(copied.channels));
-    say(done);
+    const QString said = done.arg(channelsText(copied.channels));
+    say(said);
     if (!copied.skipped.isEmpty())
-        report(done, {{QStringLiteral("These were left out:"), copied.skipped}});
+        report(said, {{QStringLiteral("These were left out:"), copied.skipped}});
     return true;
 }
 
 void ListEditing::copy() {
     if (shownList() == Shown::Channels)
-        copySelected();
+        copySelected(QStringLiteral("Copied %1."));
 }
 
 void ListEditing::cut() {
     if (!mayEdit() || shownList() != Shown::Channels)
         return;
     const QList<int> chosen = selectedSlots(lists.channels);
-    if (copySelected())
+    if (copySelected(QStringLiteral("Cut %1.")))
         clearChannels(chosen, QStringLiteral("Cut of %1").arg(channelsText(chosen.size())));
 }
 

@@ -73,8 +73,9 @@ private:
     void clearChannels(const QList<int>& chosen, const QString& name);
     void move(MoveDirection direction);
     void sort(ChannelSortKey key);
-    // Copy of the selected channels; false, with the reason said, when there was nothing to copy.
-    bool copySelected();
+    // Copy of the selected channels, said as `done` with the channels counted ("Copied %1."); false, with
+    // the reason said, when there was nothing to copy.
+    bool copySelected(const QString& done);
     // After an undo or a redo: the rows it changed are selected.
     void showStep(const EditStep& step, const QString& done);
 

@@ -4,6 +4,7 @@
 #include "app/list_report.h"
 #include "app/main_controller.h"
 #include "app/program_files.h"
+#include "app/welcome_binder.h"
 #include "cli/command_line.h"
 #include "cli/stop_signals.h"
 #include "cli/window_options.h"
@@ -71,20 +72,20 @@ void scheduleScreenshot(scanwright::MainWindow& window, const scanwright::Window
     });
 }
 
-// Starts the simulated radio and points both port numbers at it.
+// Starts the simulated radio and points both port numbers at it; "" when it runs, else why not.
 // A new data folder has no channel file yet: the simulated radio then starts with no channels.
-std::unique_ptr<scanwright::RadioSimulator> startSimulator(const QString& dataDirectory) {
+QString startSimulator(std::unique_ptr<scanwright::RadioSimulator>& simulator, const QString& dataDirectory) {
+    if (simulator)
+        return {};
     const bool hasChannels = QFileInfo::exists(QDir(dataDirectory).filePath(QStringLiteral("Pro2052.scb")));
-    auto simulator = std::make_unique<scanwright::RadioSimulator>(
+    auto started = std::make_unique<scanwright::RadioSimulator>(
         scanwright::SimOptions{.dataDirectory = hasChannels ? dataDirectory : QString()});
-    if (!simulator->start()) {
-        QTextStream(stderr) << "The simulated radio could not be started: " << simulator->errorText()
-                            << Qt::endl;
-        return nullptr;
-    }
+    if (!started->start())
+        return started->errorText();
     for (const char* name : {"SCANWRIGHT_PORT1", "SCANWRIGHT_PORT2"})
-        qputenv(name, QFile::encodeName(simulator->devicePath()));
-    return simulator;
+        qputenv(name, QFile::encodeName(started->devicePath()));
+    simulator = std::move(started);
+    return {};
 }
 
 // Another program holds the data folder: the user opens this one read-only or quits. True for
@@ -162,8 +163,12 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<scanwright::RadioSimulator> simulator;
-    if (options.simulate && !(simulator = startSimulator(options.dataDirectory)))
-        return 1;
+    if (options.simulate) {
+        if (const QString failure = startSimulator(simulator, options.dataDirectory); !failure.isEmpty()) {
+            QTextStream(stderr) << "The simulated radio could not be started: " << failure << Qt::endl;
+            return 1;
+        }
+    }
 
     if (!options.skipPrompt) {
         scanwright::ConnectPrompt prompt;
@@ -174,8 +179,13 @@ int main(int argc, char** argv) {
 
     scanwright::MainController controller(options.dataDirectory,
                                           std::make_unique<scanwright::QtSerialPort>());
-    if (folder.settingsWritten)
+    if (folder.settingsWritten) {
         controller.showOnStart(scanwright::settingsWrittenMessage());
+        controller.welcomeOnStart();
+    }
+    // The welcome window's "Try it with the simulated radio" starts the radio --simulate starts.
+    controller.welcome().setSimulatedRadioStarter(
+        [&simulator, &options] { return startSimulator(simulator, options.dataDirectory); });
     // The message waits for the user without holding up the program: the polls and the radio's
     // answers go on while it shows.
     QObject::connect(&controller, &scanwright::MainController::problem, &controller.window(),

@@ -15,6 +15,7 @@
 #include "app/settings_binder.h"
 #include "app/status_reporter.h"
 #include "app/transfer_binder.h"
+#include "app/welcome_binder.h"
 #include "link/commands.h"
 #include "link/scanner_link.h"
 #include "link/serial_devices.h"
@@ -49,7 +50,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     searchPage = std::make_unique<SearchBinder>(w, searchState, directory, *gate, *status, *this);
     csv = std::make_unique<CsvBinder>(w, data, *status, *this);
     rigControlSetting = std::make_unique<RigControlBinder>(w, radio, *settings, *status);
-    transfers = std::make_unique<TransferBinder>(w, radioSession, radio, data, *gate, *status);
+    transfers =
+        std::make_unique<TransferBinder>(w, radioSession, radio, data, *gate, *status, *settings, *this);
     editing = std::make_unique<ListEditing>(
         data, ListEditing::Lists{*w.pageTabs, *w.channelGrid, *w.trunkIdGrid}, *w.editMenu,
         [this](const QString& text) { status->say(text); },
@@ -62,6 +64,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
             [this](bool held) { editing->setEnabled(!held); });
     connect(w.aboutAction, &QAction::triggered, this,
             [this] { showAboutBox(mainWindow.get(), data.directory()); });
+    connect(w.readHelpAction, &QAction::triggered, this, [this] { mainWindow->showHelp(data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&searchState.log(), &HitLog::hitHeard, &activity, &ActivityRecorder::searchHit);
     connect(&activityStore, &ActivityStore::problem, status.get(), &StatusReporter::warn);
@@ -70,6 +73,12 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     connect(alerts.get(), &ActivityAlerts::alertsChanged, settings.get(), &SettingsBinder::keepAlerts);
     w.activityPage->bind(directory, activity, *alerts, radio, *status);
     rigControlSetting->setCarrierDetector([this] { return activity.inProgress().has_value(); });
+    welcoming = std::make_unique<WelcomeBinder>(w, data, radioSession, *settings, *gate, *status,
+                                                [this] { editing->undoStack().clear(); });
+    connect(this, &MainController::started, this, [this] {
+        if (openWelcome)
+            welcoming->show(startMessage);
+    });
     w.installEventFilter(this);
 }
 

@@ -33,6 +33,7 @@ class SerialDeviceList;
 class SettingsBinder;
 class StatusReporter;
 class TransferBinder;
+class WelcomeBinder;
 
 // Owns the program's state for its whole life (the database, the link, the scanner with its polls)
 // and the main window that shows it, runs the start-up sequence, and makes one binder for each area of
@@ -86,6 +87,11 @@ public:
 
     // A message the status bar shows once the window shows (a first start in a new data folder).
     void showOnStart(const QString& message) { startMessage = message; }
+    // The first start in a new data folder: the welcome window opens once the window shows, with the
+    // message of showOnStart.
+    void welcomeOnStart() { openWelcome = true; }
+    // The welcome window's choices; Help, Welcome opens it again.
+    WelcomeBinder& welcome() { return *welcoming; }
 
     // Another program holds the data folder (`reason` says which): this one shows and edits the lists
     // as usual but writes none of the folder's files. Save File, the bank editor's Update and Save List
@@ -137,10 +143,12 @@ private:
     std::unique_ptr<RigControlBinder> rigControlSetting;
     std::unique_ptr<TransferBinder> transfers;
     std::unique_ptr<ListEditing> editing;
+    std::unique_ptr<WelcomeBinder> welcoming;
     QString error;
     QStringList loadProblems;
     QString startMessage;
     bool startedUp = false;
+    bool openWelcome = false;
 };
 
 } // namespace scanwright

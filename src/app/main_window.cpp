@@ -8,19 +8,19 @@
 #include "app/display_field.h"
 #include "app/fonts.h"
 #include "app/front_panel.h"
+#include "app/help_window.h"
 #include "app/message_log.h"
 #include "app/program_files.h"
 #include "app/twips.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QUrl>
 
 namespace scanwright {
 
@@ -79,8 +79,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainWindow::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    if (!tip.isEmpty())
+        clockStatusBar->showMessage(tip);
+    else if (!tipShown.isEmpty() && clockStatusBar->currentMessage() == tipShown)
+        clockStatusBar->clearMessage();
+    tipShown = tip;
+    return true;
+}
+
 void MainWindow::createMenus() {
-    exitAction = menuBar()->addAction(QStringLiteral("&Exit"));
+    // Alt+X, as Exit has it elsewhere: Alt+E opens the Edit menu and never ends the program.
+    exitAction = menuBar()->addAction(QStringLiteral("E&xit"));
     exitAction->setObjectName(QStringLiteral("mnuExt"));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction, &QAction::triggered, qApp, &QCoreApplication::quit);
@@ -110,7 +123,8 @@ void MainWindow::createMenus() {
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     readHelpAction = helpMenu->addAction(QStringLiteral("&Read Help"));
     readHelpAction->setObjectName(QStringLiteral("Readhelpmnu"));
-    connect(readHelpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    welcomeAction = helpMenu->addAction(QStringLiteral("&Welcome"));
+    welcomeAction->setObjectName(QStringLiteral("mnuWelcome"));
     aboutAction = helpMenu->addAction(QStringLiteral("&About Scanwright"));
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
 }
@@ -203,20 +217,23 @@ void MainWindow::showWarning(const QString& text) {
     box->open();
 }
 
-void MainWindow::showHelp() {
-    const QString path = helpTextPath(QDir::currentPath());
+void MainWindow::showHelp(const QString& dataDirectory) {
+    const QString path = helpTextPath(dataDirectory);
     if (path.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("The help text SCANWRIGHT.TXT is not in the folder %1, nor installed with "
-                                "the program.")
-                                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        showWarning(QStringLiteral("The help text SCANWRIGHT.TXT is not in the folder %1, nor installed with "
+                                   "the program.")
+                        .arg(QDir::toNativeSeparators(dataDirectory)));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("No text viewer could be started for %1. Open the file with any text editor.")
-                                 .arg(QDir::toNativeSeparators(path)));
+    if (!helpView)
+        helpView = new HelpWindow(this);
+    if (const QString failure = helpView->load(path); !failure.isEmpty()) {
+        showWarning(failure);
+        return;
     }
+    helpView->show();
+    helpView->raise();
+    helpView->activateWindow();
 }
 
 } // namespace scanwright

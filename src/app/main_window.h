@@ -25,6 +25,7 @@ class DeviceChoiceList;
 class DisplayField;
 class FindBar;
 class FrontPanel;
+class HelpWindow;
 class MessageLog;
 class MessagesWindow;
 
@@ -54,6 +55,11 @@ public:
     // The warning is kept in the messages.
     void showWarning(const QString& text);
 
+    // Read Help: the help text of the data folder, or the installed one, in the help window.
+    void showHelp(const QString& dataDirectory);
+    // The help window once Read Help has opened it, nullptr before.
+    HelpWindow* helpWindow() const { return helpView; }
+
     // Every message the status bar showed and every warning, with its time (the last 200).
     MessageLog& messages() { return *messageLog; }
     // Opens the "Messages" window, or brings it to the front.
@@ -62,7 +68,7 @@ public:
     MessagesWindow* messagesWindow() const { return messagesView; }
 
     // Menus.
-    QAction* exitAction;         // "&Exit", Ctrl+Q
+    QAction* exitAction;         // "E&xit", Ctrl+Q
     QMenu* editMenu;             // "&Edit"
     QAction* findAction;         // "&Find", Ctrl+F: the find bar over the channel list
     QMenu* legendMenu;           // "&Legend"
@@ -70,6 +76,7 @@ public:
     QAction* messagesAction;     // "Messages"
     QMenu* helpMenu;             // "&Help"
     QAction* readHelpAction;     // "&Read Help"
+    QAction* welcomeAction;      // "&Welcome": the welcome window of the first start
     QAction* aboutAction;        // "&About Scanwright"
     QAction* saveChannelsAction; // Ctrl+S: Save File on the "Frequencies" page
 
@@ -186,6 +193,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A menu opened or closed sends an empty status tip, which would take away the message shown (the
+    // first start's note among them): only a tip that shows is taken away.
+    bool event(QEvent* event) override;
 
 private:
     void createMenus();
@@ -200,7 +210,6 @@ private:
     void addCsvButtons(QWidget* frequenciesPage);
     void addSyncButtons(QWidget* frequenciesPage);
     void addRigControlSetting(QWidget* setUpPage);
-    void showHelp();
     // The window's layout as it grows (main_window_layout.cpp): the controls above the tab pages
     // placed for the area's size, the pages' controls following their pages, the keyboard's way
     // through the controls.
@@ -211,6 +220,8 @@ private:
 
     MessageLog* messageLog;
     MessagesWindow* messagesView = nullptr;
+    HelpWindow* helpView = nullptr;
+    QString tipShown; // the status tip in the status bar, "" when none
 };
 
 } // namespace scanwright

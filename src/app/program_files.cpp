@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include "db/file_access.h"
 #include "scanwright/version.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,18 @@ QString helpTextPath(const QString& dataDirectory) {
         QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
                             .filePath(QLatin1String(HelpFolderFromProgram) + u'/' + HelpFileName));
     return QFileInfo::exists(installed) ? installed : QString();
+}
+
+QString installedSamplesFolder() {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QLatin1String(HelpFolderFromProgram) + QStringLiteral("/samples")));
+}
+
+QString notReadText(const QString& what, const QString& path, const FileContents& file) {
+    return QStringLiteral("%1 %2 could not be read: %3.")
+        .arg(what, QDir::toNativeSeparators(path),
+             file.state == FileContents::State::Missing ? QStringLiteral("there is no such file")
+                                                        : file.reason);
 }
 
 QString aboutText(const QString& dataDirectory) {

@@ -18,6 +18,9 @@ constexpr int FarthestPixel = 100000;
 
 const QString ActivityGroup = QStringLiteral("Activity");
 const QString PortsGroup = QStringLiteral("Ports");
+const QString QuestionsGroup = QStringLiteral("Questions");
+const QString UploadQuestion = QStringLiteral("UploadChannels");
+const QString DownloadQuestion = QStringLiteral("DownloadChannels");
 const QString RigControlGroup = QStringLiteral("RigControl");
 const QString WindowGroup = QStringLiteral("Window");
 
@@ -42,6 +45,20 @@ void readPorts(QSettings& ini, ProgramSettings& settings, QStringList& unusable)
         }
         if (!device.isEmpty())
             settings.portDevices.insert(*number, device);
+    }
+    ini.endGroup();
+}
+
+void readQuestions(QSettings& ini, ProgramSettings& settings, QStringList& unusable) {
+    ini.beginGroup(QuestionsGroup);
+    for (const auto& [key, asked] : {std::pair{UploadQuestion, &settings.questions.uploadChannels},
+                                     std::pair{DownloadQuestion, &settings.questions.downloadChannels}}) {
+        if (!ini.contains(key))
+            continue;
+        if (const std::optional<int> value = numberIn(ini.value(key), 0, 1))
+            *asked = *value == 1;
+        else
+            unusable << QuestionsGroup + u'/' + key;
     }
     ini.endGroup();
 }
@@ -149,6 +166,7 @@ ProgramSettingsRead readProgramSettings(const QString& directory) {
             } else {
                 QStringList unusable;
                 readPorts(ini, read.settings, unusable);
+                readQuestions(ini, read.settings, unusable);
                 rigControlThere = readRigControl(ini, read.settings, unusable);
                 readWindow(ini, read.settings, unusable);
                 readAlerts(ini, read.settings, unusable);
@@ -190,6 +208,15 @@ QByteArray programSettingsText(const ProgramSettings& settings) {
             name.replace("\\", "\\\\").replace("\"", "\\\"");
             text += QByteArray::number(device.key()) + "=\"" + name + "\"\n";
         }
+        text += "\n";
+    }
+    const TransferQuestions& questions = settings.questions;
+    if (!questions.downloadChannels || !questions.uploadChannels) {
+        text += "[" + QuestionsGroup.toUtf8() + "]\n";
+        if (!questions.downloadChannels)
+            text += DownloadQuestion.toUtf8() + "=0\n";
+        if (!questions.uploadChannels)
+            text += UploadQuestion.toUtf8() + "=0\n";
         text += "\n";
     }
     const RigControlSettings& rig = settings.rigControl;

@@ -24,6 +24,9 @@ struct WindowPlacement {
 //
 //     [Ports]
 //     1="/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"
+//     [Questions]
+//     DownloadChannels=0
+//     UploadChannels=0
 //     [RigControl]
 //     Enabled=1
 //     MaxClients=16
@@ -35,10 +38,19 @@ struct WindowPlacement {
 //     Width=746
 //     X=40
 //     Y=30
+// The questions asked before a transfer that replaces a whole list; "Don't ask again" turns one off. The
+// file holds a question only once it is off (0).
+struct TransferQuestions {
+    bool uploadChannels = true;
+    bool downloadChannels = true;
+    bool operator==(const TransferQuestions&) const = default;
+};
+
 struct ProgramSettings {
     static inline const QString FileName = QStringLiteral("Scanwright.ini");
 
     QMap<int, QString> portDevices; // port number (1, 2) to the device chosen for it
+    TransferQuestions questions;
     RigControlSettings rigControl;
     std::optional<WindowPlacement> window;
     // Channels (1..1000) and talkgroup IDs whose transmissions are announced as they begin.

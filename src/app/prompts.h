@@ -11,6 +11,12 @@ namespace scanwright {
 // each time, so a replacement made at any time later is the one asked.
 struct Prompts {
     enum class SaveChoice { Save, Discard, Cancel };
+    // The answer to the question before a transfer that replaces a whole list.
+    struct StartAnswer {
+        bool start = false;
+        bool askAgain = true; // false: "Don't ask again" was ticked
+        bool operator==(const StartAnswer&) const = default;
+    };
     // Whether to save the tables before the window closes.
     std::function<SaveChoice(const QString& question)> askToSave;
     // Says why the report was not printed and asks for a PDF file to save it in instead; "" when the
@@ -31,6 +37,9 @@ struct Prompts {
     // Whether to place the rows of a CSV channel list from channel 1 on, in file order, rather than by
     // their Location, some of which are 0.
     std::function<bool(const QString& question)> askToPlaceFromChannelOne;
+    // Whether to start Upload Channels or Download Channels (`title`), which replace what the radio or the
+    // list holds.
+    std::function<StartAnswer(const QString& title, const QString& question)> askToStartTransfer;
     // Whether to clear the rows selected in a list.
     std::function<bool(const QString& question)> askToClear;
 };

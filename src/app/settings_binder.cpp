@@ -167,6 +167,11 @@ void SettingsBinder::keepRigControl(const RigControlSettings& settings) {
     storeProgramSettings();
 }
 
+void SettingsBinder::keepTransferQuestions(const TransferQuestions& questions) {
+    own.questions = questions;
+    storeProgramSettings();
+}
+
 void SettingsBinder::keepWindowPlacement() {
     own.window =
         WindowPlacement{window.normalGeometry(), window.isMaximized(), window.pageTabs->currentIndex()};

@@ -44,9 +44,13 @@ public:
     // The channels and talkgroups the Activity page announces, kept in Scanwright.ini.
     void keepAlerts(const QList<int>& channels, const QStringList& talkgroups);
     void keepRigControl(const RigControlSettings& settings);
+    void keepTransferQuestions(const TransferQuestions& questions);
 
     // Where the SetUp page learns which serial devices there are; the system's unless replaced.
     void setSerialDevices(std::unique_ptr<SerialDeviceList> devices);
+    // The SetUp page's device list, filled with the devices there are now, showing the one the port
+    // number in the port list uses.
+    void showPortDevices();
 
     // The window as Scanwright.ini keeps it: taken on close, put back on start.
     void keepWindowPlacement();
@@ -54,9 +58,6 @@ public:
     void showMainWindow();
 
 private:
-    // The SetUp page's device list, filled with the devices there are now, showing the one the port
-    // number in the port list uses.
-    void showPortDevices();
     void showAnswering();
 
     MainWindow& window;

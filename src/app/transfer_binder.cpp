@@ -4,6 +4,8 @@
 #include "app/compare_window.h"
 #include "app/control_gate.h"
 #include "app/main_window.h"
+#include "app/prompts.h"
+#include "app/settings_binder.h"
 #include "app/status_reporter.h"
 #include "app/transfer_progress.h"
 #include "db/data_store.h"
@@ -16,9 +18,12 @@
 #include "transfer/trunk_id_transfer.h"
 #include "transfer/upload_changes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <functional>
 #include <memory>
@@ -76,30 +81,78 @@ QString stoppingSync(int done, int total) {
     return QStringLiteral("Stopping after the channel in hand\u2026");
 }
 
+// "6 min 40 s", "42 s".
+QString durationText(qint64 ms) {
+    const qint64 seconds = (ms + 999) / 1000;
+    if (seconds < 60)
+        return QStringLiteral("%1 s").arg(seconds);
+    return seconds % 60 == 0 ? QStringLiteral("%1 min").arg(seconds / 60)
+                             : QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+QString uploadQuestion(const Database& data, const RadioSession& session) {
+    const qsizetype channels = planChannelUpload(data.channels, data.banks).channels.size();
+    return QStringLiteral("Upload Channels writes the %1 channels of the list into the radio, in place of "
+                          "what the radio holds in them. It takes about %2, and the radio cannot be used "
+                          "meanwhile.\n\nStart the upload?")
+        .arg(channels)
+        .arg(durationText(channels * session.timings().uploadSettleMs));
+}
+
+const QString DownloadQuestion = QStringLiteral(
+    "Download Channels reads the radio's 1000 channels into the channel list, in place of the list shown "
+    "(Edit, Undo puts it back). It takes about 42 s at 9600 baud.\n\nStart the download?");
+
+// The question with "Don't ask again" under it; the start button is named for the transfer.
+Prompts::StartAnswer askStartInBox(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    QPushButton* start = box.addButton(title.section(u' ', 0, 0), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(start);
+    box.setCheckBox(new QCheckBox(QStringLiteral("Don't ask again"), &box));
+    box.exec();
+    const bool started = box.clickedButton() == start;
+    // Cancel with the box ticked would turn off a question the user has just said no to.
+    return {started, !(started && box.checkBox()->isChecked())};
+}
+
 } // namespace
 
 TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
-                               const ControlGate& gate, StatusReporter& status)
+                               const ControlGate& gate, StatusReporter& status, SettingsBinder& settings,
+                               Prompts& prompts)
     : window(window)
     , session(session)
     , radio(radio)
     , data(data)
     , gate(gate)
-    , status(status) {
+    , status(status)
+    , settings(settings)
+    , prompts(prompts) {
     MainWindow& w = window;
+    prompts.askToStartTransfer = [&w](const QString& title, const QString& question) {
+        return askStartInBox(&w, title, question);
+    };
     connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this] {
+        const QString title = QStringLiteral("Upload Channels");
         TransferRequest request = uploadChannels(this->session, this->data);
-        run(request, QStringLiteral("Upload Channels"), stoppingAfterLast(QStringLiteral("channel")));
+        if (!mayStart(request, &TransferQuestions::uploadChannels, title,
+                      uploadQuestion(this->data, this->session)))
+            return;
+        run(request, title, stoppingAfterLast(QStringLiteral("channel")));
     });
     connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w] {
+        const QString title = QStringLiteral("Download Channels");
         TransferRequest request = downloadChannels(this->session, this->data);
+        if (!mayStart(request, &TransferQuestions::downloadChannels, title, DownloadQuestion))
+            return;
         if (auto* download = qobject_cast<ChannelDownload*>(request.operation.get())) {
             // The field holds what the next search sends: a frequency as the user types it.
             connect(
                 download, &ChannelDownload::lowerLimit, w.lowerLimitField,
                 [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
         }
-        run(request, QStringLiteral("Download Channels"), stoppingAfterNext(QStringLiteral("channel")));
+        run(request, title, stoppingAfterNext(QStringLiteral("channel")));
     });
     bindSync();
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
@@ -117,6 +170,19 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
             setPriorityChannel(this->session, w.priorityChannelField->text(), w.priorityBankField->text());
         run(request, QStringLiteral("Priority Channel"), {});
     });
+}
+
+bool TransferBinder::mayStart(const TransferRequest& request, bool TransferQuestions::*asked,
+                              const QString& title, const QString& question) {
+    TransferQuestions questions = settings.programSettings().questions;
+    if (!request.operation || !session.isOpen() || !(questions.*asked))
+        return true;
+    const Prompts::StartAnswer answer = prompts.askToStartTransfer(title, question);
+    if (!answer.askAgain) {
+        questions.*asked = false;
+        settings.keepTransferQuestions(questions);
+    }
+    return answer.start;
 }
 
 // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a message,

@@ -11,18 +11,28 @@ class Database;
 class MainWindow;
 class RadioSession;
 class Scanner;
+class SettingsBinder;
 class StatusReporter;
+struct Prompts;
+struct TransferQuestions;
 struct TransferRequest;
 
 // Upload and download of channels and trunk IDs, the priority channel, Compare with Radio and Upload
-// Changes with the compare window. A long transfer shows its progress in a window with Cancel.
+// Changes with the compare window. A long transfer shows its progress in a window with Cancel. Upload
+// Channels and Download Channels, which replace a whole list, ask first unless told not to again (kept in
+// Scanwright.ini).
 class TransferBinder : public QObject {
     Q_OBJECT
 public:
     TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
-                   const ControlGate& gate, StatusReporter& status);
+                   const ControlGate& gate, StatusReporter& status, SettingsBinder& settings,
+                   Prompts& prompts);
 
 private:
+    // Whether the transfer may start: true without asking when the question is off, or when the transfer
+    // will not start anyway (refused, the line closed), which run() then says.
+    bool mayStart(const TransferRequest& request, bool TransferQuestions::*asked, const QString& title,
+                  const QString& question);
     // Starts a transfer the window asked for, or says why it cannot start; its end is said.
     void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping);
     void bindSync();
@@ -33,6 +43,8 @@ private:
     Database& data;
     const ControlGate& gate;
     StatusReporter& status;
+    SettingsBinder& settings;
+    Prompts& prompts;
 };
 
 } // namespace scanwright

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace scanwright {
 
 namespace {
@@ -38,6 +40,14 @@ protected:
 
 } // namespace
 
+int TransferProgress::widthForTitle(const QWidget& dialog, const QString& title) {
+    // Title bars often set their text in bold; beside it the window's icon and its buttons.
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + TitleBarRoomLines * metrics.height();
+}
+
 TransferProgress::TransferProgress(QWidget& window, TransferOperation& operation, const QString& title,
                                    StoppingText stopping)
     : QObject(&operation)
@@ -54,6 +64,7 @@ TransferProgress::TransferProgress(QWidget& window, TransferOperation& operation
     dialog->setMinimumDuration(0);
     dialog->setRange(0, 0);
     dialog->setWindowModality(Qt::NonModal);
+    dialog->setMinimumWidth(std::max(dialog->sizeHint().width(), widthForTitle(*dialog, title)));
     clock.start();
     connect(dialog, &QProgressDialog::canceled, this, [this, &operation] { stop(operation); });
     connect(&operation, &Operation::finished, dialog, &QWidget::hide);

@@ -27,6 +27,11 @@ public:
                      StoppingText stopping);
     ~TransferProgress() override;
 
+    // The least width at which a window's title bar shows `title` whole: the title in bold and room of
+    // TitleBarRoomLines lines' height for the icon and the buttons.
+    static constexpr int TitleBarRoomLines = 8;
+    static int widthForTitle(const QWidget& dialog, const QString& title);
+
 private:
     void stop(TransferOperation& operation);
 

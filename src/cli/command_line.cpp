@@ -67,9 +67,14 @@ void printHelp(QTextStream& out, const QList<QCommandLineOption>& windowOptions)
     helpEntry(out, QStringLiteral("--version"), QStringLiteral("Show the program's name and version."));
     out << "\n"
            "Commands (no window; messages on stderr; exit status 0 on success, 1 when the job\n"
-           "failed, 2 for arguments that do not fit, 130 when Ctrl+C stopped it):\n";
+           "failed, 2 for arguments that do not fit, 3 when compare finds channels that differ,\n"
+           "130 when Ctrl+C stopped it):\n";
     for (const Command& command : commands())
         helpEntry(out, command.usage(), command.summary);
+    out << "\n"
+           "The window works without the radio too (--offline): the lists, Undo and Redo, Cut, Copy\n"
+           "and Paste, Find, moving and sorting, CSV, Print. Help, Read Help in the window explains\n"
+           "every page and menu; man scanwright describes the commands.\n";
     out.flush();
 }
 

@@ -138,7 +138,7 @@ FrequencyEntry readFrequencyEntry(QStringView typed) {
     QString rounding;
     if (megahertzToHz(text) != hz)
         rounding = QStringLiteral("%1 MHz was rounded to %2 MHz, the radio's nearest step of 100 Hz")
-                       .arg(text, hzToMegahertz(*hz));
+                       .arg(text, megahertzText(*hz, FractionDigits));
     return {radioForm(*hz), rounding, {}};
 }
 

@@ -72,6 +72,8 @@ void sendRadioFrequency(Scanner& scanner, ScannerLink& line, const QString& freq
     scanner.updateDisplay([&frequency](DisplayState& shown) {
         shown.frequency = frequency;
         shown.description.clear();
+        // A tuned frequency is no channel: the bank of the channel shown before is not its bank.
+        shown.bankName.clear();
         shown.channel.clear();
         shown.mode = QStringLiteral("MANUAL");
     });

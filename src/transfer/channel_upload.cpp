@@ -101,7 +101,10 @@ private:
                 QStringLiteral(" Trunked channels sent without their bank's trunk setup, their bank not 1 "
                                "to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): %1.")
                     .arg(plan.trunkedWithoutSetup);
-        return text + unreadableFrequencies(plan);
+        text += unreadableFrequencies(plan);
+        if (plan.leavesChannel1000)
+            text += QStringLiteral(" Channel 1000 is not written by an upload: the radio keeps its own.");
+        return text;
     }
 
     UploadPlan plan;
@@ -150,6 +153,8 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
             ++plan.trunkedWithoutSetup;
         plan.channels.append(std::move(*upload));
     }
+    const QString lastFrequency = channels[ChannelTable::Slots].frequency.toText();
+    plan.leavesChannel1000 = !lastFrequency.isEmpty() && lastFrequency != QLatin1String("00000000");
     return plan;
 }
 

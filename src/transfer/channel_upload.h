@@ -33,6 +33,8 @@ struct UploadPlan {
     // Trunked channels sent with their "PM" alone, because their bank is not 1 to 20 or the bank's
     // trunk type is not "1" to "6": there is no trunk setup to send for them.
     int trunkedWithoutSetup = 0;
+    // Slot 1000 holds a frequency: the upload never writes it, and its end says so.
+    bool leavesChannel1000 = false;
     bool operator==(const UploadPlan&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "app/caption_button.h"
 #include "app/channel_entry.h"
 #include "app/clock_status_bar.h"
+#include "app/list_editing.h"
 #include "app/main_window.h"
 #include "program_fixture.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,10 @@ struct FrequencyEntryCase {
     const char* refusal;
 };
 
+const QString EmptyChan = QStringLiteral(
+    "Chan: is empty. Type the channel's number (1 to 1000), or click the row of an empty channel, then "
+    "press Update.");
+
 const QString tryAgain =
     QStringLiteral(". Type megahertz like 462.5625 or the radio's eight digits like 04625625.");
 
@@ -48,7 +54,7 @@ const FrequencyEntryCase entryCases[] = {
     {"01551234", "01551234", "", ""},
     {"", "", "", ""},
     {"155.12345", "01551235",
-     "155.12345 MHz was rounded to 155.123500 MHz, the radio's nearest step of 100 Hz.", ""},
+     "155.12345 MHz was rounded to 155.1235 MHz, the radio's nearest step of 100 Hz.", ""},
     {"hello", nullptr, "", "Frequency: \"hello\" is not a frequency in MHz"},
     {"155,1234", nullptr, "", "Frequency: \"155,1234\" is not a frequency in MHz"},
     {"24.9", nullptr, "", "Frequency: 24.900000 MHz is outside what the radio receives (25 to 1300 MHz)"},
@@ -88,8 +94,113 @@ TEST(ChannelEntry, AChannelFieldThatNamesNoChannelIsToldBeforeTheFrequency) {
     EXPECT_EQ(
         updateChannelEntry(db, {"1001", "", "hello", "", "TN", ""}),
         (ChannelEntryResult{{false, "There is no channel 1001. Type a whole number from 1 to 1000."}, {}}));
-    EXPECT_EQ(updateChannelEntry(db, {"", "", "hello", "", "TN", ""}), (ChannelEntryResult{{false, {}}, {}}));
+    EXPECT_EQ(updateChannelEntry(db, {"", "", "hello", "", "TN", ""}),
+              (ChannelEntryResult{{false, EmptyChan}, {}}));
     EXPECT_FALSE(db.channelsModified());
+}
+
+// Chan: left empty on an empty slot: the slot takes its own number, its bank, "TF" and "DF", as a paste
+// gives them. Without a slot shown, or on a slot that holds a channel, Update says what to do.
+TEST(ChannelEntry, AnEmptyChanOnAnEmptySlotTakesTheSlotsNumberAndBank) {
+    const ChannelRecord held{FieldValue::number(60),
+                             FieldValue::number(2),
+                             FieldValue::text("04625625"),
+                             {},
+                             FieldValue::text("TF"),
+                             FieldValue::text("DF"),
+                             FieldValue::text("held"),
+                             {},
+                             {},
+                             {}};
+    const ChannelRecord numberless{{},
+                                   FieldValue::number(7),
+                                   FieldValue::text("04625625"),
+                                   {},
+                                   FieldValue::text("TN"),
+                                   FieldValue::text("DN"),
+                                   {},
+                                   {},
+                                   {},
+                                   {}};
+    const struct {
+        const char* name;
+        std::optional<int> shown;
+        ChannelEditorFields fields;
+        ChannelEntryResult result;
+        std::optional<QStringList> row; // the list's row of the shown slot afterwards; nothing when refused
+        QByteArray line;                // the channel file's line for it
+    } cases[] = {
+        {"an empty slot",
+         120,
+         {"", "", "462.5625", "KAB123", "", "Fire"},
+         {{true, {}}, {}, 120},
+         QStringList{"120", "120", "3", "04625625", "KAB123", "TF", "DF", "Fire"},
+         "\"120\",3,\"04625625\",\"KAB123\",\"TF\",\"DF\",\"Fire\",,,"},
+        {"an empty slot with a type chosen and a rounding",
+         1000,
+         {" ", "", "155.12345", "", "TN", ""},
+         {{true, {}}, "155.12345 MHz was rounded to 155.1235 MHz, the radio's nearest step of 100 Hz.", 1000},
+         QStringList{"1000", "1000", "20", "01551235", "", "TN", "DF", ""},
+         "\"1000\",20,\"01551235\",\"\",\"TN\",\"DF\",\"\",,,"},
+        {"a slot with a frequency but no number keeps its flags",
+         7,
+         {"", "7", "462.5625", "", "TN", ""},
+         {{true, {}}, {}, 7},
+         QStringList{"7", "7", "7", "04625625", "", "TN", "DN", ""},
+         "\"7\",\"7\",\"04625625\",\"\",\"TN\",\"DN\",\"\",,,"},
+        {"no slot shown", std::nullopt, {"", "", "462.5625", "", "", ""}, {{false, EmptyChan}, {}}, {}, {}},
+        {"a slot that holds a channel",
+         60,
+         {"", "2", "462.5625", "", "TF", ""},
+         {{false, EmptyChan}, {}},
+         {},
+         {}},
+        {"slot 0", 0, {"", "", "462.5625", "", "", ""}, {{false, EmptyChan}, {}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        Database db(folder.path());
+        db.layoutChannelGrid();
+        db.setChannelGridHeadings();
+        db.setChannel(60, held, QStringLiteral("60"));
+        db.setChannel(7, numberless, QString());
+        const std::vector<ChannelRecord> before = allChannels(db);
+
+        EXPECT_EQ(updateChannelEntry(db, c.fields, c.shown), c.result);
+        if (!c.row) {
+            EXPECT_EQ(allChannels(db), before);
+            continue;
+        }
+        EXPECT_EQ(listRow(db.channelGrid, *c.shown), *c.row);
+        ASSERT_TRUE(db.saveChannelFile().ok);
+        EXPECT_TRUE(readBytes(folder.filePath("Pro2052.scb")).contains("\r\n" + c.line + "\r\n"))
+            << readBytes(folder.filePath("Pro2052.scb")).toStdString();
+    }
+}
+
+// In the window: a click on an empty row, a frequency typed and Update; the editor then shows the channel.
+TEST(ChannelEntry, UpdateOnAnEmptyRowWithChanEmptyStoresTheChannelAndSaysSo) {
+    ProgramOnFakeLine program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    MainWindow& w = program.window();
+    w.show();
+    const Database& db = program.controller->database();
+    const QModelIndex row = db.channelGrid.index(51 - 1, 3);
+    w.channelGrid->scrollTo(row);
+    QTest::mouseClick(w.channelGrid->viewport(), Qt::LeftButton, {}, w.channelGrid->visualRect(row).center());
+    EXPECT_EQ(w.channelNumberField->text(), "");
+    w.channelFrequencyField->setText("462.5625");
+    w.updateChannelButton->click();
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), "Chan: was empty: stored as channel 51 in bank 2.");
+    EXPECT_EQ(w.channelNumberField->text(), "51");
+    EXPECT_EQ(w.channelBankField->text(), "2");
+    EXPECT_EQ(db.channels[51].frequency, FieldValue::text("04625625"));
+    EXPECT_EQ(program.controller->listEditing().undoAction->text(), "&Undo Update of channel 51");
+
+    w.channelNumberField->clear();
+    w.updateChannelButton->click();
+    EXPECT_EQ(w.clockStatusBar->currentMessage(), EmptyChan);
 }
 
 // A file written by hand keeps what it holds; the list says which frequencies cannot go to the radio.
@@ -132,7 +243,7 @@ TEST(ChannelEntry, UpdateInTheWindowStoresTheDigitsAndSaysHowItRounded) {
     w.updateChannelButton->click();
     EXPECT_EQ(db.channels[9].frequency, FieldValue::text("01551235"));
     EXPECT_EQ(w.clockStatusBar->currentMessage(),
-              "155.12345 MHz was rounded to 155.123500 MHz, the radio's nearest step of 100 Hz.");
+              "155.12345 MHz was rounded to 155.1235 MHz, the radio's nearest step of 100 Hz.");
     EXPECT_FALSE(db.channelGrid.index(8, 3).data(Qt::ToolTipRole).isValid());
 
     w.channelFrequencyField->setText("hello");

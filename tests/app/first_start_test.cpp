@@ -86,7 +86,7 @@ TEST(AboutBox, NamesTheVersionTheDataFolderAndTheLicence) {
     QStringList help;
     for (const QAction* action : window.helpMenu->actions())
         help << action->text();
-    EXPECT_EQ(help, (QStringList{"&Read Help", "&About Scanwright"}));
+    EXPECT_EQ(help, (QStringList{"&Read Help", "&Welcome", "&About Scanwright"}));
 
     window.aboutAction->trigger();
     auto* box = window.findChild<QMessageBox*>("aboutBox");

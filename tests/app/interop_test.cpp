@@ -89,7 +89,7 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
               QStringList({QStringLiteral("Imported 2 channels from %1; Save File keeps them.\n\n"
                                           "These rows could not be used:\nLine 3: No frequency.\n\n"
                                           "These rows were imported with a change:\nLine 4: 151.00625 "
-                                          "MHz was rounded to 151.006300 MHz, the radio's nearest step of "
+                                          "MHz was rounded to 151.0063 MHz, the radio's nearest step of "
                                           "100 Hz; the name \"Marine \"16\"\" became \"Marine '16'\".")
                                .arg(program.path("in.csv"))}));
 

@@ -173,6 +173,18 @@ TEST(ListEditing, ACopyPastedAndUndoneLeavesTheFileAsItWas) {
     EXPECT_EQ(program.reports, QStringList());
 }
 
+// Cut says what it did in its own word, and the rows are empty after it.
+TEST(ListEditing, CutSaysCutAndClearsTheRows) {
+    StartedProgram program;
+    MainWindow& w = program.window();
+    program.selectRows(w.channelGrid, 5, 7);
+    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(program.message(), "Cut 3 channels.");
+    EXPECT_EQ(program.editing().undoAction->text(), "&Undo Cut of 3 channels");
+    EXPECT_EQ(program.data().channels[6].frequency.toText(), "");
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->data("text/csv").startsWith("Location,Name,"));
+}
+
 // Delete asks once for all the selected rows; on the trunk ID page it clears trunk IDs.
 TEST(ListEditing, DeleteClearsEverySelectedRowAfterOneQuestion) {
     StartedProgram program;
@@ -325,7 +337,7 @@ TEST(ListEditing, PasteReportsTheRowsItCouldNotUse) {
         program.reports,
         QStringList({"Pasted 2 channels at channel 998; Save File keeps them.\n\n"
                      "These rows could not be used:\nLine 3: \"abc\" is not a frequency in MHz.\n\n"
-                     "These rows were pasted with a change:\nLine 4: 151.00625 MHz was rounded to 151.006300 "
+                     "These rows were pasted with a change:\nLine 4: 151.00625 MHz was rounded to 151.0063 "
                      "MHz, the radio's nearest step of 100 Hz."}));
     EXPECT_EQ(program.data().channels[998].frequency, FieldValue::text("04625625"));
     EXPECT_EQ(program.data().channels[999].frequency, FieldValue::text(""));

@@ -354,16 +354,23 @@ TEST_F(MainWindowControls, StartsWithEmptyDisplaysAndPresetPriorityFields) {
 
 TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
     EXPECT_EQ(window.exitAction->objectName(), "mnuExt");
-    EXPECT_EQ(window.exitAction->text(), "&Exit");
+    EXPECT_EQ(window.exitAction->text(), "E&xit");
     EXPECT_EQ(window.readHelpAction->objectName(), "Readhelpmnu");
     EXPECT_EQ(window.readHelpAction->text(), "&Read Help");
     EXPECT_EQ(window.legendMenu->title(), "&Legend");
 
     QStringList topLevel;
+    QList<QKeySequence> mnemonics;
     for (const QAction* action : window.menuBar()->actions()) {
         topLevel << action->text();
+        mnemonics << QKeySequence::mnemonic(action->text());
     }
-    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Edit", "&Legend", "&View", "&Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"E&xit", "&Edit", "&Legend", "&View", "&Help"}));
+    // Each Alt key reaches one entry: Alt+E the Edit menu, Alt+X Exit.
+    EXPECT_EQ(mnemonics,
+              (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::ALT | Qt::Key_E),
+                                   QKeySequence(Qt::ALT | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_V),
+                                   QKeySequence(Qt::ALT | Qt::Key_H)}));
     EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
     EXPECT_EQ(window.messagesAction->text(), "Messages");

@@ -3,6 +3,7 @@
 // a long report stays a message the size of a message.
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
+#include "app/editor_binder.h"
 #include "app/list_report.h"
 #include "app/main_controller.h"
 #include "program_fixture.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -234,3 +236,20 @@ TEST(ListReport, AShortListIsAllInTheMessage) {
 }
 
 } // namespace
+
+// The question before the window closes with changes unsaved: each answer has its key.
+TEST(CloseQuestion, EveryAnswerHasItsKey) {
+    const std::unique_ptr<QMessageBox> box =
+        scanwright::saveQuestionBox(nullptr, "Save them before closing?");
+    QStringList captions;
+    QList<QKeySequence> keys;
+    for (const QMessageBox::StandardButton which : {QMessageBox::Save, QMessageBox::Discard})
+        keys << QKeySequence::mnemonic(box->button(which)->text());
+    for (QAbstractButton* button : box->buttons())
+        captions << button->text();
+    EXPECT_EQ(keys,
+              (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::ALT | Qt::Key_D)}));
+    EXPECT_TRUE(captions.contains("&Discard")) << captions.join(", ").toStdString();
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+}

@@ -21,6 +21,14 @@
 
 namespace scanwright {
 
+// Upload Channels and Download Channels start without their question; the tests of the question answer
+// it themselves.
+inline void startTransfersUnasked(MainController& controller) {
+    controller.askToStartTransfer = [](const QString&, const QString&) {
+        return Prompts::StartAnswer{.start = true, .askAgain = true};
+    };
+}
+
 // Puts the sample Zuzurivu.ini and data files into `folder`, as a user's working folder holds them.
 inline void copySampleFiles(const QTemporaryDir& folder) {
     ASSERT_TRUE(folder.isValid());
@@ -60,6 +68,7 @@ struct ProgramOnFakeLine {
         port->setResponder(noBanksOn);
         controller =
             std::make_unique<MainController>(folder.path(), std::unique_ptr<SerialPort>(port), timings);
+        startTransfersUnasked(*controller);
     }
     QString path(const QString& name) const { return folder.filePath(name); }
     MainWindow& window() { return controller->window(); }
@@ -101,6 +110,7 @@ struct ProgramOnSimulatedRadio {
         ASSERT_NO_FATAL_FAILURE(startRadio(options));
         controller =
             std::make_unique<MainController>(folder.path(), std::make_unique<QtSerialPort>(), timings);
+        startTransfersUnasked(*controller);
     }
     // Start-up goes on once the radio has answered which banks are on.
     void startProgram() {

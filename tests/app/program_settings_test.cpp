@@ -70,9 +70,11 @@ TEST(ProgramSettingsFile, WrittenAsQSettingsWritesItAndReadBack) {
     settings.portDevices = {{1, ByIdName}, {2, "/dev/odd \"name\"\\here"}};
     settings.rigControl = {true, 7000, 5};
     settings.window = WindowPlacement{QRect(-20, 30, 900, 640), true, 3};
+    settings.questions = {.uploadChannels = false, .downloadChannels = false};
     ASSERT_EQ(writeProgramSettings(folder.path(), settings), "");
     const QByteArray expected = "[Ports]\n1=\"" + ByIdName.toUtf8() +
                                 "\"\n2=\"/dev/odd \\\"name\\\"\\\\here\"\n\n"
+                                "[Questions]\nDownloadChannels=0\nUploadChannels=0\n\n"
                                 "[RigControl]\nEnabled=1\nMaxClients=5\nPort=7000\n\n"
                                 "[Window]\nHeight=640\nMaximised=1\nTab=3\nWidth=900\nX=-20\nY=30\n";
     EXPECT_EQ(readBytes(folder.filePath("Scanwright.ini")), expected);
@@ -105,6 +107,8 @@ TEST(ProgramSettingsFile, ADamagedFileGivesTheDefaultsAndSaysSo) {
     ProgramSettings someKept;
     someKept.portDevices = {{2, "/dev/ttyUSB1"}};
     someKept.rigControl.port = 4533;
+    ProgramSettings uploadUnasked;
+    uploadUnasked.questions.uploadChannels = false;
     const struct {
         QByteArray bytes;
         QString problem;
@@ -115,6 +119,8 @@ TEST(ProgramSettingsFile, ADamagedFileGivesTheDefaultsAndSaysSo) {
         {"[Ports]\n3=/dev/ttyS2\n2=/dev/ttyUSB1\n1=a,b\n[RigControl]\nEnabled=yes\nPort=4533\nMaxClients=0\n",
          unusable("Ports/1, Ports/3, RigControl/Enabled, RigControl/MaxClients"), someKept},
         {"[Window]\nX=1\nY=2\nWidth=0\nHeight=10\n", unusable("Window/Width"), {}},
+        {"[Questions]\nUploadChannels=0\nDownloadChannels=no\n", unusable("Questions/DownloadChannels"),
+         uploadUnasked},
         {"", "", {}},
     };
     for (const auto& c : cases) {

@@ -353,7 +353,7 @@ TEST_F(CommandLine, ImportPlacesRowsFromAChannelAndListsChangesInFull) {
     QString expected = QStringLiteral("Rows of %1 imported with a change:\n").arg(path("in.csv"));
     for (int row = 0; row < 25; ++row)
         expected +=
-            QStringLiteral("  Line %1: 446.00625 MHz was rounded to 446.006300 MHz, the radio's nearest "
+            QStringLiteral("  Line %1: 446.00625 MHz was rounded to 446.0063 MHz, the radio's nearest "
                            "step of 100 Hz; the name \"Marine \"%2\"\" became \"Marine '%2'\".\n")
                 .arg(row + 2)
                 .arg(row);

@@ -130,13 +130,12 @@ TEST(ChannelCsv, HandWrittenListWithReorderedColumnsAndBadRows) {
                      "Line 10: \"abc\" is not a frequency in MHz.",
                      "Line 11: Location 13 is named again on line 12, which is used instead.",
                      "Line 14: Location \"\" is not a channel from 1 to 1000.", "Line 15: No frequency."}));
-    EXPECT_EQ(
-        read.changes,
-        QStringList(
-            {"Line 2: The name \"Engine \"7\"\" became \"Engine '7'\".",
-             "Line 6: The comment \"Two\nlines, one row\" became \"Two lines, one row\".",
-             "Line 9: 151.006250 MHz was rounded to 151.006300 MHz, the radio's nearest step of 100 Hz.",
-             "Line 13: The comment \"Wide \xE2\x82\xAC\" became \"Wide ?\"."}));
+    EXPECT_EQ(read.changes,
+              QStringList(
+                  {"Line 2: The name \"Engine \"7\"\" became \"Engine '7'\".",
+                   "Line 6: The comment \"Two\nlines, one row\" became \"Two lines, one row\".",
+                   "Line 9: 151.006250 MHz was rounded to 151.0063 MHz, the radio's nearest step of 100 Hz.",
+                   "Line 13: The comment \"Wide \xE2\x82\xAC\" became \"Wide ?\"."}));
     EXPECT_EQ(read.rows, QList<CsvChannel>({{2, 7, "01544300", "Engine '7'", "Fire, east"},
                                             {6, 9, "01625500", "WX", "Two lines, one row"},
                                             {9, 11, "01510063", "FINE", "Too fine"},

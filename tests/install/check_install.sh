@@ -19,6 +19,9 @@ expected=(
     share/metainfo/$id.metainfo.xml
     share/man/man1/scanwright.1
     share/scanwright/SCANWRIGHT.TXT
+    share/scanwright/samples/Bank.dat
+    share/scanwright/samples/Pro2052.scb
+    share/scanwright/samples/Pro2052.tkb
     share/doc/scanwright/README.md
     share/doc/scanwright/LICENSE
     lib/systemd/user/scanwright-monitor.service

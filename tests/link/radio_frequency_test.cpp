@@ -118,10 +118,10 @@ TEST(RadioFrequency, EntriesAreTakenRoundedOrRefused) {
         {"01551234", {"01551234", "", ""}},
         {" 12400000 ", {"12400000", "", ""}},
         // Rounded to the radio's steps of 100 Hz, halves upwards, and said.
-        {"155.12345", {"01551235", "155.12345 MHz was rounded to 155.123500" + rounded, ""}},
-        {"155.12344", {"01551234", "155.12344 MHz was rounded to 155.123400" + rounded, ""}},
-        {"46.25625", {"00462563", "46.25625 MHz was rounded to 46.256300" + rounded, ""}},
-        {"1299.99995", {"13000000", "1299.99995 MHz was rounded to 1300.000000" + rounded, ""}},
+        {"155.12345", {"01551235", "155.12345 MHz was rounded to 155.1235" + rounded, ""}},
+        {"155.12344", {"01551234", "155.12344 MHz was rounded to 155.1234" + rounded, ""}},
+        {"46.25625", {"00462563", "46.25625 MHz was rounded to 46.2563" + rounded, ""}},
+        {"1299.99995", {"13000000", "1299.99995 MHz was rounded to 1300.0000" + rounded, ""}},
         // Refused.
         {"", {"", "", "\"\" is not a frequency in MHz"}},
         {"hello", {"", "", "\"hello\" is not a frequency in MHz"}},

@@ -68,6 +68,7 @@ TEST(TuneFrequency, SendsTheRadioFormOrRefusesWithoutTouchingAnything) {
             expected.frequency = c.frequency;
             expected.channel.clear();
             expected.description.clear();
+            expected.bankName.clear();
             expected.mode = QStringLiteral("MANUAL");
         }
         EXPECT_EQ(f.scanner.display(), expected);

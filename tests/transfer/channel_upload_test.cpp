@@ -32,6 +32,8 @@ TEST(PlanChannelUpload, ConventionalTableSendsChannels1To999InOrder) {
         expected.channels.append(
             {channel,
              {"PM" + QByteArray::number(channel).rightJustified(3, '0') + ' ' + frequencyOf(channel)}});
+    // Slot 1000 holds a frequency the upload never writes.
+    expected.leavesChannel1000 = true;
     EXPECT_EQ(plan, expected);
 }
 
@@ -248,7 +250,8 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
 
     EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
                                 "Sent 3 channels to the radio. Slots left out, holding no channel number "
-                                "from 1 to 999: 996.", 3, 3}));
+                                "from 1 to 999: 996.",
+                                3, 3}));
     EXPECT_EQ(f.port->written(),
               "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\rPM999 \r");
     EXPECT_EQ(f.progress,
@@ -273,6 +276,38 @@ TEST(ChannelUploadOperation, StopsAfterTheChannelInHandAndEndsAsNormal) {
                             "left out, holding no channel number from 1 to 999: 996.");
     EXPECT_EQ(f.port->written(), "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\r");
     EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+}
+
+// Channel 1000 is never written by an upload; a list that holds one hears so at the end, and a slot 1000
+// without a frequency is no channel to speak of.
+TEST(ChannelUploadOperation, SaysThatChannel1000IsNotWrittenWhenTheListHoldsOne) {
+    const struct {
+        const char* frequency;
+        bool told;
+    } cases[] = {{"04625625", true}, {"", false}, {"00000000", false}};
+    for (const auto& c : cases) {
+        SmallTable f;
+        f.database.channels[1000] = {FieldValue::number(1000),
+                                     FieldValue::number(20),
+                                     text(c.frequency),
+                                     {},
+                                     text("TF"),
+                                     text("DF"),
+                                     {},
+                                     {},
+                                     {},
+                                     {}};
+        EXPECT_EQ(planChannelUpload(f.database.channels, f.database.banks).leavesChannel1000, c.told);
+        const Outcome outcome = f.run(uploadChannels(f.session, f.database));
+        EXPECT_EQ(
+            outcome.text.toStdString(),
+            std::string("Sent 3 channels to the radio. Slots left out, holding no channel number from 1 "
+                        "to 999: 996.") +
+                (c.told ? " Channel 1000 is not written by an upload: the radio keeps its own." : ""))
+            << c.frequency;
+        EXPECT_EQ(f.port->written(),
+                  "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\rPM999 \r");
+    }
 }
 
 TEST(ChannelUploadOperation, RefusedWhenNoSlotHoldsAChannel) {
