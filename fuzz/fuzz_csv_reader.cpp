@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Database database{QStringLiteral("/nonexistent")};
     static const bool laidOut = (database.layoutChannelGrid(), true);
     (void)laidOut;
-    importChannels(read.rows, database.channels, database.channelGrid);
+    importChannels(read.rows, database);
     (void)exportChannelsCsv(database.channels);
     return 0;
 }

@@ -43,7 +43,13 @@ ClockStatusBar::ClockStatusBar(QWidget* parent)
     // that stays.
     addWidget(date);
     addWidget(time);
-    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) { setToolTip(message); });
+    // The bar hides them only when they show already: a message given before the window first shows
+    // (the read-only notice at start-up) would be drawn over them. They are hidden and shown here.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        setToolTip(message);
+        date->setVisible(message.isEmpty());
+        time->setVisible(message.isEmpty());
+    });
     // Precise: a coarse timer may wake a few seconds off the minute's turn.
     clock.setSingleShot(true);
     clock.setTimerType(Qt::PreciseTimer);

@@ -291,6 +291,8 @@ bool EditorBinder::mayReplace(const QString& path) {
     else if (const QString change = data.changedOnDisk(path); !change.isEmpty())
         question = change + QStringLiteral("\nReplace the file with the list as it is now? What the other "
                                            "program saved there is then lost.");
+    else if (const QString inPart = data.loadedInPart(path); !inPart.isEmpty())
+        question = inPart + QStringLiteral("\nReplace the file with the list as it is now?");
     if (question.isEmpty() || prompts.askToReplace(question))
         return true;
     status.say(QStringLiteral("%1 was left as it is.").arg(shownPath));

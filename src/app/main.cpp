@@ -5,6 +5,7 @@
 #include "app/main_controller.h"
 #include "app/program_files.h"
 #include "cli/command_line.h"
+#include "cli/stop_signals.h"
 #include "cli/window_options.h"
 #include "db/data_folder_lock.h"
 #include "db/file_access.h"
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
     QApplication::setFont(scanwright::windowFont());
     QApplication::setWindowIcon(scanwright::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.scanwright.Scanwright"));
+    // SIGTERM (the session ending, a kill) and Ctrl+C end the program as Exit does, without the
+    // question about unsaved changes: the hit log's pending write is made and the folder let go.
+    const scanwright::StopSignals endOnSignal([](int) { QCoreApplication::quit(); });
 
     // Two programs on one folder would each save their own tables over the other's.
     scanwright::DataFolderLock folderLock(QDir::currentPath());

@@ -144,6 +144,11 @@ void MainController::finishStart(bool answered) {
     noteLoad(data.loadTrunkIdFile());
     if (const QString failure = searchState.log().load(); !failure.isEmpty())
         loadProblems << failure;
+    if (const QString unfinished =
+            unfinishedSavesMessage(unfinishedSaves({data.channelFilePath(), data.bankFilePath(),
+                                                    data.trunkIdFilePath(), searchState.log().filePath()}));
+        !unfinished.isEmpty())
+        loadProblems << unfinished;
     // A radio that has not answered is not known to scan: the mode panel does not say so.
     radio.runOnLine([this, answered](ScannerLink& line) {
         if (answered)

@@ -3,6 +3,7 @@
 #include "cli/csv_commands.h"
 #include "cli/sync_commands.h"
 #include "cli/transfer_commands.h"
+#include "cli/unloaded_lines.h"
 
 #include "scanwright/version.h"
 
@@ -103,7 +104,8 @@ QList<Command> commands() {
          QStringLiteral(
              "Write the channels of FILE.scb to OUT.csv in the CSV memory format of the common radio "
              "programming tools. An OUT.csv that is there and is no CSV file is not replaced unless "
-             "--force is given."),
+             "--force is given; lines of FILE.scb that were not loaded as written (two for one channel, "
+             "too few or too many fields) stop it unless --drop-unloaded is given."),
          exportCsvCommand},
         {QStringLiteral("import-csv"),
          {QStringLiteral("IN.csv"), QStringLiteral("FILE.scb")},
@@ -113,18 +115,21 @@ QList<Command> commands() {
              "Merge the channels of IN.csv (CSV memory format) into FILE.scb, which is made when it is not "
              "there: channels the list does not name stay as they were; rows that cannot be used are "
              "listed and the rest imported. Nothing usable leaves FILE.scb unchanged and fails; so do "
-             "lines of FILE.scb that would be lost (two for one channel) unless --drop-unloaded is given. "
+             "lines of FILE.scb that were not loaded as written (two for one channel, too few or too many "
+             "fields) unless --drop-unloaded is given. "
              "--from N places the rows in file order from channel N instead of by Location."),
          importCsvCommand},
         {QStringLiteral("download"),
          {QStringLiteral("FILE.scb")},
          radioLineOptions(),
-         {},
+         {dropUnloadedOption()},
          QStringLiteral(
              "Read the 1000 channels of the radio on serial port N (speed S: 9600, the default, or 19200) "
              "into FILE.scb. Call signs, descriptions and the extra fields of a FILE.scb that is there "
-             "stay; the file is replaced only when every channel has been read. Ctrl+C stops at once, "
-             "leaves FILE.scb as it was and exits with status 130."),
+             "stay; the file is replaced only when every channel has been read. Lines of FILE.scb that "
+             "were not loaded as written stop it before the radio is asked anything, unless "
+             "--drop-unloaded is given. Ctrl+C stops at once, leaves FILE.scb as it was and exits with "
+             "status 130."),
          [](const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
              return downloadCommand(arguments, parsed, io);
          }},

@@ -1,5 +1,7 @@
 #include "cli/csv_commands.h"
 
+#include "cli/unloaded_lines.h"
+
 #include "db/channel_number.h"
 #include "db/data_files.h"
 #include "db/data_folder_lock.h"
@@ -16,9 +18,6 @@ namespace {
 
 const QCommandLineOption forceOption(QStringLiteral("force"),
                                      QStringLiteral("Replace OUT.csv even when it is no CSV file."));
-const QCommandLineOption dropUnloadedOption(
-    QStringLiteral("drop-unloaded"),
-    QStringLiteral("Import even when lines of FILE.scb would be lost (a second line for one channel)."));
 const QCommandLineOption fromOption(QStringLiteral("from"),
                                     QStringLiteral("Place the rows in file order from channel N."),
                                     QStringLiteral("N"));
@@ -87,22 +86,14 @@ ImportTarget importTarget(const QString& path) {
     return target;
 }
 
-QString linesText(const QList<int>& lines) {
-    QStringList numbers;
-    for (const int line : lines)
-        numbers << QString::number(line);
-    return (lines.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) +
-           numbers.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 QList<QCommandLineOption> exportCsvOptions() {
-    return {forceOption};
+    return {forceOption, dropUnloadedOption()};
 }
 
 QList<QCommandLineOption> importCsvOptions() {
-    return {dropUnloadedOption, fromOption};
+    return {dropUnloadedOption(), fromOption};
 }
 
 int exportCsvCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io) {
@@ -123,6 +114,9 @@ int exportCsvCommand(const QStringList& arguments, const QCommandLineParser& par
         return failed(
             io, QStringLiteral("%1 holds no channel records: is it the CSV? The channel file comes first.")
                     .arg(shown(channelFile)));
+    if (const QString refusal = unloadedLinesRefusal(load, channelFile, QStringLiteral("export"));
+        !refusal.isEmpty() && !parsed.isSet(dropUnloadedOption()))
+        return failed(io, refusal);
     if (const QString refusal = replaceRefusal(csvFile); !refusal.isEmpty())
         return failed(
             io, QStringLiteral("%1 is not replaced: %2. Nothing was written.").arg(shown(csvFile), refusal));
@@ -135,6 +129,7 @@ int exportCsvCommand(const QStringList& arguments, const QCommandLineParser& par
     const CsvExport csv = exportChannelsCsv(table);
     if (const SaveResult save = writeChannelsCsvFile(csvFile, csv.bytes); !save.ok)
         return failed(io, save.error);
+    tellUnloadedLines(io.err, load, channelFile);
     if (!csv.skipped.isEmpty()) {
         io.err << "Left out, with a frequency but no channel to put it on:" << Qt::endl;
         listLines(io.err, csv.skipped);
@@ -186,12 +181,9 @@ int importCsvCommand(const QStringList& arguments, const QCommandLineParser& par
     ImportTarget target = importTarget(channelFile);
     if (!target.problem.isEmpty())
         return failed(io, target.problem);
-    if (!target.load.notKept.isEmpty() && !parsed.isSet(dropUnloadedOption))
-        return failed(io,
-                      QStringLiteral("%1 of %2 would be lost, because a later line names the same channel or "
-                                     "no free slot was left for them. Nothing was written; mend the file, "
-                                     "or add --drop-unloaded to import and drop them.")
-                          .arg(linesText(target.load.notKept), shown(channelFile)));
+    if (const QString refusal = unloadedLinesRefusal(target.load, channelFile, QStringLiteral("import"));
+        !refusal.isEmpty() && !parsed.isSet(dropUnloadedOption()))
+        return failed(io, refusal);
 
     Database imported;
     imported.channels = target.table;
@@ -202,9 +194,7 @@ int importCsvCommand(const QStringList& arguments, const QCommandLineParser& par
                               .arg(shown(channelFile)));
     if (const SaveResult save = saveChannelFile(channelFile, imported.channels); !save.ok)
         return failed(io, save.error + QStringLiteral(" The file is as it was before."));
-    if (!target.load.notKept.isEmpty())
-        io.err << QStringLiteral("Dropped %1 of %2.").arg(linesText(target.load.notKept), shown(channelFile))
-               << Qt::endl;
+    tellUnloadedLines(io.err, target.load, channelFile);
     io.err << QStringLiteral("Imported %1 into %2%3.")
                   .arg(channelsText(csv.rows.size()), shown(channelFile),
                        target.created ? QStringLiteral(", a new channel file") : QString())

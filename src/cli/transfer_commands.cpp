@@ -1,5 +1,8 @@
 #include "cli/transfer_commands.h"
 
+#include "cli/stop_signals.h"
+#include "cli/unloaded_lines.h"
+
 #include "db/data_files.h"
 #include "db/data_folder_lock.h"
 #include "db/data_store.h"
@@ -17,6 +20,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QSocketNotifier>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <array>
@@ -117,70 +121,6 @@ private:
     int nextLine = 10; // elsewhere
 };
 
-// Ctrl+C (SIGINT) and SIGTERM while a transfer runs: the handler only writes the signal's number
-// into a pipe; the event loop reads it and asks the transfer to stop. The handlers the program had
-// come back as soon as one signal has come, so a second Ctrl+C ends the program at once.
-int signalPipe[2] = {-1, -1};
-
-extern "C" void onStopSignal(int signal) {
-    const int saved = errno;
-    const char number = static_cast<char>(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
-    errno = saved;
-}
-
-class StopSignals {
-public:
-    static constexpr std::array<int, 2> Signals{SIGINT, SIGTERM};
-
-    template <typename F> explicit StopSignals(F&& stop) {
-        if (::pipe(signalPipe) != 0)
-            return;
-        for (const int end : signalPipe) {
-            ::fcntl(end, F_SETFD, FD_CLOEXEC);
-            ::fcntl(end, F_SETFL, O_NONBLOCK);
-        }
-        notifier.emplace(signalPipe[0], QSocketNotifier::Read);
-        QObject::connect(&*notifier, &QSocketNotifier::activated, [this, stop = std::forward<F>(stop)] {
-            char number = 0;
-            if (::read(signalPipe[0], &number, 1) != 1)
-                return;
-            restore();
-            stop(static_cast<int>(number));
-        });
-        struct sigaction action = {};
-        action.sa_handler = onStopSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i)
-            installed[i] = ::sigaction(Signals[i], &action, &previous[i]) == 0;
-    }
-    ~StopSignals() {
-        restore();
-        notifier.reset();
-        for (int& end : signalPipe) {
-            if (end >= 0)
-                ::close(end);
-            end = -1;
-        }
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    void restore() {
-        for (std::size_t i = 0; i < Signals.size(); ++i) {
-            if (installed[i])
-                ::sigaction(Signals[i], &previous[i], nullptr);
-            installed[i] = false;
-        }
-    }
-
-    std::optional<QSocketNotifier> notifier;
-    std::array<struct sigaction, 2> previous{};
-    std::array<bool, 2> installed{};
-};
-
 // One transfer run to its end on the radio's line, with progress, and stopped by Ctrl+C. `signal` is
 // the number of the signal that stopped it, 0 when none did.
 struct TransferEnd {
@@ -246,7 +186,9 @@ QString writeProblem(const QString& path) {
     QFileInfo target(path);
     for (int links = 0; links < MaxLinks && target.isSymLink(); ++links)
         target.setFile(target.symLinkTarget());
-    if (target.isSymLink() || (!target.exists() && QFileInfo(path).isSymLink()))
+    if (target.isSymLink())
+        return QStringLiteral("it is a link that leads round in a loop, to no file");
+    if (!target.exists() && QFileInfo(path).isSymLink())
         return QStringLiteral("it is a link to %1, which is not there").arg(shown(target.filePath()));
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
@@ -317,8 +259,18 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     return uploadCommand(arguments, parsed, io, LinkTimings{});
 }
 
+qint64 diskFreeSpace(const QString& folder) {
+    const QStorageInfo disk(folder);
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
 int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                     const LinkTimings& timings) {
+    return downloadCommand(arguments, parsed, io, timings, diskFreeSpace);
+}
+
+int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
+                    const LinkTimings& timings, const FreeSpace& freeSpace) {
     const RadioLine line = radioLine(parsed);
     if (!line.problem.isEmpty())
         return usageProblem(io, QStringLiteral("download"), line.problem);
@@ -341,11 +293,24 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
             return failed(io, load.problem.isEmpty()
                                   ? QStringLiteral("%1 could not be read.").arg(shown(path))
                                   : load.problem);
-        if (!load.problem.isEmpty())
-            io.err << load.problem << Qt::endl;
+        if (const QString refusal = unloadedLinesRefusal(load, path, QStringLiteral("download"));
+            !refusal.isEmpty()) {
+            if (!parsed.isSet(dropUnloadedOption()))
+                return failed(io, refusal + QStringLiteral(" Nothing was asked of the radio."));
+            tellUnloadedLines(io.err, load, path);
+        }
     } else {
         data.resetChannelTable();
     }
+    // The new file is written beside the old one before it takes its place.
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 room = freeSpace(folder);
+    const qint64 needed = std::max(2 * QFileInfo(path).size(), LeastRoomForDownload);
+    if (room >= 0 && room < needed)
+        return failed(io,
+                      QStringLiteral("%1 could not be written: the disk of %2 has %3 free, and the download "
+                                     "needs at least %4. Nothing was asked of the radio.")
+                          .arg(shown(path), shown(folder), sizeText(room), sizeText(needed)));
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
     if (!openLine(session, line, io))
         return ExitFailure;

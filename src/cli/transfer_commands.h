@@ -22,9 +22,20 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
 // the trunk setup of their bank from the Bank.dat beside the file, when there is one.
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io);
 
-// The same, with the line's timings given (tests shrink them).
+// The room left, in bytes, on the disk that holds `folder`; negative when it cannot be told.
+using FreeSpace = std::function<qint64(const QString& folder)>;
+qint64 diskFreeSpace(const QString& folder);
+
+// The download stops before the radio is asked anything when the disk of FILE.scb has less room than
+// twice the file as it is now, or less than this.
+constexpr qint64 LeastRoomForDownload = 1024 * 1024;
+
+// The same, with the line's timings given (tests shrink them), and with the disk's room as `freeSpace`
+// tells.
 int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                     const LinkTimings& timings);
+int downloadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
+                    const LinkTimings& timings, const FreeSpace& freeSpace);
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                   const LinkTimings& timings);
 

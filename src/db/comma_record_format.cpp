@@ -4,60 +4,64 @@ namespace scanwright {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\r' || c == '\n';
-}
-bool endsField(char c) {
-    return c == ',' || c == '\r' || c == '\n';
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
 }
 
 } // namespace
 
 CommaRecordFormat::Reader::Reader(QByteArray bytes)
-    : data(std::move(bytes))
-    , dataEnd(data.size()) {
-    while (dataEnd > 0 && isBlank(data[dataEnd - 1]))
-        --dataEnd;
+    : data(std::move(bytes)) {}
+
+std::optional<CommaRecordFormat::Reader::Line> CommaRecordFormat::Reader::nextLine() {
+    while (position < data.size()) {
+        qsizetype lineEnd = position;
+        while (lineEnd < data.size() && !endsLine(data[lineEnd]))
+            ++lineEnd;
+        countLineEndsUpTo(position);
+        Line line{linesBefore + 1, {}, false};
+        qsizetype first = position;
+        while (first < lineEnd && data[first] == ' ')
+            ++first;
+        const bool blank = first == lineEnd;
+        while (!blank) {
+            while (position < lineEnd && data[position] == ' ')
+                ++position;
+            bool leftOpen = false;
+            line.fields.push_back(position < lineEnd && data[position] == '"' ? quotedField(lineEnd, leftOpen)
+                                                                              : unquotedField(lineEnd));
+            line.quoteLeftOpen = line.quoteLeftOpen || leftOpen;
+            if (position >= lineEnd)
+                break;
+            ++position; // the comma: one more field follows, even at the line's end
+        }
+        // CR LF is one line end, as are a lone CR and a lone LF.
+        position = lineEnd;
+        if (position < data.size() && data[position++] == '\r' && position < data.size() &&
+            data[position] == '\n')
+            ++position;
+        if (!blank)
+            return line;
+    }
+    return std::nullopt;
 }
 
-bool CommaRecordFormat::Reader::atEnd() const {
-    return !fieldOwed && position >= dataEnd;
-}
-
-std::optional<FieldValue> CommaRecordFormat::Reader::next() {
-    if (atEnd())
-        return std::nullopt;
-    fieldOwed = false;
-    while (position < data.size() && data[position] == ' ')
-        ++position;
-    if (position < data.size() && data[position] == '"')
-        return quotedField();
-    return unquotedField();
-}
-
-void CommaRecordFormat::Reader::readInto(FieldValue& field) {
-    if (auto value = next())
-        field = std::move(*value);
-}
-
-int CommaRecordFormat::Reader::line() {
-    // Counted on from where the last call stopped, so numbering every record of a file stays linear.
-    for (; countedTo < position; ++countedTo) {
+void CommaRecordFormat::Reader::countLineEndsUpTo(qsizetype end) {
+    // Counted on from where the last call stopped, so numbering every line of a file stays linear.
+    for (; countedTo < end; ++countedTo) {
         const char c = data[countedTo];
         if (c == '\n' || (c == '\r' && (countedTo + 1 >= data.size() || data[countedTo + 1] != '\n')))
             ++linesBefore;
     }
-    return linesBefore + 1;
 }
 
-FieldValue CommaRecordFormat::Reader::unquotedField() {
+FieldValue CommaRecordFormat::Reader::unquotedField(qsizetype lineEnd) {
     const qsizetype start = position;
-    while (position < data.size() && !endsField(data[position]))
+    while (position < lineEnd && data[position] != ',')
         ++position;
     qsizetype end = position;
     while (end > start && data[end - 1] == ' ')
         --end;
-    skipSeparator();
     if (end == start)
         return {};
     QString raw = QString::fromLatin1(data.constData() + start, end - start);
@@ -66,28 +70,17 @@ FieldValue CommaRecordFormat::Reader::unquotedField() {
     return FieldValue::text(std::move(raw));
 }
 
-FieldValue CommaRecordFormat::Reader::quotedField() {
+FieldValue CommaRecordFormat::Reader::quotedField(qsizetype lineEnd, bool& leftOpen) {
     const qsizetype start = position + 1;
-    qsizetype close = data.indexOf('"', start);
-    if (close < 0)
-        close = data.size();
+    qsizetype close = start;
+    while (close < lineEnd && data[close] != '"')
+        ++close;
+    leftOpen = close >= lineEnd;
     QString text = QString::fromLatin1(data.constData() + start, close - start);
-    position = qMin(close + 1, data.size());
-    while (position < data.size() && !endsField(data[position]))
+    position = qMin(close + 1, lineEnd);
+    while (position < lineEnd && data[position] != ',')
         ++position;
-    skipSeparator();
     return FieldValue::text(std::move(text));
-}
-
-// CR LF is one line end, as are a lone CR and a lone LF.
-void CommaRecordFormat::Reader::skipSeparator() {
-    if (position >= data.size())
-        return;
-    const char c = data[position++];
-    if (c == ',')
-        fieldOwed = true;
-    else if (c == '\r' && position < data.size() && data[position] == '\n')
-        ++position;
 }
 
 void CommaRecordFormat::Writer::write(const FieldValue& field) {
@@ -102,10 +95,13 @@ void CommaRecordFormat::Writer::write(const FieldValue& field) {
         break;
     case FieldValue::Kind::Text: {
         // The format has no escape for a double quote: written as it is, it would end the text
-        // early when read back, and a comma after it would shift every later field of the file
-        // by one. An apostrophe keeps the text readable and the file intact.
+        // early when read back, and a comma after it would shift every later field of the line.
+        // An apostrophe keeps the text readable and the line intact. A line end would end the
+        // record: a space stands for it.
         QString text = field.toText();
         text.replace(u'"', u'\'');
+        text.replace(u'\r', u' ');
+        text.replace(u'\n', u' ');
         data += '"';
         data += text.toLatin1();
         data += '"';

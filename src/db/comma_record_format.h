@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 namespace scanwright {
 
@@ -16,32 +17,37 @@ namespace scanwright {
 //   ,,,,,,,,,<CR><LF>                           (a channel slot that was never filled)
 class CommaRecordFormat {
 public:
-    // Takes a whole file apart field by field. A record is simply the next so many fields: a line
-    // end (CR LF, a lone LF or a lone CR) separates fields just as a comma does.
+    // Takes a whole file apart line by line: a record is one line, and a line end (CR LF, a lone LF
+    // or a lone CR) always ends it, so a line with too few or too many fields never takes fields from
+    // the next one. Within a line:
+    //   - spaces before a field are skipped;
+    //   - a field that begins with a double quote is the text up to the next double quote on the
+    //     line (to the line's end when there is none); what follows the quote up to the next comma
+    //     is skipped;
+    //   - any other field runs up to the next comma, without the spaces at its end: nothing gives
+    //     the empty value, a decimal number a number, anything else that text;
+    //   - a comma at the line's end is followed by one more, empty, field.
+    // A line of nothing but spaces is no record and is skipped, as are line ends at the file's end.
     class Reader {
     public:
         explicit Reader(QByteArray bytes);
 
-        // True when nothing but spaces and line ends is left, unless a comma has just promised one
-        // more field. Line ends after the last record therefore make no extra record.
-        bool atEnd() const;
-        // The next field, or nothing at the end of the data.
-        std::optional<FieldValue> next();
-        // Reads the next field into 'field'; a field the file does not supply leaves it as it was.
-        void readInto(FieldValue& field);
-        // The line (counted from 1) on which the next field begins, for telling the user where in
-        // the file a record stands.
-        int line();
+        struct Line {
+            int number = 0; // counted from 1, as a text editor counts the file's lines
+            std::vector<FieldValue> fields;
+            bool quoteLeftOpen = false; // a text's closing quote is missing: the text runs to the line's end
+        };
+
+        // The next line that holds a record, or nothing at the end of the data.
+        std::optional<Line> nextLine();
 
     private:
-        FieldValue unquotedField();
-        FieldValue quotedField();
-        void skipSeparator();
+        FieldValue unquotedField(qsizetype lineEnd);
+        FieldValue quotedField(qsizetype lineEnd, bool& leftOpen);
+        void countLineEndsUpTo(qsizetype end);
 
         QByteArray data;
         qsizetype position = 0;
-        qsizetype dataEnd = 0;   // just past the last byte that is not a space or a line end
-        bool fieldOwed = false;  // a comma was read, so one more field follows even if empty
         qsizetype countedTo = 0; // line ends before this position are counted in linesBefore
         int linesBefore = 0;
     };

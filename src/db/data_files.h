@@ -16,6 +16,17 @@ struct SaveResult {
     FileStamp stamp; // the file as written, when ok
 };
 
+// A line of a data file that holds no record of the file's fields as written: it is loaded as far as
+// it goes. Too few fields leave the rest of its record empty; fields beyond the record's are left out;
+// a text without its closing quote runs to the line's end.
+struct PartlyReadLine {
+    int line = 0;   // counted from 1
+    int fields = 0; // the fields the line holds
+    bool quoteLeftOpen = false;
+
+    bool operator==(const PartlyReadLine&) const = default;
+};
+
 struct LoadResult {
     enum class State {
         Read,       // the file was read (problem may still say that lines of it were not kept)
@@ -23,16 +34,28 @@ struct LoadResult {
         Unreadable, // the file is there but could not be read: the table is untouched
     };
     State state = State::Missing;
-    QString problem;    // in plain words, naming the file; empty when there is nothing to tell
-    QList<int> notKept; // the lines with data that the table did not take, in order
-    FileStamp stamp;    // the file as it was read (nothing there: a stamp of no file)
+    QString problem;                  // in plain words, naming the file; empty when there is nothing to tell
+    QList<int> notKept;               // the lines with data that the table did not take, in order
+    QList<PartlyReadLine> partlyRead; // in order
+    int recordFields = 0;             // the fields of one record of the file
+    FileStamp stamp;                  // the file as it was read (nothing there: a stamp of no file)
 
     explicit operator bool() const { return state == State::Read; }
+    // Lines of the file were not loaded as they are written: saving the table would not give them back.
+    bool leftLinesOut() const { return !notKept.isEmpty() || !partlyRead.isEmpty(); }
 };
 
+// "line 13", "lines 13, 19", "lines 1, 2, ..., 20 and 5 more": at most the first 20 are named.
+QString numberedLines(const QList<int>& lines);
+// How the lines were read, "line 13 holds fewer than the 10 fields of a record, the missing ones
+// left empty; line 40 ...", naming at most 20 lines of each kind.
+QString partlyReadText(const QList<PartlyReadLine>& lines, int recordFields);
+
 // The loaders read a whole data file into a table and show it in the table's list grid. A file
-// that cannot be read leaves the table untouched. Whatever the file holds, nothing is written
-// outside the table or the grid.
+// that cannot be read (larger than LargestDataFile among others) leaves the table untouched.
+// Whatever the file holds, nothing is written outside the table or the grid. Each line is one record;
+// a line of nothing but spaces is skipped, and a line that holds too few or too many fields is
+// loaded as far as it goes and named in the problem and in partlyRead.
 
 // The columns of the channel list, as the row of slot n shows that slot.
 enum class ChannelColumn { Record, Channel, Bank, Frequency, CallSign, Type, Delay, Description };
@@ -55,10 +78,22 @@ void showBankRow(GridModel& grid, int row, const BankRecord& record);
 // line that names the channel is kept; the problem lists the lines with data that were not kept.
 LoadResult loadChannelFile(const QString& path, ChannelTable& table, GridModel& channelGrid);
 // Reads 20 records of two fields; grid rows 1..20 show the bank numbers and the table even when the
-// file cannot be read.
+// file cannot be read. Lines with data after the 20th are not kept.
 LoadResult loadBankFile(const QString& path, BankTable& table, GridModel& bankGrid);
-// Reads up to 1000 records of two fields into slots 1.. and rows 1.. in order.
+// Reads up to 1000 records of two fields into slots 1.. and rows 1.. in order. Lines with data after
+// the 1000th are not kept.
 LoadResult loadTrunkIdFile(const QString& path, TrunkIdTable& table, GridModel& trunkIdGrid);
+
+// The same loads of a file's bytes, for `path` as the file's name in the problem.
+LoadResult readChannelRecords(const QString& path, const QByteArray& bytes, ChannelTable& table,
+                              GridModel& channelGrid);
+LoadResult readBankRecords(const QString& path, const QByteArray& bytes, BankTable& table);
+LoadResult readTrunkIdRecords(const QString& path, const QByteArray& bytes, TrunkIdTable& table,
+                              GridModel& trunkIdGrid);
+// The bytes each saver writes.
+QByteArray channelFileBytes(const ChannelTable& table);
+QByteArray bankFileBytes(const BankTable& table);
+QByteArray trunkIdFileBytes(const TrunkIdTable& table);
 
 // The savers replace the file with slots 1..Slots of the table. The file is written aside and moved
 // into place only when complete, so a failed save leaves the old file whole.

@@ -70,6 +70,10 @@ QString Database::trunkIdFilePath() const {
 }
 
 LoadResult Database::loaded(const QString& path, LoadResult result) {
+    if (result.leftLinesOut())
+        filesLoadedInPart.insert(path, result.problem);
+    else
+        filesLoadedInPart.remove(path);
     if (result.state == LoadResult::State::Unreadable) {
         unreadFiles.insert(path);
         stamps.remove(path);
@@ -83,6 +87,7 @@ LoadResult Database::loaded(const QString& path, LoadResult result) {
 SaveResult Database::saved(const QString& path, SaveResult result) {
     if (result.ok) {
         unreadFiles.remove(path);
+        filesLoadedInPart.remove(path);
         stamps.insert(path, result.stamp);
     }
     return result;
@@ -221,6 +226,10 @@ SaveResult Database::saveBankFile() {
 
 bool Database::couldNotRead(const QString& path) const {
     return unreadFiles.contains(path);
+}
+
+QString Database::loadedInPart(const QString& path) const {
+    return filesLoadedInPart.value(path);
 }
 
 QString Database::changedOnDisk(const QString& path) const {

@@ -78,6 +78,10 @@ public:
     // The file was there when it was loaded but could not be read, and nothing has been saved over
     // it since: its table does not hold what the file holds, so replacing it should be asked first.
     bool couldNotRead(const QString& path) const;
+    // The file was loaded without some of its lines as they are written (lines left out, or read only
+    // as far as they go), and nothing has been saved over it since: the problem of that load, naming
+    // the lines, so that replacing the file is asked first. Empty otherwise.
+    QString loadedInPart(const QString& path) const;
     // Why the data file at `path` should not be replaced without asking: it is no longer what this
     // program last read or wrote there (another program saved it or made it). Empty when it is, when
     // it is gone, and for a file this program has not read.
@@ -109,7 +113,8 @@ private:
     quint64 trunkIdsAt = 0;
     quint64 trunkIdsSavedAt = 0;
     QSet<QString> unreadFiles;
-    QHash<QString, FileStamp> stamps; // what each file was when last read or written
+    QHash<QString, QString> filesLoadedInPart; // the problem of each load that left lines out
+    QHash<QString, FileStamp> stamps;          // what each file was when last read or written
 };
 
 } // namespace scanwright

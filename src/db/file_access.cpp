@@ -1,8 +1,10 @@
 #include "db/file_access.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -143,6 +145,44 @@ FileContents readRegularFile(const QString& path, qint64 limit) {
     return {FileContents::State::Read, std::move(bytes), {}};
 }
 
+QStringList unfinishedSaves(const QStringList& paths) {
+    QStringList leftovers;
+    for (const QString& path : paths) {
+        const QFileInfo target(path);
+        // The name QSaveFile gives the new file while it is written: the file's own and six letters
+        // or digits.
+        const QRegularExpression aside(
+            QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+        const QFileInfoList found = target.dir().entryInfoList(
+            {target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo& file : found)
+            if (aside.match(file.fileName()).hasMatch() && !file.isSymLink())
+                leftovers << file.filePath();
+    }
+    return leftovers;
+}
+
+QString unfinishedSavesMessage(const QStringList& leftovers) {
+    QStringList named;
+    for (const QString& path : leftovers) {
+        const QFileInfo file(path);
+        named << QStringLiteral("%1 (from %2)")
+                     .arg(QDir::toNativeSeparators(path),
+                          file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    if (named.isEmpty())
+        return {};
+    if (named.size() == 1)
+        return QStringLiteral("An unfinished save was found: %1. It may hold edits that were never saved: "
+                              "open it in a text editor to see what it holds, then remove it. The program "
+                              "leaves it as it is.")
+            .arg(named.first());
+    return QStringLiteral("Unfinished saves were found: %1. They may hold edits that were never saved: open "
+                          "them in a text editor to see what they hold, then remove them. The program leaves "
+                          "them as they are.")
+        .arg(named.join(QStringLiteral(", ")));
+}
+
 QString sizeText(qint64 bytes) {
     constexpr qint64 Kilo = 1024;
     if (bytes >= Kilo * Kilo && bytes % (Kilo * Kilo) == 0)
@@ -159,10 +199,15 @@ bool FileStamp::sameContent(const FileStamp& other) const {
 }
 
 FileStamp stampOf(const QString& path) {
-    const FileContents contents = readRegularFile(path);
-    if (contents.state == FileContents::State::Missing)
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
-    return stampOf(path, contents.bytes);
+    // Hashed as it is read, so a file that grew huge is not held in memory whole.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QFile file(path);
+    if (irregularFile(path).isEmpty() && file.open(QIODevice::ReadOnly))
+        hash.addData(&file);
+    return {true, info.size(), info.lastModified(), hash.result()};
 }
 
 FileStamp stampOf(const QString& path, const QByteArray& bytes) {

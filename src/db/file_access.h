@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 
@@ -37,9 +38,22 @@ struct FileContents {
 
 constexpr qint64 NoSizeLimit = std::numeric_limits<qint64>::max();
 
+// The largest data file the program reads (the channel, bank and trunk ID files, the hit log). A full
+// channel file is about 60 KB: anything near this size is no file of the program's, and reading it
+// whole could take the machine's memory.
+constexpr qint64 LargestDataFile = 16 * 1024 * 1024;
+
 // The whole file at `path`, when it is a regular file (after following links) of at most `limit`
 // bytes. Nothing else is opened, so a pipe or a device never holds the program up.
 FileContents readRegularFile(const QString& path, qint64 limit = NoSizeLimit);
+
+// The files a replaceFile of one of `paths` began and never finished: the program ended between
+// writing the new file aside and moving it into place, so such a file ("Pro2052.scb.Ab12cD" beside
+// Pro2052.scb) may hold edits that were never saved. Full paths, in order.
+QStringList unfinishedSaves(const QStringList& paths);
+// The message that names them ("An unfinished save from ... was found: ..."), "" for none. The files
+// are the user's to open or remove: the program never deletes them.
+QString unfinishedSavesMessage(const QStringList& leftovers);
 
 // "64 MB", "1 KB", "300 bytes": a size limit as the messages name it.
 QString sizeText(qint64 bytes);

@@ -112,7 +112,7 @@ QString HitLog::filePath() const {
 QString HitLog::load() {
     rows.clear();
     rowOf.clear();
-    const FileContents file = readRegularFile(filePath());
+    const FileContents file = readRegularFile(filePath(), LargestDataFile);
     if (file.state == FileContents::State::Missing)
         return {};
     if (file.state == FileContents::State::Refused) {

@@ -78,14 +78,15 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
     EXPECT_TRUE(help.out.startsWith("Usage: scanwright [OPTIONS]\n       scanwright COMMAND ARGUMENTS\n"));
     for (const char* line : {"\n  --simulate                    Talk to a simulated radio.\n",
                              "\n  -h, --help                    Show this help.\n",
-                             "\n  export-csv [--force] FILE.scb OUT.csv\n                                "
+                             "\n  export-csv [--force] [--drop-unloaded] FILE.scb OUT.csv\n                                "
                              "Write the channels of FILE.scb",
                              "\n  import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n                  "
                              "              Merge the "
                              "channels of IN.csv",
-                             "is no CSV file is not replaced unless --force is given.\n",
-                             "--drop-unloaded is given. --from N places the rows in file order\n",
-                             "\n  download --port N [--speed S] FILE.scb\n",
+                             "is no CSV file is not replaced unless --force is given; lines of\n",
+                             "few or too many fields) stop it unless --drop-unloaded is given.\n  import-csv",
+                             "given. --from N places the rows in file order from channel N instead\n",
+                             "\n  download --port N [--speed S] [--drop-unloaded] FILE.scb\n",
                              "\n  upload --port N [--speed S] [--changed] FILE.scb\n",
                              "\n  compare --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
@@ -167,12 +168,12 @@ TEST_F(CommandLine, ArgumentsThatDoNotFit) {
     const CommandRun tooFew = run({"export-csv", "a.scb"});
     EXPECT_EQ(tooFew.status, 2);
     EXPECT_EQ(tooFew.err, "scanwright: export-csv takes 2 arguments.\nUsage: scanwright export-csv [--force] "
-                          "FILE.scb OUT.csv\n");
+                          "[--drop-unloaded] FILE.scb OUT.csv\n");
     const CommandRun one = run({"download", "--port", "1", "a.scb", "b.scb"});
     EXPECT_EQ(one.status, 2);
     EXPECT_EQ(one.err,
               "scanwright: download takes 1 argument.\nUsage: scanwright download --port N [--speed S] "
-              "FILE.scb\n");
+              "[--drop-unloaded] FILE.scb\n");
     for (const char* from : {"0", "1001", "x"}) {
         const CommandRun badFrom = run({"import-csv", "--from", from, "a.csv", "b.scb"});
         EXPECT_EQ(badFrom.status, 2);

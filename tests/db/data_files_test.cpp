@@ -161,16 +161,18 @@ TEST(ChannelFileTest, ChannelBecomesTheNumberItsTextSpells) {
     EXPECT_EQ(f.row(1000)[1], "1000");
 }
 
-TEST(ChannelFileTest, FieldsTheFileDoesNotSupplyKeepTheirValues) {
+TEST(ChannelFileTest, AShortLineLeavesTheRestOfItsRecordEmpty) {
     ChannelFixture f;
-    f.table[3].callSign = FieldValue::text("kept");
+    f.table[3].callSign = FieldValue::text("not from this line");
     f.table[3].extra3 = FieldValue::number(9);
-    ASSERT_TRUE(f.load("3,\"b\",\"f\""));
+    const LoadResult result = f.load("3,\"b\",\"f\"");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.partlyRead, (QList<PartlyReadLine>{{1, 3, false}}));
     EXPECT_EQ(f.table[3].channel, FieldValue::number(3));
     EXPECT_EQ(f.table[3].frequency, FieldValue::text("f"));
-    EXPECT_EQ(f.table[3].callSign, FieldValue::text("kept"));
-    EXPECT_EQ(f.table[3].extra3, FieldValue::number(9));
-    EXPECT_EQ(f.row(3), (QStringList{"3", "3", "b", "f", "kept", "", "", ""}));
+    EXPECT_EQ(f.table[3].callSign, FieldValue());
+    EXPECT_EQ(f.table[3].extra3, FieldValue());
+    EXPECT_EQ(f.row(3), (QStringList{"3", "3", "b", "f", "", "", "", ""}));
 }
 
 TEST(ChannelFileTest, EmptyFileAndTrailingLineEndsMakeNoRecord) {
@@ -570,13 +572,13 @@ TEST(HostileFileTest, AnyBytesLoadWithoutHarm) {
         // Whatever was read, the saved file holds exactly 1000 records of ten fields each.
         ASSERT_TRUE(saveChannelFile(path, channels).ok);
         CommaRecordFormat::Reader reader(readBytes(path));
-        int fields = 0;
-        for (; auto field = reader.next(); ++fields) {
-            if (fields % 10 == 0) { // a loaded channel is a number, one never reached is empty
-                ASSERT_TRUE(field->isNumber() || field->isEmpty()) << fields;
-            }
+        int records = 0;
+        for (; auto line = reader.nextLine(); ++records) {
+            ASSERT_EQ(line->fields.size(), 10u) << line->number;
+            // a loaded channel is a number, one never reached is empty
+            ASSERT_TRUE(line->fields[0].isNumber() || line->fields[0].isEmpty()) << line->number;
         }
-        EXPECT_EQ(fields, 10000);
+        EXPECT_EQ(records, 1000);
     }
 }
 

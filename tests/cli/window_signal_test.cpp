@@ -1,0 +1,48 @@
+// SIGTERM to the window ends it as Exit does, without the question about unsaved changes: the
+// program ends normally and lets go of its data folder.
+#include "db/data_folder_lock.h"
+#include "support/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace scanwright {
+namespace {
+
+constexpr int WaitLimitMs = 120000;
+
+TEST(WindowSignals, SigtermEndsTheWindowAsExitDoes) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeBytes(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    const QString shot = folder.filePath("shot.png");
+    program.start(SCANWRIGHT_PROGRAM,
+                  {"--simulate", "--skip-prompt", "--data", folder.path(), "--screenshot", shot});
+    ASSERT_TRUE(program.waitForStarted(WaitLimitMs));
+    // The screenshot is taken once the window shows: from then on it runs its event loop.
+    QByteArray out;
+    while (!out.contains('\n') && program.waitForReadyRead(WaitLimitMs))
+        out += program.readAllStandardOutput();
+    ASSERT_EQ(out, QDir::toNativeSeparators(shot).toUtf8() + "\n")
+        << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::exists(folder.filePath(DataFolderLock::FileName)));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(DataFolderLock::FileName)));
+}
+
+} // namespace
+} // namespace scanwright
