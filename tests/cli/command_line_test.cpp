@@ -76,19 +76,20 @@ TEST_F(CommandLine, HelpListsTheWindowOptionsAndEveryCommand) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, QString());
     EXPECT_TRUE(help.out.startsWith("Usage: scanwright [OPTIONS]\n       scanwright COMMAND ARGUMENTS\n"));
-    for (const char* line : {"\n  --simulate                    Talk to a simulated radio.\n",
-                             "\n  -h, --help                    Show this help.\n",
-                             "\n  export-csv [--force] [--drop-unloaded] FILE.scb OUT.csv\n                                "
-                             "Write the channels of FILE.scb",
-                             "\n  import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n                  "
-                             "              Merge the "
-                             "channels of IN.csv",
-                             "is no CSV file is not replaced unless --force is given; lines of\n",
-                             "few or too many fields) stop it unless --drop-unloaded is given.\n  import-csv",
-                             "given. --from N places the rows in file order from channel N instead\n",
-                             "\n  download --port N [--speed S] [--drop-unloaded] FILE.scb\n",
-                             "\n  upload --port N [--speed S] [--changed] FILE.scb\n",
-                             "\n  compare --port N [--speed S] FILE.scb\n"})
+    for (const char* line :
+         {"\n  --simulate                    Talk to a simulated radio.\n",
+          "\n  -h, --help                    Show this help.\n",
+          "\n  export-csv [--force] [--drop-unloaded] FILE.scb OUT.csv\n                                "
+          "Write the channels of FILE.scb",
+          "\n  import-csv [--drop-unloaded] [--from N] IN.csv FILE.scb\n                  "
+          "              Merge the "
+          "channels of IN.csv",
+          "is no CSV file is not replaced unless --force is given; lines of\n",
+          "few or too many fields) stop it unless --drop-unloaded is given.\n  import-csv",
+          "given. --from N places the rows in file order from channel N instead\n",
+          "\n  download --port N [--speed S] [--drop-unloaded] FILE.scb\n",
+          "\n  upload --port N [--speed S] [--changed] FILE.scb\n",
+          "\n  compare --port N [--speed S] FILE.scb\n"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(line))) << line << "\n" << help.out.toStdString();
 }
 

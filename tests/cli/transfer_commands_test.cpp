@@ -426,7 +426,7 @@ TEST(TransferCommandArguments, TheHelpListsThemWithTheirOptions) {
     CommandIo io{outStream, errStream};
     ASSERT_EQ(runCommandLine({"scanwright", "--help"}, {}, io), 0);
     EXPECT_TRUE(
-        out.contains("\n  download --port N [--speed S] FILE.scb\n"
+        out.contains("\n  download --port N [--speed S] [--drop-unloaded] FILE.scb\n"
                      "                                Read the 1000 channels of the radio on serial port N"))
         << out.toStdString();
     EXPECT_TRUE(out.contains("\n  upload --port N [--speed S] [--changed] FILE.scb\n"
@@ -435,7 +435,7 @@ TEST(TransferCommandArguments, TheHelpListsThemWithTheirOptions) {
 }
 
 TEST(TransferCommandArguments, ArgumentsThatDoNotFitAreSaid) {
-    const QString download = "Usage: scanwright download --port N [--speed S] FILE.scb\n";
+    const QString download = "Usage: scanwright download --port N [--speed S] [--drop-unloaded] FILE.scb\n";
     const struct {
         QStringList arguments;
         QString said;
