@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/transfer_progress.h"
+#include "transfer/transfer_stop.h"
+
+#include <optional>
 
 #include <QObject>
 
@@ -23,8 +26,10 @@ public:
                    const ControlGate& gate, StatusReporter& status);
 
 private:
-    // Starts a transfer the window asked for, or says why it cannot start; its end is said.
-    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping);
+    // Starts a transfer the window asked for, or says why it cannot start; its end is said, and when a lost
+    // line or a silent radio stopped one of `kind`, how far it got.
+    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping,
+             std::optional<TransferKind> kind = std::nullopt, int firstRecord = 1);
     void bindSync();
 
     MainWindow& window;
