@@ -20,12 +20,15 @@ class CaptionButton;
 // What a control does that has to wait at times: the window rests it then (ControlGate). A control
 // gets its roles where its page builds it, beside its caption, rather than in a list kept elsewhere.
 enum class ControlRole {
-    // Sends to the radio: rests while a transfer holds the line.
+    // Sends to the radio: rests while a transfer holds the line, and while the line is not open.
     SendsToRadio = 0x1,
     // Changes or saves the lists: rests while a transfer reads or fills them.
     EditsLists = 0x2,
     // Writes a file in the data folder: rests while the program has the folder read-only.
     WritesFolder = 0x4,
+    // Opens the radio's line (Apply): with SendsToRadio it rests while a transfer holds the line, but
+    // not while the line is closed, which is what it mends.
+    OpensLine = 0x8,
 };
 Q_DECLARE_FLAGS(ControlRoles, ControlRole)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ControlRoles)

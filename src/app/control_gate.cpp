@@ -21,12 +21,20 @@ bool ControlGate::lineHeld() const {
     return session.isLongBusy();
 }
 
+void ControlGate::setLineClosed(const QString& why) {
+    if (why == lineClosed)
+        return;
+    lineClosed = why;
+    apply();
+}
+
 void ControlGate::setReadOnly(const QString& reason) {
     readOnly = reason;
     apply();
 }
 
 void ControlGate::apply() {
+    static const char* const OwnTip = "scanwrightOwnToolTip";
     const bool held = lineHeld();
     const QString readOnlyTip = QStringLiteral("Read-only: %1").arg(readOnly);
     for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -36,9 +44,20 @@ void ControlGate::apply() {
         const bool writesFolder = roles.testFlag(ControlRole::WritesFolder) && isReadOnly();
         const bool waitsForLine =
             held && (roles.testAnyFlags(ControlRole::SendsToRadio | ControlRole::EditsLists));
-        control->setEnabled(!writesFolder && !waitsForLine);
-        if (writesFolder)
-            control->setToolTip(readOnlyTip);
+        const bool noLine = isLineClosed() && roles.testFlag(ControlRole::SendsToRadio) &&
+                            !roles.testFlag(ControlRole::OpensLine);
+        control->setEnabled(!writesFolder && !waitsForLine && !noLine);
+        // The control's own tip is kept the first time another takes its place.
+        const QString tip = writesFolder ? readOnlyTip : noLine ? lineClosed : QString();
+        const QVariant own = control->property(OwnTip);
+        if (!tip.isEmpty()) {
+            if (!own.isValid())
+                control->setProperty(OwnTip, control->toolTip());
+            control->setToolTip(tip);
+        } else if (own.isValid()) {
+            control->setToolTip(own.toString());
+            control->setProperty(OwnTip, QVariant());
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/main_controller.h"
 #include "app/program_files.h"
 #include "app/welcome_binder.h"
+#include "app/start_choices.h"
 #include "cli/command_line.h"
 #include "cli/stop_signals.h"
 #include "cli/window_options.h"
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
             return scanwright::ExitFailure;
         }
     }
+    if (const QString problem = scanwright::missingDisplay(options); !problem.isEmpty()) {
+        QTextStream(stderr) << problem << Qt::flush;
+        return scanwright::ExitFailure;
+    }
     scanwright::DataFolderReady folder;
     if (options.dataFolder != scanwright::DataFolder::Working) {
         folder = scanwright::prepareDataFolder(options.dataDirectory);
@@ -200,10 +205,17 @@ int main(int argc, char** argv) {
         controller.openReadOnly(readOnlyReason);
     if (options.rigControlPort)
         controller.allowRigControlForThisRun(*options.rigControlPort);
-    if (!controller.loadMainWindow()) {
+    scanwright::StartDialogs startDialogs;
+    switch (scanwright::startProgram(controller, options.offline, startDialogs)) {
+    case scanwright::StartEnd::Started:
+        break;
+    case scanwright::StartEnd::Failed:
         QTextStream(stderr) << controller.errorText() << Qt::endl;
         QMessageBox::critical(nullptr, QStringLiteral("Scanwright"), controller.errorText());
-        return 1;
+        return scanwright::ExitFailure;
+    case scanwright::StartEnd::Quit:
+        QTextStream(stderr) << controller.errorText() << Qt::endl;
+        return scanwright::ExitFailure;
     }
     if (!options.screenshotPath.isEmpty()) {
         scheduleScreenshot(controller.window(), options);

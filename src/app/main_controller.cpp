@@ -19,7 +19,7 @@
 #include "link/commands.h"
 #include "link/scanner_link.h"
 #include "link/serial_devices.h"
-#include "radio/start_up.h"
+#include "link/serial_port.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,12 +38,13 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , mainWindow(std::make_unique<MainWindow>())
     , filesWindow(std::make_unique<FilesWindow>())
     , answerWatch(radio)
+    , radioConnection(radio, answerWatch)
     , status(std::make_unique<StatusReporter>(*mainWindow->clockStatusBar))
     , gate(std::make_unique<ControlGate>(*mainWindow, radioSession)) {
     MainWindow& w = *mainWindow;
     connect(status.get(), &StatusReporter::problem, this, &MainController::problem);
     connect(status.get(), &StatusReporter::problemWithList, this, &MainController::problemWithList);
-    settings = std::make_unique<SettingsBinder>(w, radioSession, radio, answerWatch, directory,
+    settings = std::make_unique<SettingsBinder>(w, radioConnection, radio, answerWatch, directory,
                                                 settingsPath(), *gate, *status);
     editors = std::make_unique<EditorBinder>(w, data, *filesWindow, *gate, *status, *this);
     frontPanel = std::make_unique<FrontPanelBinder>(w, radio, data, *gate, *status);
@@ -79,6 +80,12 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
         if (openWelcome)
             welcoming->show(startMessage);
     });
+    connect(&radioSession, &RadioSession::refused, this, [this](const QString& message) {
+        status->say(message + QStringLiteral(" Radio \u25B8 Connect, or Apply on the SetUp page, opens it."));
+    });
+    connect(&radioConnection, &RadioConnection::stateChanged, this, &MainController::showLineState);
+    connect(&radioConnection, &RadioConnection::cameBack, this,
+            [this](const QString& message) { status->keep(message); });
     w.installEventFilter(this);
 }
 
@@ -120,38 +127,65 @@ bool MainController::isReadOnly() const {
     return gate->isReadOnly();
 }
 
-bool MainController::loadMainWindow() {
+int MainController::startPort() const {
+    return settings->portSettings().port;
+}
+
+const SerialDeviceList& MainController::serialDevices() const {
+    return settings->serialDevices();
+}
+
+void MainController::chooseDevice(int port, const QString& device) {
+    settings->chooseDevice(port, device);
+}
+
+bool MainController::loadMainWindow(LineAtStart line) {
+    const bool triedBefore = portFailed;
+    portFailed = false;
     const PortSettingsRead read = readPortSettings(settingsPath());
     if (!read.settings) {
         error = read.error;
         return false;
     }
     settings->usePortSettings(*read.settings);
-    if (!radioSession.open(*read.settings)) {
-        const QString hint = radioSession.openHint();
+    radioSession.setPortNumber(read.settings->port);
+    radioSession.setBaudRate(read.settings->baud);
+    if (line == LineAtStart::Open && !radioConnection.openLine()) {
+        const QString hint = radioConnection.hint();
         error =
-            radioSession.errorText() + u'.' + u'\n' +
+            radioConnection.reason() + u'\n' +
             (hint.isEmpty() ? QStringLiteral("Check that the radio's cable is plugged in and that no other "
                                              "program uses the port, or put another port number into %1.")
                                   .arg(QDir::toNativeSeparators(settingsPath()))
                             : hint);
+        portFailed = true;
         return false;
+    }
+    if (line == LineAtStart::Without) {
+        // Asked for at once (--offline), the program does not look for the radio until the user opens
+        // the line; after a port that would not open it watches for the device.
+        radioConnection.setWatching(triedBefore);
+        radioConnection.stayWithoutLine(triedBefore
+                                            ? radioConnection.reason()
+                                            : QStringLiteral("The program was opened without the radio."));
     }
 
     // From here on nothing stops the start: a file that cannot be read leaves its table empty and
     // is named once the window shows.
-    sendOpeningCommands(radio);
+    if (radioConnection.isConnected())
+        radioConnection.sendOpening();
     data.layoutChannelGrid();
     data.layoutTrunkIdGrid();
     data.layoutBankGrid();
     noteLoad(data.loadBankFile());
     mainWindow->fillChoiceLists();
+    if (!radioConnection.isConnected()) {
+        finishStart(false);
+        return true;
+    }
     // Whatever came in until the bank answer (the answers to "IDN" and "QUN" too) is decoded as
     // one read.
-    readOpeningBanks(radio, [this](bool answered) {
-        answerWatch.openingRead(answered);
-        finishStart(answered);
-    });
+    radioConnection.readOpening([this](bool answered) { finishStart(answered); });
     return true;
 }
 
@@ -169,12 +203,7 @@ void MainController::finishStart(bool answered) {
                                                     data.trunkIdFilePath(), searchState.log().filePath()}));
         !unfinished.isEmpty())
         loadProblems << unfinished;
-    // A radio that has not answered is not known to scan: the mode panel does not say so.
-    radio.runOnLine([this, answered](ScannerLink& line) {
-        if (answered)
-            radio.updateDisplay([](DisplayState& shown) { shown.mode = QStringLiteral("SCANNING"); });
-        line.sendCommand(keyCommand(Key::Scan));
-    });
+    radioConnection.finishOpening(answered);
     filesWindow->close();
     settings->showMainWindow();
     // The rig-control setting taken over from RigControl.ini is kept in Scanwright.ini from now on.
@@ -187,9 +216,10 @@ void MainController::finishStart(bool answered) {
             startMessages << message;
     if (!startMessages.isEmpty())
         status->keep(startMessages.join(u' '));
-    // A line lost during the start stays quiet until Apply opens it again.
-    if (radioSession.isOpen())
-        radio.polls().status.start();
+    // A device chosen at the start that opened is kept for the next.
+    if (radioConnection.isConnected())
+        settings->storeProgramSettings();
+    showLineState();
     rigControlSetting->start();
     startedUp = true;
     if (!loadProblems.isEmpty())
@@ -215,8 +245,33 @@ void MainController::openReadOnly(const QString& reason) {
 }
 
 void MainController::reportLineLost(const QString& message) {
-    status->keep(message);
-    status->warn(message);
+    const QString text =
+        message +
+        QStringLiteral(" The program opens it again once the device is back; Radio \u25B8 Connect, or "
+                       "Apply on the SetUp page, tries at once.");
+    status->keep(text);
+    status->warn(text);
+}
+
+void MainController::showLineState() {
+    QString why;
+    switch (radioConnection.state()) {
+    case RadioConnection::State::Connected:
+        break;
+    case RadioConnection::State::NotConnected:
+        why =
+            QStringLiteral("Not connected to the radio: %1 Radio \u25B8 Connect, or Apply on the SetUp page, "
+                           "opens the line.")
+                .arg(radioConnection.reason());
+        break;
+    case RadioConnection::State::Lost:
+        why = QStringLiteral("The radio's line is lost: %1 Radio \u25B8 Connect, or Apply on the SetUp page, "
+                             "opens it again.")
+                  .arg(radioConnection.reason());
+        break;
+    }
+    gate->setLineClosed(why);
+    mainWindow->connectAction->setEnabled(!radioConnection.isConnected());
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "app/prompts.h"
 #include "db/data_store.h"
 #include "radio/answer_watch.h"
+#include "radio/radio_connection.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/searches.h"
@@ -49,12 +50,18 @@ public:
     MainController(const QString& directory, std::unique_ptr<SerialPort> port, LinkTimings timings = {});
     ~MainController() override;
 
+    // How the start treats the radio's line: opens it, or leaves it closed (the window works without the
+    // radio; `--offline`, or the user's choice when the port would not open).
+    enum class LineAtStart { Open, Without };
+
     // The start-up sequence. False when it had to stop before the window could be shown:
-    // errorText() then says what is wrong and what to do, and nothing has been shown. Once the
-    // radio has answered which banks are on (or the reply limit has passed) the rest of the
-    // start runs and the window shows; started() says so. With the answer already there, that
-    // happens before this returns.
-    bool loadMainWindow();
+    // errorText() then says what is wrong and what to do, and nothing has been shown;
+    // lineWouldNotOpen() says whether it was the radio's port (the start can then go on without it).
+    // Once the radio has answered which banks are on (or the reply limit has passed) the rest of the
+    // start runs and the window shows; started() says so. With the answer already there, or without
+    // the line, that happens before this returns.
+    bool loadMainWindow(LineAtStart line = LineAtStart::Open);
+    bool lineWouldNotOpen() const { return portFailed; }
     bool hasStarted() const { return startedUp; }
     QString errorText() const { return error; }
 
@@ -62,6 +69,14 @@ public:
     // radio what the start tells it ("IDN", "QUN", "SB": its reports on, its banks lit) and stores them
     // for the next start.
     void applyPortSettings();
+    // The radio's line: open, not connected or lost; Connect and the reconnect watch.
+    RadioConnection& connection() { return radioConnection; }
+    // The device chosen for port number `port` before the start opens it (the start's "Choose Device…").
+    void chooseDevice(int port, const QString& device);
+    // The start's port number, as Zuzurivu.ini gives it (1 before it was read).
+    int startPort() const;
+    // The serial devices there are now, as the SetUp page lists them.
+    const SerialDeviceList& serialDevices() const;
 
     MainWindow& window() { return *mainWindow; }
     Database& database() { return data; }
@@ -117,8 +132,11 @@ private:
     // A data file that could not be read, or lines of it that were not kept, are told once the
     // window shows.
     void noteLoad(const LoadResult& result);
-    // The line failed: said once in the status bar and in a message.
+    // The line failed: said once, in the status bar and in a message.
     void reportLineLost(const QString& message);
+    // The line's state as the window shows it: the controls that send to the radio rest while it is
+    // not open.
+    void showLineState();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString settingsPath() const;
@@ -133,6 +151,7 @@ private:
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<FilesWindow> filesWindow;
     AnswerWatch answerWatch;
+    RadioConnection radioConnection;
     std::unique_ptr<StatusReporter> status;
     std::unique_ptr<ControlGate> gate;
     std::unique_ptr<SettingsBinder> settings;
@@ -149,6 +168,7 @@ private:
     QString startMessage;
     bool startedUp = false;
     bool openWelcome = false;
+    bool portFailed = false;
 };
 
 } // namespace scanwright

@@ -119,6 +119,13 @@ void MainWindow::createMenus() {
     messagesAction->setObjectName(QStringLiteral("mnuMessages"));
     connect(messagesAction, &QAction::triggered, this, &MainWindow::showMessages);
 
+    radioMenu = menuBar()->addMenu(QStringLiteral("&Radio"));
+    radioMenu->setObjectName(QStringLiteral("mnuRadio"));
+    connectAction = radioMenu->addAction(QStringLiteral("&Connect"));
+    connectAction->setObjectName(QStringLiteral("mnuConnect"));
+    connectAction->setToolTip(QStringLiteral("Open the radio's line and tell the radio what the start does"));
+    connectAction->setEnabled(false);
+
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     readHelpAction = helpMenu->addAction(QStringLiteral("&Read Help"));
@@ -203,7 +210,9 @@ void MainWindow::showMessages() {
 }
 
 void MainWindow::showWarning(const QString& text) {
-    messageLog->add(QDateTime::currentDateTime(), text);
+    // A warning the status bar shows already is one event, in the log once.
+    if (clockStatusBar->currentMessage() != text)
+        messageLog->add(QDateTime::currentDateTime(), text);
     for (QMessageBox* shown : findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
         if (shown->isVisible() && shown->text() == text) {
             shown->raise();

@@ -74,6 +74,8 @@ public:
     QMenu* legendMenu;           // "&Legend"
     QMenu* viewMenu;             // "&View"
     QAction* messagesAction;     // "Messages"
+    QMenu* radioMenu;            // "&Radio"
+    QAction* connectAction;      // "&Connect": opens the radio's line (while it is not open)
     QMenu* helpMenu;             // "&Help"
     QAction* readHelpAction;     // "&Read Help"
     QAction* welcomeAction;      // "&Welcome": the welcome window of the first start

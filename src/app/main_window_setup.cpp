@@ -22,7 +22,7 @@ QWidget* MainWindow::createSetUpPage() {
     speedList = makeChoiceList(QStringLiteral("Combo6"), QRect(68, 17, 72, 22), page);
     makeCaption(QStringLiteral("Com Speed"), QRect(68, 2, 72, 14), speedList, page);
     applyPortButton = makeButton(QStringLiteral("Command21"), QStringLiteral("Apply"), QRect(148, 16, 64, 24),
-                                 page, ControlRole::SendsToRadio);
+                                 page, ControlRole::SendsToRadio | ControlRole::OpensLine);
     applyPortButton->setAccessibleName(QStringLiteral("Apply port settings"));
     portDeviceList = new DeviceChoiceList(page);
     portDeviceList->setObjectName(QStringLiteral("ComboDevice"));

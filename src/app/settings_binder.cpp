@@ -9,10 +9,11 @@
 #include "link/port_names.h"
 #include "link/serial_devices.h"
 #include "radio/answer_watch.h"
+#include "radio/radio_connection.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
-#include "radio/start_up.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -22,23 +23,24 @@
 
 namespace scanwright {
 
-SettingsBinder::SettingsBinder(MainWindow& window, RadioSession& session, Scanner& radio,
+SettingsBinder::SettingsBinder(MainWindow& window, RadioConnection& connection, Scanner& radio,
                                AnswerWatch& answers, const QString& directory, const QString& portFile,
                                const ControlGate& gate, StatusReporter& status)
     : window(window)
-    , session(session)
-    , radio(radio)
+    , connection(connection)
+    , session(radio.session())
     , answers(answers)
     , directory(directory)
     , portFile(portFile)
     , gate(gate)
     , status(status)
-    , serialDevices(std::make_unique<SystemSerialDevices>())
+    , serialDeviceList(std::make_unique<SystemSerialDevices>())
     , settingsRead(readProgramSettings(directory))
     , own(settingsRead.settings)
     , stored(settingsRead.settings) {
     session.setChosenDevices(own.portDevices);
     connect(window.applyPortButton, &QAbstractButton::clicked, this, &SettingsBinder::applyPortSettings);
+    connect(window.connectAction, &QAction::triggered, this, &SettingsBinder::connectRadio);
     connect(window.portDeviceList, &DeviceChoiceList::aboutToOpen, this, &SettingsBinder::showPortDevices);
     connect(window.portList, &QComboBox::currentTextChanged, this, &SettingsBinder::showPortDevices);
     connect(&answers, &AnswerWatch::changed, this, &SettingsBinder::showAnswering);
@@ -49,12 +51,6 @@ SettingsBinder::SettingsBinder(MainWindow& window, RadioSession& session, Scanne
 SettingsBinder::~SettingsBinder() = default;
 
 void SettingsBinder::applyPortSettings() {
-    PollMode& polls = radio.polls();
-    // The search poll would take the channel replies of ordinary scanning for search hits: it comes
-    // back only when a search was running.
-    const bool searching = polls.search.isActive();
-    polls.status.stop();
-    polls.search.stop();
     // Whatever held the line or waited for it ends here (cancelled), before the port closes.
     session.close();
     // A text that is not one of the list's entries leaves that setting as it was.
@@ -78,22 +74,15 @@ void SettingsBinder::applyPortSettings() {
         session.setBaudRate(chosen.baud);
     }
 
-    answers.restart();
-    if (!session.reopen()) {
+    // A radio that was switched off or restarted meanwhile has its reports off, may have other banks on
+    // and may sit in MANUAL: it is told all that the start tells it.
+    if (!connection.connectLine()) {
         // The polls stay off until an Apply that works; the file keeps the last good values.
-        const QString hint = session.openHint();
-        status.warn(
-            session.errorText() + QStringLiteral(".\n") + (hint.isEmpty() ? QString() : hint + u' ') +
-            QStringLiteral("The settings were not stored. Choose another port and press Apply again."));
+        status.warn(openFailure(
+            QStringLiteral("The settings were not stored. Choose another port and press Apply again.")));
         return;
     }
     status.say({});
-    // A radio that was switched off or restarted meanwhile has its reports off and may have other banks
-    // on: it is told what the start tells it, and its bank answer lights the indicators.
-    sendOpeningCommands(radio);
-    readOpeningBanks(radio, [this](bool answered) { answers.openingRead(answered); });
-    polls.status.start();
-    PollMode::setOn(polls.search, searching);
     port = chosen;
     own.portDevices = devices;
     if (gate.isReadOnly())
@@ -104,8 +93,32 @@ void SettingsBinder::applyPortSettings() {
                         .arg(QDir::toNativeSeparators(portFile), failure));
 }
 
+void SettingsBinder::connectRadio() {
+    if (!connection.connectLine()) {
+        status.warn(
+            openFailure(QStringLiteral("Choose the radio's device on the SetUp page and press Apply.")));
+        return;
+    }
+    status.say({});
+    storeProgramSettings();
+}
+
+QString SettingsBinder::openFailure(const QString& then) const {
+    const QString hint = connection.hint();
+    return connection.reason() + u'\n' + (hint.isEmpty() ? QString() : hint + u' ') + then;
+}
+
+void SettingsBinder::chooseDevice(int number, const QString& device) {
+    if (device.isEmpty())
+        own.portDevices.remove(number);
+    else
+        own.portDevices.insert(number, device);
+    session.setChosenDevices(own.portDevices);
+    session.setPortNumber(number);
+}
+
 void SettingsBinder::setSerialDevices(std::unique_ptr<SerialDeviceList> devices) {
-    serialDevices = std::move(devices);
+    serialDeviceList = std::move(devices);
     showPortDevices();
 }
 
@@ -127,7 +140,7 @@ void SettingsBinder::showPortDevices() {
                  QString());
     const QString chosen = own.portDevices.value(number);
     bool chosenListed = chosen.isEmpty();
-    for (const SerialDevice& device : serialDevices->devices()) {
+    for (const SerialDevice& device : serialDeviceList->devices()) {
         list.addItem(device.label(), device.keptName());
         if (!device.stableName.isEmpty())
             list.setItemData(list.count() - 1, device.stableName, Qt::ToolTipRole);

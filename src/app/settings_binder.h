@@ -12,6 +12,7 @@ namespace scanwright {
 class AnswerWatch;
 class ControlGate;
 class MainWindow;
+class RadioConnection;
 class RadioSession;
 class Scanner;
 class SerialDeviceList;
@@ -24,7 +25,7 @@ class SettingsBinder : public QObject {
     Q_OBJECT
 public:
     // Scanwright.ini is looked for in `directory`; the port and the speed are kept in `portFile`.
-    SettingsBinder(MainWindow& window, RadioSession& session, Scanner& radio, AnswerWatch& answers,
+    SettingsBinder(MainWindow& window, RadioConnection& connection, Scanner& radio, AnswerWatch& answers,
                    const QString& directory, const QString& portFile, const ControlGate& gate,
                    StatusReporter& status);
     ~SettingsBinder() override;
@@ -32,9 +33,14 @@ public:
     // What the program last stored or started with.
     const LineSettings& portSettings() const { return port; }
     void usePortSettings(const LineSettings& settings) { port = settings; }
-    // Apply: reopens the link with the port and speed chosen in the lists, tells the radio what the
-    // start tells it and stores them for the next start.
+    // Apply: reopens the link with the port and speed chosen in the lists, runs the opening of the start
+    // (RadioConnection) and stores them for the next start.
     void applyPortSettings();
+    // Radio > Connect: opens the line with the settings in use and runs the opening of the start.
+    void connectRadio();
+    // The device for port number `port` from now on (stored once a start or an Apply opens it).
+    void chooseDevice(int port, const QString& device);
+    const SerialDeviceList& serialDevices() const { return *serialDeviceList; }
 
     // Scanwright.ini as it was read at start, and the settings as they are now.
     const ProgramSettingsRead& programSettingsRead() const { return settingsRead; }
@@ -59,16 +65,18 @@ public:
 
 private:
     void showAnswering();
+    // What the window says when the line would not open; "" when it opened.
+    QString openFailure(const QString& then) const;
 
     MainWindow& window;
+    RadioConnection& connection;
     RadioSession& session;
-    Scanner& radio;
     AnswerWatch& answers;
     const QString directory;
     const QString portFile;
     const ControlGate& gate;
     StatusReporter& status;
-    std::unique_ptr<SerialDeviceList> serialDevices;
+    std::unique_ptr<SerialDeviceList> serialDeviceList;
     LineSettings port;
     ProgramSettingsRead settingsRead;
     ProgramSettings own;

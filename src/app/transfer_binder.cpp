@@ -139,7 +139,7 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
         if (!mayStart(request, &TransferQuestions::uploadChannels, title,
                       uploadQuestion(this->data, this->session)))
             return;
-        run(request, title, stoppingAfterLast(QStringLiteral("channel")));
+        run(request, title, stoppingAfterLast(QStringLiteral("channel")), TransferKind::UploadChannels);
     });
     connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w] {
         const QString title = QStringLiteral("Download Channels");
@@ -152,7 +152,7 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
                 download, &ChannelDownload::lowerLimit, w.lowerLimitField,
                 [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
         }
-        run(request, title, stoppingAfterNext(QStringLiteral("channel")));
+        run(request, title, stoppingAfterNext(QStringLiteral("channel")), TransferKind::DownloadChannels);
     });
     bindSync();
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
@@ -163,7 +163,8 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
     connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request = downloadTrunkIds(
             this->session, this->data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
-        run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")));
+        run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")),
+            TransferKind::DownloadIds, wholeNumber(w.transferStartRecordField->text()).value_or(1));
     });
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request =
@@ -188,7 +189,8 @@ bool TransferBinder::mayStart(const TransferRequest& request, bool TransferQuest
 // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a message,
 // for the user has something to check.
 void TransferBinder::run(TransferRequest& request, const QString& title,
-                         const TransferProgress::StoppingText& stopping) {
+                         const TransferProgress::StoppingText& stopping, std::optional<TransferKind> kind,
+                         int firstRecord) {
     if (!request.operation) {
         status.say(request.refusal);
         return;
@@ -197,7 +199,7 @@ void TransferBinder::run(TransferRequest& request, const QString& title,
     if (!session.isOpen()) {
         const QString message =
             QStringLiteral("%1 did not start: the radio's serial line (%2) is closed. Plug the radio in "
-                           "and press Apply on the SetUp page.")
+                           "and choose Radio \u25B8 Connect, or press Apply on the SetUp page.")
                 .arg(title, session.devicePath());
         status.keep(message);
         status.warn(message);
@@ -214,14 +216,26 @@ void TransferBinder::run(TransferRequest& request, const QString& title,
         step = std::make_shared<ChangeStep>(data, title);
     }
     // Tied to the window: an operation that ends as the program closes has nothing left to show.
-    connect(&operation, &Operation::finished, &window, [this, step](const Outcome& outcome) mutable {
-        step.reset();
-        if (outcome.kind == Outcome::Kind::LineLost)
-            return; // the session says that once
-        status.say(outcome.text);
-        if (outcome.kind == Outcome::Kind::TimedOut)
-            status.warn(outcome.text);
-    });
+    const QString device = session.devicePath();
+    connect(&operation, &Operation::finished, &window,
+            [this, step, kind, firstRecord, device](const Outcome& outcome) mutable {
+                step.reset();
+                // How far a transfer got when the line or the radio stopped it; the lost line itself
+                // is said by the session's own message.
+                const QString stopped =
+                    kind ? stoppedTransferText(*kind, outcome, Audience::Window, device, firstRecord)
+                         : QString();
+                if (!stopped.isEmpty()) {
+                    status.say(stopped);
+                    status.warn(stopped);
+                    return;
+                }
+                if (outcome.kind == Outcome::Kind::LineLost)
+                    return;
+                status.say(outcome.text);
+                if (outcome.kind == Outcome::Kind::TimedOut)
+                    status.warn(outcome.text);
+            });
     session.submit(std::move(request.operation));
 }
 
@@ -262,7 +276,7 @@ void TransferBinder::bindSync() {
                         status.warn(outcome.text);
                 });
         run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"),
-            stoppingSync);
+            stoppingSync, upload ? TransferKind::UploadChanges : TransferKind::CompareWithRadio);
     };
     connect(w.compareWithRadioButton, &QAbstractButton::clicked, this,
             [sync] { sync(ChannelSync::Mode::Compare); });

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/transfer_progress.h"
+#include "transfer/transfer_stop.h"
+
+#include <optional>
 
 #include <QObject>
 
@@ -33,8 +36,10 @@ private:
     // will not start anyway (refused, the line closed), which run() then says.
     bool mayStart(const TransferRequest& request, bool TransferQuestions::*asked, const QString& title,
                   const QString& question);
-    // Starts a transfer the window asked for, or says why it cannot start; its end is said.
-    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping);
+    // Starts a transfer the window asked for, or says why it cannot start; its end is said, and when a lost
+    // line or a silent radio stopped one of `kind`, how far it got.
+    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping,
+             std::optional<TransferKind> kind = std::nullopt, int firstRecord = 1);
     void bindSync();
 
     MainWindow& window;

@@ -198,18 +198,32 @@ QString writeProblem(const QString& path) {
     return {};
 }
 
-// The line opened for the job; a port that cannot be opened is said with its device and the reason.
+// The line opened for the job; a port that cannot be opened is said with its device and the reason, and
+// with what to do about it: the hint the window gives (the group to join), or what to check.
 bool openLine(RadioSession& session, const RadioLine& line, CommandIo& io) {
     if (session.open(line.settings))
         return true;
+    const QString hint = session.openHint();
     failed(io,
-           session.errorText() +
-               QStringLiteral(". Check that the radio's cable is plugged in and that no other program uses "
-                              "the port."));
+           session.errorText() + QStringLiteral(". ") +
+               (hint.isEmpty() ? QStringLiteral("Check that the radio's cable is plugged in, that no other "
+                                                "program uses the port, and that --port names the radio's.")
+                               : hint));
     return false;
 }
 
 } // namespace
+
+std::optional<int> stoppedByRadio(TransferKind kind, const Outcome& outcome, const QString& device,
+                                  CommandIo& io, const QString& after) {
+    const QString stopped = stoppedTransferText(kind, outcome, Audience::CommandLine, device);
+    if (stopped.isEmpty())
+        return std::nullopt;
+    if (outcome.kind == Outcome::Kind::LineLost)
+        io.err << "scanwright: " << outcome.text << Qt::endl;
+    io.err << "scanwright: " << stopped << (after.isEmpty() ? QString() : u' ' + after) << Qt::endl;
+    return ExitFailure;
+}
 
 QList<QCommandLineOption> radioLineOptions() {
     return {portOption, speedOption};
@@ -306,6 +320,7 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
                                      "needs at least %4. Nothing was asked of the radio.")
                           .arg(shown(path), shown(folder), sizeText(room), sizeText(needed)));
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    session.setAudience(Audience::CommandLine);
     if (!openLine(session, line, io))
         return ExitFailure;
     TransferRequest request = downloadChannels(session, data);
@@ -328,14 +343,11 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
                << Qt::endl;
         return end.signal ? interrupted(end) : ExitFailure;
     case Outcome::Kind::TimedOut:
-        // The channels are asked for in order: the one unanswered is the one after the last read.
-        return failed(io,
-                      QStringLiteral("%1 %2 is as it was.")
-                          .arg(unansweredChannel(end.outcome.done + 1, session.devicePath()), shown(path)));
     case Outcome::Kind::LineLost:
         break;
     }
-    return failed(io, QStringLiteral("%1 %2 is as it was.").arg(end.outcome.text, shown(path)));
+    return *stoppedByRadio(TransferKind::DownloadChannels, end.outcome, session.devicePath(), io,
+                           QStringLiteral("%1 is as it was.").arg(shown(path)));
 }
 
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
@@ -352,6 +364,7 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
         return *status;
 
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    session.setAudience(Audience::CommandLine);
     TransferRequest request = uploadChannels(session, data);
     if (!request.operation)
         return failed(io, request.refusal);
@@ -370,7 +383,7 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     case Outcome::Kind::LineLost:
         break;
     }
-    return failed(io, end.outcome.text);
+    return *stoppedByRadio(TransferKind::UploadChannels, end.outcome, session.devicePath(), io);
 }
 
 ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
@@ -378,19 +391,20 @@ ChannelFileJob runOnChannelFile(const QString& command, const QString& path, con
                                 const MakeTransfer& make) {
     const RadioLine line = radioLine(parsed);
     if (!line.problem.isEmpty())
-        return {usageProblem(io, command, line.problem), {}, 0};
+        return {usageProblem(io, command, line.problem), {}, 0, {}};
     Database data(QFileInfo(path).absolutePath());
     if (const std::optional<int> status = loadChannelsAndBanks(path, data, io))
-        return {*status, {}, 0};
+        return {*status, {}, 0, {}};
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
+    session.setAudience(Audience::CommandLine);
     TransferRequest request = make(session, data);
     if (!request.operation)
-        return {failed(io, request.refusal), {}, 0};
+        return {failed(io, request.refusal), {}, 0, {}};
     if (!openLine(session, line, io))
-        return {ExitFailure, {}, 0};
+        return {ExitFailure, {}, 0, {}};
     const TransferEnd end = runTransfer(session, std::move(request.operation), io,
                                         stopAtOnce ? Stop::AtOnce : Stop::AfterChannelInHand);
-    return {-1, end.outcome, end.signal};
+    return {-1, end.outcome, end.signal, session.devicePath()};
 }
 
 } // namespace scanwright

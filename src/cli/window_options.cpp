@@ -17,6 +17,10 @@ const QCommandLineOption simulateOption(
     QStringLiteral(
         "Talk to a simulated radio instead of a real one, on both port numbers. It starts with the "
         "channels and banks of the data folder."));
+const QCommandLineOption offlineOption(
+    QStringLiteral("offline"),
+    QStringLiteral("Open the window without the radio: the lists, files and editing work, what sends to the "
+                   "radio rests until Radio > Connect or Apply on the SetUp page opens the line."));
 const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                           QStringLiteral("Save a picture of the main window to FILE (PNG)."),
                                           QStringLiteral("FILE"));
@@ -64,8 +68,8 @@ QString userDataDirectory() {
 }
 
 QList<QCommandLineOption> windowOptions() {
-    return {skipPromptOption, simulateOption, screenshotOption, quitAfterOption,
-            rigControlOption, dataOption,     userDataOption()};
+    return {skipPromptOption, simulateOption,   offlineOption, screenshotOption,
+            quitAfterOption,  rigControlOption, dataOption,    userDataOption()};
 }
 
 WindowOptionsRead readWindowOptions(const QStringList& arguments) {
@@ -83,6 +87,8 @@ WindowOptionsRead readWindowOptions(const QStringList& arguments) {
     WindowOptions options;
     options.skipPrompt = parser.isSet(skipPromptOption);
     options.simulate = parser.isSet(simulateOption);
+    options.offline = parser.isSet(offlineOption);
+    options.platformGiven = parser.isSet(QStringLiteral("platform"));
     if (parser.isSet(screenshotOption))
         options.screenshotPath = QDir::current().absoluteFilePath(parser.value(screenshotOption));
     options.quitAfterScreenshot = parser.isSet(quitAfterOption);
@@ -112,6 +118,20 @@ WindowOptionsRead readWindowOptions(const QStringList& arguments) {
         options.dataDirectory = QDir::currentPath();
     }
     return {options, {}};
+}
+
+QString missingDisplay(const WindowOptions& options) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (options.platformGiven || qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    return QStringLiteral("scanwright: there is no display to show the window on (neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set). Start it from a desktop session, or give a command: "
+                          "scanwright --help lists them.\n");
+#else
+    Q_UNUSED(options);
+    return {};
+#endif
 }
 
 } // namespace scanwright

@@ -22,7 +22,9 @@ enum class DataFolder {
 struct WindowOptions {
     bool skipPrompt = false;
     bool simulate = false;
-    QString screenshotPath; // absolute, so that it does not follow the data folder
+    bool offline = false;       // --offline: the window opens without the radio's line
+    bool platformGiven = false; // -platform NAME: Qt is told where to show the window
+    QString screenshotPath;     // absolute, so that it does not follow the data folder
     bool quitAfterScreenshot = false;
     std::optional<quint16> rigControlPort;
     DataFolder dataFolder = DataFolder::Working;
@@ -45,5 +47,10 @@ QList<QCommandLineOption> windowOptions();
 // -style NAME, ...) are let through for the application object. Relative paths are taken from the
 // current folder.
 WindowOptionsRead readWindowOptions(const QStringList& arguments);
+
+// Why the window cannot be shown, asked before anything is written: "" when it can. On a system with X11
+// or Wayland there must be a display (DISPLAY or WAYLAND_DISPLAY) unless Qt is told another platform
+// (-platform NAME, or QT_QPA_PLATFORM).
+QString missingDisplay(const WindowOptions& options);
 
 } // namespace scanwright

@@ -76,6 +76,11 @@ void Operation::clearInput() {
     session->clearInput();
 }
 
+void Operation::giveBackInput(const QByteArray& text) {
+    Q_ASSERT(session);
+    session->giveBackInput(text);
+}
+
 void Operation::exchange(const Exchange& ex, std::function<void(const QByteArray& reply)> next) {
     current = ex;
     triesLeft = qMax(1, ex.tries) - 1;

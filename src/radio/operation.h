@@ -97,6 +97,9 @@ protected:
     void send(const QByteArray& command);
     // Discards whatever the radio has sent and nobody has taken.
     void clearInput();
+    // Gives back what the operation took but is not its own (reports the radio sent meanwhile): it waits
+    // again, before anything newer, for the polls to read.
+    void giveBackInput(const QByteArray& text);
     // Sends the exchange's command and calls `next` with the answer, or ends the operation with
     // TimedOut when the radio does not answer in time.
     void exchange(const Exchange& exchange, std::function<void(const QByteArray& reply)> next);

@@ -42,6 +42,10 @@ void RadioSession::setPortNumber(int number) {
     link->setPortNumber(number);
 }
 
+int RadioSession::portNumber() const {
+    return link->portNumber();
+}
+
 void RadioSession::setBaudRate(int baud) {
     link->setBaudRate(baud);
 }
@@ -94,10 +98,10 @@ Operation* RadioSession::submit(std::unique_ptr<Operation> operation) {
     op->setParent(this);
     connect(op, &Operation::finished, this, [this, op] { operationFinished(op); });
     if (!link->isOpen()) {
-        op->abort({Outcome::Kind::LineLost,
-                   QStringLiteral("The radio's serial line (%1) is not open. Press Apply on the SetUp page "
-                                  "to open it again.")
-                       .arg(link->devicePath())});
+        const QString message = QStringLiteral("Nothing was sent: the radio's serial line (%1) is not open.")
+                                    .arg(link->devicePath());
+        op->abort({Outcome::Kind::LineLost, message});
+        emit refused(message);
         return op;
     }
     queue.append(op);
@@ -192,6 +196,15 @@ QByteArray RadioSession::takeWholeAnswers(const AnswerForm& form) {
     return answers;
 }
 
+void RadioSession::giveBackInput(const QByteArray& text) {
+    if (text.isEmpty())
+        return;
+    input.prepend(text);
+    if (input.size() > MaxInput)
+        input.remove(0, input.size() - MaxInput);
+    settleWake();
+}
+
 bool RadioSession::inputQuiet() const {
     return !sinceInput.isValid() || sinceInput.elapsed() >= timings_.answerQuietMs;
 }
@@ -261,12 +274,10 @@ void RadioSession::failLine(const QString& reason) {
     if (lost)
         return;
     lost = true;
-    const QString device = link->devicePath();
-    endAll({Outcome::Kind::LineLost,
-            QStringLiteral("The radio's serial line (%1) was lost: %2.").arg(device, reason)});
-    emit lineLost(QStringLiteral("The radio's serial line (%1) was lost: %2. Plug it in and press Apply on "
-                                 "the SetUp page.")
-                      .arg(device, reason));
+    const QString message =
+        QStringLiteral("The radio's serial line (%1) was lost: %2.").arg(link->devicePath(), reason);
+    endAll({Outcome::Kind::LineLost, message});
+    emit lineLost(message);
 }
 
 } // namespace scanwright

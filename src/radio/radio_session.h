@@ -3,6 +3,7 @@
 #include "link/line_settings.h"
 #include "link/link_timings.h"
 #include "link/replies.h"
+#include "radio/audience.h"
 #include "radio/operation.h"
 
 #include <QByteArray>
@@ -53,11 +54,16 @@ public:
     ~RadioSession() override;
 
     const LinkTimings& timings() const { return timings_; }
+    // Who reads what the operations say (the window unless set): they word their messages for it.
+    Audience audience() const { return audience_; }
+    void setAudience(Audience audience) { audience_ = audience; }
     void setTimings(const LinkTimings& timings) { timings_ = timings; }
 
     // Opening and closing the line. Opening ends whatever held or waited for the old line (Cancelled).
     bool open(const LineSettings& settings);
+    // Turns the port number into a device again (the environment and the chosen devices as they are now).
     void setPortNumber(int number);
+    int portNumber() const;
     // As ScannerLink::setBaudRate: a speed the radio does not talk at leaves the port's speed alone.
     void setBaudRate(int baud);
     bool reopen();
@@ -108,6 +114,8 @@ public:
     // counts as whole.
     QByteArray takeWholeAnswers(const AnswerForm& form);
     bool hasInput() const { return !input.isEmpty(); }
+    // Puts text an operation took back in front of what waits.
+    void giveBackInput(const QByteArray& text);
     // Nothing has come for the quiet gap of the timings.
     bool inputQuiet() const;
     void clearInput();
@@ -115,13 +123,15 @@ public:
 signals:
     // A long operation began or the last one ended: the window stops or resumes sending to the radio.
     void longOperationChanged(bool running);
-    // The line failed; the text says what happened and what to do.
+    // The line failed; the text says which device and what happened.
     void lineLost(const QString& message);
     // The radio sent something, whoever will read it.
     void heard();
     // An operation was handed over: the program is about to take the radio somewhere (a key, Tune,
     // Goto, a search, a transfer).
     void operationSubmitted();
+    // Something was asked of the radio (a key, a search, a transfer) while the line is not open.
+    void refused(const QString& message);
 
 private:
     void startNext();
@@ -138,6 +148,7 @@ private:
 
     std::unique_ptr<ScannerLink> link;
     LinkTimings timings_;
+    Audience audience_ = Audience::Window;
     QPointer<Operation> current;
     QList<QPointer<Operation>> queue;
     bool starting = false;

@@ -55,10 +55,19 @@ public:
     // The caption follows the frequency while the window is minimized.
     void setWindowMinimized(bool minimized) { minimized_ = minimized; }
 
+    // While the line is not open the mode panel says so ("Line lost", "Not connected") whatever a key or a
+    // transfer ending at that moment would set; "" once the line is open again.
+    void setLineDownMode(const QString& mode) {
+        lineDownMode_ = mode;
+        updateDisplay([](DisplayState&) {});
+    }
+
     // Changes the display through f and announces the change once, if there was one.
     template <typename F> void updateDisplay(F&& f) {
         const DisplayState before = display_;
         f(display_);
+        if (!lineDownMode_.isEmpty())
+            display_.mode = lineDownMode_;
         if (!(display_ == before))
             emit displayChanged();
     }
@@ -96,6 +105,7 @@ private:
     DisplayState display_;
     QList<QByteArray> tickReads_;
     bool minimized_ = false;
+    QString lineDownMode_;
 };
 
 } // namespace scanwright

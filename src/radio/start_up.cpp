@@ -26,6 +26,10 @@ protected:
              .deliverOnTimeout = true},
             [this](const QByteArray& arrived) {
                 scanner.decodeBankReply(arrived);
+                // The SCAN key ends the opening inside it, so that a key pressed meanwhile comes after.
+                send(keyCommand(Key::Scan));
+                if (hasFinished())
+                    return; // the line went
                 if (holdsBankReply(arrived))
                     finish();
                 else

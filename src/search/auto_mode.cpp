@@ -2,6 +2,7 @@
 
 #include "link/commands.h"
 #include "link/scanner_link.h"
+#include "radio/radio_session.h"
 #include "radio/scanner.h"
 
 namespace scanwright {
@@ -23,8 +24,12 @@ void AutoMode::toggle() {
         [on](DisplayState& shown) { shown.autoIndicator = on ? AutoIndicator::On : AutoIndicator::Off; });
 }
 
-// The trunk display and the scanning mode change in one step, so that "TRUNK MODE" is never shown.
+// The trunk display and the scanning mode change in one step, so that "TRUNK MODE" is never shown. A
+// transfer that keeps auto mode holds the line: its ticks rest until it has ended, rather than waiting
+// in line behind it.
 void AutoMode::tick() {
+    if (scanner.session().isLongBusy())
+        return;
     scanner.runOnLine([this](ScannerLink& line) {
         line.sendCommand(keyCommand(Key::Trunk));
         line.sendCommand(keyCommand(Key::Scan));

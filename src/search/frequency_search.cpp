@@ -23,7 +23,8 @@ bool passingOver(const QByteArray& field) {
 
 // The start of a search: the limits, then a moment in which the radio may refuse them, then SEARCH
 // ("KEY09") and `started`; `refused` instead when the radio answers "NG". Whatever else the radio sends
-// in that moment belongs to what it did before the search and is passed over.
+// in that moment (its reports) is given back for the poll that runs next, the search poll once the
+// search has started.
 class SearchStart : public Operation {
 public:
     SearchStart(QString lower, QString upper, int refusalWaitMs, std::function<void()> started,
@@ -41,8 +42,11 @@ protected:
             return; // the line went
         const Exchange upperLimit{.command = upperLimitCommand(upper),
                                   .judge =
-                                      [](const QByteArray& answer) {
-                                          return isRejection(answer) ? Verdict::Take : Verdict::PassOver;
+                                      [this](const QByteArray& answer) {
+                                          if (isRejection(answer))
+                                              return Verdict::Take;
+                                          reports += answer;
+                                          return Verdict::PassOver;
                                       },
                                   .limitMs = refusalWaitMs,
                                   .deliverOnTimeout = true};
@@ -51,7 +55,9 @@ protected:
 
 private:
     void answered(const QByteArray& answer) {
-        if (isRejection(answer)) {
+        const bool rejected = isRejection(answer);
+        giveBackInput(rejected ? reports : reports + answer);
+        if (rejected) {
             refused();
         } else {
             send(keyCommand(Key::Search));
@@ -65,6 +71,7 @@ private:
     QString lower;
     QString upper;
     int refusalWaitMs;
+    QByteArray reports; // passed over while waiting for "NG"
     std::function<void()> started;
     std::function<void()> refused;
 };

@@ -60,18 +60,19 @@ std::map<int, Source> sourcesOf(const ChannelTable& program, const BankTable& ba
     return sources;
 }
 
-QString trunkSetupMissing(const ChannelRecord& record) {
+QString trunkSetupMissing(const ChannelRecord& record, Audience audience) {
     const std::optional<int> bank = bankOf(record.bank);
     if (!bank)
         return QStringLiteral("trunked in the list, but its bank is not 1 to 20, so an upload writes it as "
                               "a conventional channel");
-    return QStringLiteral("trunked in the list, but bank %1 has no trunk type 1 to 6 (SetUp page, Bank "
-                          "Data), so an upload writes it as a conventional channel")
-        .arg(*bank);
+    return QStringLiteral("trunked in the list, but bank %1 has no trunk type 1 to 6 (%2), so an upload "
+                          "writes it as a conventional channel")
+        .arg(*bank)
+        .arg(named(audience, QStringLiteral("SetUp page, Bank Data"), QStringLiteral("Bank.dat")));
 }
 
 ChannelDifference differenceOf(int channel, const Source& source, const ChannelRecord& record,
-                               const ChannelRecord& held) {
+                               const ChannelRecord& held, Audience audience) {
     ChannelDifference difference;
     difference.channel = channel;
     difference.slot = source.slot;
@@ -84,7 +85,7 @@ ChannelDifference differenceOf(int channel, const Source& source, const ChannelR
         if (difference.send)
             difference.upload = *source.upload;
         if (difference.program.trunked && !setsTrunk && !difference.radio.trunked)
-            difference.unchanged << trunkSetupMissing(record);
+            difference.unchanged << trunkSetupMissing(record, audience);
     } else if (!source.leftOut.isEmpty()) {
         difference.unchanged << source.leftOut;
     } else if (difference.program != difference.radio) {
@@ -106,10 +107,11 @@ ChannelDifference differenceOf(int channel, const Source& source, const ChannelR
 } // namespace
 
 QList<ChannelDifference> compareChannels(const ChannelTable& program, const BankTable& banks,
-                                         const ChannelTable& radio) {
+                                         const ChannelTable& radio, Audience audience) {
     QList<ChannelDifference> differences;
     for (const auto& [channel, source] : sourcesOf(program, banks)) {
-        ChannelDifference difference = differenceOf(channel, source, program[source.slot], radio[channel]);
+        ChannelDifference difference =
+            differenceOf(channel, source, program[source.slot], radio[channel], audience);
         if (difference.send || !difference.unchanged.isEmpty())
             differences.append(std::move(difference));
     }

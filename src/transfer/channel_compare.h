@@ -1,7 +1,9 @@
 #pragma once
 
+#include "radio/audience.h"
 #include "transfer/channel_upload.h"
 
+#include "radio/audience.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,8 +47,9 @@ struct ChannelDifference {
 //   - trunk flag: a channel sent with its bank's trunk setup becomes trunked; an upload never clears
 //     the flag, and a trunked channel whose bank has no trunk type 1 to 6 goes as a conventional one;
 //   - delay flag: the radio's own (its DELAY key); listed when the list says "DN" or "DF" otherwise.
+// The notes name where a bank's trunk type is set as `audience` knows it.
 QList<ChannelDifference> compareChannels(const ChannelTable& program, const BankTable& banks,
-                                         const ChannelTable& radio);
+                                         const ChannelTable& radio, Audience audience = Audience::Window);
 
 // How many of the differences an upload would write.
 int countToSend(const QList<ChannelDifference>& differences);

@@ -36,6 +36,8 @@ signals:
 
 protected:
     void run() override;
+    // Auto mode that ran before the download runs after it; its ticks rest meanwhile.
+    bool keepsAutoMode() const override { return true; }
 
 private:
     void store(int channel, const QByteArray& reply);

@@ -9,14 +9,11 @@
 
 namespace scanwright {
 
-QString unansweredChannel(int channel, const QString& device) {
-    return QStringLiteral(
-               "The radio did not answer with channel %1 (asked %2 times). Check that the radio is "
-               "in remote mode (hold its Remote button for 2 seconds), that the cable is plugged "
-               "in, and that the port (%3) and speed on the SetUp page are the radio's.")
+QString unansweredChannel(int channel, const QString& device, Audience audience) {
+    return QStringLiteral("The radio did not answer with channel %1 (asked %2 times). %3")
         .arg(channel)
         .arg(ChannelReading::Questions)
-        .arg(device);
+        .arg(silentRadioHint(device, audience));
 }
 
 // Only a channel reply is taken (judge), so the reply's fields are there to read.

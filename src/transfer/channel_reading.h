@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radio/answer_watch.h"
 #include "transfer/transfer_operation.h"
 
 #include <QByteArray>
@@ -57,7 +58,7 @@ private:
 
 // What a transfer says when the radio on `device` gave no answer to `channel`: how often it was asked
 // and what to check.
-QString unansweredChannel(int channel, const QString& device);
+QString unansweredChannel(int channel, const QString& device, Audience audience = Audience::Window);
 
 // A channel reply stored into slot `channel` of the table as a download stores it: frequency from
 // characters 7-14, channel 2-4 as the reply has it, trunk flag 16-17, delay flag 19-20, and the bank

@@ -62,6 +62,8 @@ protected:
         clearInput();
         writeChannel(0);
     }
+    // Auto mode that ran before the upload runs after it; its ticks rest meanwhile.
+    bool keepsAutoMode() const override { return true; }
 
 private:
     void writeChannel(qsizetype index) {
@@ -91,7 +93,7 @@ private:
         pause(radioSession().timings().uploadSettleMs, [this, index] { writeChannel(index + 1); });
     }
 
-    QString summary(const QString& head) const {
+    QString summary(const QString& head) {
         QString text = head;
         if (plan.skippedSlots > 0)
             text += QStringLiteral(" Slots left out, holding no channel number from 1 to 999: %1.")
@@ -99,7 +101,9 @@ private:
         if (plan.trunkedWithoutSetup > 0)
             text +=
                 QStringLiteral(" Trunked channels sent without their bank's trunk setup, their bank not 1 "
-                               "to 20 or its trunk type not 1 to 6 (SetUp page, Bank Data): %1.")
+                               "to 20 or its trunk type not 1 to 6 (%1): %2.")
+                    .arg(named(radioSession().audience(), QStringLiteral("SetUp page, Bank Data"),
+                               QStringLiteral("Bank.dat")))
                     .arg(plan.trunkedWithoutSetup);
         text += unreadableFrequencies(plan);
         if (plan.leavesChannel1000)

@@ -21,14 +21,15 @@ QString channelsDiffer(qsizetype count, const QString& where) {
                       : QStringLiteral("%1 channels%2 differ").arg(count).arg(where);
 }
 
-QString compareSummary(const QList<ChannelDifference>& differences) {
+QString compareSummary(const QList<ChannelDifference>& differences, Audience audience) {
     const int toSend = countToSend(differences);
     const qsizetype others = differences.size() - toSend;
-    QString text = toSend == 0
-                       ? QStringLiteral("The radio holds what an upload would write.")
-                       : channelsDiffer(toSend, QStringLiteral(" of the radio")) +
-                             QStringLiteral(" from what an upload would write; Upload Changes sends %1.")
-                                 .arg(toSend == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    QString text = toSend == 0 ? QStringLiteral("The radio holds what an upload would write.")
+                               : channelsDiffer(toSend, QStringLiteral(" of the radio")) +
+                                     QStringLiteral(" from what an upload would write; %1 sends %2.")
+                                         .arg(named(audience, QStringLiteral("Upload Changes"),
+                                                    QStringLiteral("upload --changed")),
+                                              toSend == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     if (others > 0)
         text +=
             u' ' + channelsDiffer(others, QString()) + QStringLiteral(" where an upload changes nothing.");
@@ -77,8 +78,7 @@ void ChannelSync::readRadio() {
              [this](int stored) {
                  finish({Outcome::Kind::Cancelled,
                          QStringLiteral("%1 stopped after reading %2 of %3 channels; nothing was sent.")
-                             .arg(mode == Mode::Compare ? QStringLiteral("Compare with Radio")
-                                                        : QStringLiteral("Upload Changes"))
+                             .arg(mode == Mode::Compare ? compareName() : uploadChangesName())
                              .arg(stored)
                              .arg(Channels)});
              },
@@ -86,7 +86,7 @@ void ChannelSync::readRadio() {
 }
 
 void ChannelSync::radioRead() {
-    report.differences = compareChannels(program, banks, radio);
+    report.differences = compareChannels(program, banks, radio, radioSession().audience());
     for (const ChannelDifference& difference : std::as_const(report.differences))
         if (difference.send)
             toSend.append(difference);
@@ -94,7 +94,7 @@ void ChannelSync::radioRead() {
         emit compared(report);
         if (hasFinished())
             return;
-        const QString text = compareSummary(report.differences);
+        const QString text = compareSummary(report.differences, radioSession().audience());
         finish({Outcome::Kind::Done,
                 mode == Mode::Compare ? text : text + QStringLiteral(" Nothing was sent.")});
         return;
@@ -110,11 +110,14 @@ void ChannelSync::write(qsizetype index) {
         return;
     }
     if (stopAsked()) {
-        finish({Outcome::Kind::Cancelled,
-                QStringLiteral("Upload Changes stopped after sending %1 of %2 channels; those sent were not "
-                               "read back. Compare with Radio shows what the radio holds.")
-                    .arg(index)
-                    .arg(toSend.size())});
+        finish(
+            {Outcome::Kind::Cancelled,
+             QStringLiteral("%1 stopped after sending %2 of %3 channels; those sent were not read back. %4 "
+                            "shows what the radio holds.")
+                 .arg(uploadChangesName())
+                 .arg(index)
+                 .arg(toSend.size())
+                 .arg(compareName())});
         return;
     }
     const ChannelDifference& difference = toSend.at(index);
@@ -149,16 +152,17 @@ void ChannelSync::check() {
          .allRead = [this] { checked(); },
          .stopped =
              [this, count](int stored) {
-                 finish({Outcome::Kind::Cancelled,
-                         QStringLiteral("Upload Changes stopped after checking %1 of the %2 sent.")
-                             .arg(stored)
-                             .arg(channelCount(count))});
+                 finish(
+                     {Outcome::Kind::Cancelled, QStringLiteral("%1 stopped after checking %2 of the %3 sent.")
+                                                    .arg(uploadChangesName())
+                                                    .arg(stored)
+                                                    .arg(channelCount(count))});
              },
          .unanswered = [this](int channel) { return timedOut(channel); }});
 }
 
 void ChannelSync::checked() {
-    report.differences = compareChannels(program, banks, radio);
+    report.differences = compareChannels(program, banks, radio, radioSession().audience());
     QStringList notHeld;
     for (const ChannelDifference& difference : std::as_const(report.differences)) {
         if (!difference.send || !report.sent.contains(difference.channel))
@@ -178,21 +182,29 @@ void ChannelSync::checked() {
         text += sent == 1 ? QStringLiteral("it holds it as sent.")
                           : QStringLiteral("it holds all %1 as sent.").arg(sent);
     } else {
-        text +=
-            QStringLiteral("it holds %1 of them as sent. %2 Upload Changes sends %3 again.")
-                .arg(held)
-                .arg(notHeld.join(u' '), notHeld.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        text += QStringLiteral("it holds %1 of them as sent. %2 %3 sends %4 again.")
+                    .arg(held)
+                    .arg(notHeld.join(u' '), uploadChangesName(),
+                         notHeld.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
     }
     finish({Outcome::Kind::Done, text});
 }
 
+QString ChannelSync::compareName() {
+    return named(radioSession().audience(), QStringLiteral("Compare with Radio"), QStringLiteral("compare"));
+}
+
+QString ChannelSync::uploadChangesName() {
+    return named(radioSession().audience(), QStringLiteral("Upload Changes"),
+                 QStringLiteral("upload --changed"));
+}
+
 QString ChannelSync::timedOut(int channel) {
-    const QString text = unansweredChannel(channel, radioSession().devicePath());
+    const QString text = unansweredChannel(channel, radioSession().devicePath(), radioSession().audience());
     if (stage == Stage::Reading)
         return text + QStringLiteral(" Nothing was sent.");
-    return text + QStringLiteral(" %1 sent and not all read back: Compare with Radio shows what the radio "
-                                 "holds.")
-                      .arg(channelCount(report.sent.size()));
+    return text + QStringLiteral(" %1 sent and not all read back: %2 shows what the radio holds.")
+                      .arg(channelCount(report.sent.size()), compareName());
 }
 
 TransferRequest compareWithRadio(RadioSession& session, const Database& database) {

@@ -62,6 +62,9 @@ private:
     void check();
     void checked();
     QString timedOut(int channel);
+    // The two jobs as the reader knows them.
+    QString compareName();
+    QString uploadChangesName();
     void showProgress(int done, const QString& text);
 
     Mode mode;

@@ -187,7 +187,8 @@ TEST_P(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
     simulator->setFault(Fault::DropLine);
     ASSERT_TRUE(problems.wait(WaitLimitMs)) << "the lost line is not reported";
     const QString message = QStringLiteral("The radio's serial line (%1) was lost: the device was removed. "
-                                           "Plug it in and press Apply on the SetUp page.")
+                                           "The program opens it again once the device is back; Radio "
+                                           "\u25B8 Connect, or Apply on the SetUp page, tries at once.")
                                 .arg(lostDevice);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
     EXPECT_EQ(w.clockStatusBar->currentMessage(), message);

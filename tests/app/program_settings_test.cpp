@@ -293,7 +293,7 @@ TEST(RadioAnswering, TheStatusBarSaysWhetherTheRadioAnswers) {
 }
 
 TEST(RadioAnswering, ARadioThatFallsSilentIsToldAndOneThatSpeaksAgainToo) {
-    ProgramOnFakeLine program("19200,1\r\n", LinkTimings{.silenceLimitMs = 50});
+    ProgramOnFakeLine program("19200,1\r\n", LinkTimings{.replyLimitMs = 100, .silenceLimitMs = 50});
     ASSERT_TRUE(start(program));
     MainWindow& w = program.window();
     ASSERT_EQ(w.radioPanel->text(), "Radio: answering");

@@ -4,6 +4,7 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "app/front_panel.h"
+#include "app/message_log.h"
 #include "app/radio_key.h"
 #include "program_fixture.h"
 #include "support/scripted_operation.h"
@@ -92,11 +93,13 @@ TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
     w.applyPortButton->click();
 
     EXPECT_FALSE(program.controller->session().isBusy());
-    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\r") << "the waiting SCAN never went out";
+    ASSERT_TRUE(program.finishOperations());
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\rKEY00\r")
+        << "the waiting SCAN never went out; the opening ends with its own";
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-1", "baud 9600", "open"}));
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     w.frontPanel->holdKey->click();
-    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\rKEY07\r")
+    EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\rKEY00\rKEY07\r")
         << "the reopened line takes keys again";
 }
 
@@ -107,6 +110,7 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
     QSignalSpy problems(program.controller.get(), &MainController::problem);
     program.controller->scanner().polls().search.start();
     program.port->clearWritten();
+    const int logged = w.messages().rowCount();
 
     program.port->breakLine("the device was removed");
     w.frontPanel->holdKey->click();
@@ -114,24 +118,31 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
     program.controller->scanner().pollStatus();
 
     const QString message =
-        "The radio's serial line (fake-port-1) was lost: the device was removed. Plug it in "
-        "and press Apply on the SetUp page.";
+        "The radio's serial line (fake-port-1) was lost: the device was removed. The program opens it "
+        "again once the device is back; Radio \u25B8 Connect, or Apply on the SetUp page, tries at once.";
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
     EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
     EXPECT_TRUE(pollsOff(*program.controller));
     EXPECT_EQ(program.port->written(), "");
 
+    EXPECT_FALSE(w.frontPanel->holdKey->isEnabled()) << "the keys rest while the line is lost";
+    EXPECT_EQ(program.window().modePanel->text(), "Line lost");
+    EXPECT_EQ(program.window().radioPanel->text(), "Radio: line lost");
+
     w.applyPortButton->click();
+    ASSERT_TRUE(program.finishOperations());
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
     w.frontPanel->holdKey->click();
-    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY07\r");
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\rKEY07\r");
     EXPECT_EQ(problems.size(), 1);
+    EXPECT_EQ(w.messages().rowCount(), logged + 1) << "the loss is one entry in Messages";
 }
 
-// A radio switched off and on again has its reports off, and the display would stay as it was: Apply
-// tells it what the start does and lights the banks of its answer, before anything else goes out.
+// A radio switched off and on again has its reports off and sits in MANUAL, and the display would stay as
+// it was: Apply tells it all that the start does, SCAN included, and lights the banks of its answer,
+// before anything else goes out; the display then follows the radio again.
 TEST(RadioLine, ApplyTellsTheRadioWhatTheStartTellsIt) {
     Program program("9600,1\r\n", LinkTimings{.replyLimitMs = 5000});
     ASSERT_TRUE(program.controller->loadMainWindow());
@@ -148,7 +159,12 @@ TEST(RadioLine, ApplyTellsTheRadioWhatTheStartTellsIt) {
     w.frontPanel->holdKey->click();
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "the key waits for the bank answer";
     ASSERT_TRUE(program.finishOperations());
-    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY07\r");
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\rKEY07\r");
     EXPECT_EQ(litIndicators(w), QStringList({"1", "3", "20"}));
+    EXPECT_EQ(w.modePanel->text(), "HOLD") << "the key came after the opening's SCAN";
+    EXPECT_EQ(w.radioPanel->text(), "Radio: answering");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
+    program.port->inject("C054  01551900 TF DFDF PF A SCAN \r");
+    program.controller->scanner().pollStatus();
+    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "054") << "the display comes alive";
 }

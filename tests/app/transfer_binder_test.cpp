@@ -177,9 +177,11 @@ TEST(TransferButtons, ATransferAskedForOnAClosedLineIsSaidAndNothingStarts) {
 
         (w.*c.button)->click();
 
-        const QString message = QStringLiteral("%1 did not start: the radio's serial line (fake-port-1) is "
-                                               "closed. Plug the radio in and press Apply on the SetUp page.")
-                                    .arg(c.title);
+        const QString message =
+            QStringLiteral("%1 did not start: the radio's serial line (fake-port-1) is "
+                           "closed. Plug the radio in and choose Radio \u25B8 Connect, or "
+                           "press Apply on the SetUp page.")
+                .arg(c.title);
         ASSERT_EQ(problems.size(), 1);
         EXPECT_EQ(problems.first().first().toString(), message);
         EXPECT_EQ(w.clockStatusBar->currentMessage(), message);

@@ -495,11 +495,17 @@ TEST_F(CommandLine, WindowOptionsThatEndTheStartNeedNoDisplay) {
          "",
          QStringLiteral("scanwright: the screenshot %1 could not be written: No such file or directory.\n")
              .arg(path("missing/shot.png"))},
-        {{"--data", path("file/below")},
+        {{"--data", path("file/below"), "-platform", "offscreen"},
          1,
          "",
          QStringLiteral("scanwright: The data folder %1 could not be made: Not a directory.\n")
              .arg(path("file/below"))},
+        // Without a display the window cannot show: said before the data folder is made.
+        {{"--data", path("new"), "--skip-prompt"},
+         1,
+         "",
+         "scanwright: there is no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+         "set). Start it from a desktop session, or give a command: scanwright --help lists them.\n"},
     };
     for (const auto& c : cases) {
         QProcess program;
@@ -511,6 +517,8 @@ TEST_F(CommandLine, WindowOptionsThatEndTheStartNeedNoDisplay) {
         EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardOutput()), c.out);
         EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), c.err);
     }
+
+    EXPECT_FALSE(QFile::exists(path("new"))) << "nothing is written without a display";
 
     // The help names the user's data folder.
     QProcess help;

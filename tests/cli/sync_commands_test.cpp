@@ -97,8 +97,8 @@ TEST_P(SyncCommands, ComparesUploadsTheChangesAndThenFindsNoneLeft) {
         "1000: the program holds 123.4500 MHz, the radio 462.5500 MHz; an upload changes nothing: an "
         "upload does not write channel 1000\n");
     EXPECT_TRUE(
-        before.err.endsWith("2 channels of the radio differ from what an upload would write; Upload "
-                            "Changes sends them. 1 channel differs where an upload changes nothing.\n"))
+        before.err.endsWith("2 channels of the radio differ from what an upload would write; upload "
+                            "--changed sends them. 1 channel differs where an upload changes nothing.\n"))
         << before.err.toStdString();
 
     const CommandRun upload = run(uploadChangesCommand, {"--port", "1", "--changed"});

@@ -1,5 +1,6 @@
 // download and upload on the simulated radio: the radio on a pseudo-terminal in its own thread of the
 // test, the program itself started on it where its own start, signals and exit status matter.
+#include "cli/sync_commands.h"
 #include "cli/transfer_commands.h"
 #include "support/files.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -320,11 +322,12 @@ TEST_F(TransferCommands, ASilentRadioFailsTheDownloadAndTheFileStays) {
     const Run run = runHere(downloadCommand, {"--port", "1"}, path("Pro2052.scb"));
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.startsWith("scanwright: The radio did not answer with channel 1 (asked 3 times)."))
-        << run.err.toStdString();
-    EXPECT_TRUE(run.err.endsWith(QStringLiteral("are the radio's. %1 is as it was.\n")
-                                     .arg(QDir::toNativeSeparators(path("Pro2052.scb")))))
-        << run.err.toStdString();
+    EXPECT_EQ(run.err,
+              QStringLiteral("scanwright: download stopped at channel 1 of 1000: the radio did not answer "
+                             "it (asked 3 times). Check that the radio is in remote mode (hold its Remote "
+                             "button for 2 seconds), that the cable is plugged in, and that --port and "
+                             "--speed name the radio's port (%1) and speed. %2 is as it was.\n")
+                  .arg(simulator->devicePath(), QDir::toNativeSeparators(path("Pro2052.scb"))));
     EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
 }
 
@@ -348,10 +351,10 @@ TEST_F(TransferCommands, ARadioFallingSilentPartwayFailsTheDownloadAtTheChannelA
     const QRegularExpressionMatch said =
         QRegularExpression(
             QStringLiteral(
-                "^scanwright: The radio did not answer with channel (\\d+) \\(asked 3 times\\)\\. Check "
-                "that the radio is in remote mode \\(hold its Remote button for 2 seconds\\), that "
-                "the cable is plugged in, and that the port \\(%1\\) and speed on the SetUp page are "
-                "the radio's\\. %2 is as it was\\.\n$")
+                "^scanwright: download stopped at channel (\\d+) of 1000: the radio did not answer it "
+                "\\(asked 3 times\\)\\. Check that the radio is in remote mode \\(hold its Remote button "
+                "for 2 seconds\\), that the cable is plugged in, and that --port and --speed name the "
+                "radio's port \\(%1\\) and speed\\. %2 is as it was\\.\n$")
                 .arg(QRegularExpression::escape(simulator->devicePath()),
                      QRegularExpression::escape(QDir::toNativeSeparators(path("Pro2052.scb")))))
             .match(run.err);
@@ -366,6 +369,58 @@ TEST_F(TransferCommands, ARadioFallingSilentPartwayFailsTheDownloadAtTheChannelA
     EXPECT_EQ(received.count(asked(channel - 1)), 1);
     EXPECT_FALSE(received.contains(asked(channel + 1)));
     EXPECT_EQ(readBytes(path("Pro2052.scb")), StartingFile);
+}
+
+// The line lost partway: the lost line in its own words, then how far the job got, in the words of the
+// command line; the file stays as it was.
+TEST_F(TransferCommands, ALineLostPartwaySaysHowFarTheJobGot) {
+    QByteArray fifty;
+    for (int channel = 1; channel <= 50; ++channel)
+        fifty += QByteArray::number(channel) + ',' + QByteArray::number(channel) +
+                 ",\"01554750\",\"\",\"TF\",\"DF\",\"\",0,0,0\r\n";
+    const struct {
+        const char* name;
+        TimedCommand command;
+        QByteArray dropAt; // the command after which the radio's line goes
+        QString stopped;   // a pattern
+    } cases[] = {
+        {"download", downloadCommand, "MA010",
+         "download stopped at channel (\\d+) of 1000: the radio's line was lost\\. %1 is as it was\\."},
+        {"compare", compareCommand, "MA010",
+         "compare stopped at channel (\\d+) of 1000: the radio's line was lost\\. Nothing was compared\\."},
+        {"upload", uploadCommand, "PM010",
+         "upload stopped at channel (\\d+) of 50: the radio's line was lost\\. The radio keeps the first "
+         "(\\d+) "
+         "channels of the upload as written, the rest as before; upload --changed sends the rest\\."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startRadio();
+        const QByteArray file = c.dropAt.startsWith("PM") ? fifty : StartingFile;
+        writeBytes(path("Pro2052.scb"), file);
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [this, &watch, &c] {
+            const QList<QByteArray> received = simulator->receivedCommands();
+            if (std::none_of(received.begin(), received.end(),
+                             [&c](const QByteArray& each) { return each.startsWith(c.dropAt); }))
+                return;
+            simulator->setFault(Fault::DropLine);
+            watch.stop();
+        });
+        watch.start(1);
+
+        const Run run = runHere(c.command, {"--port", "1"}, path("Pro2052.scb"));
+
+        EXPECT_EQ(run.status, 1);
+        const QRegularExpression said(
+            QStringLiteral(
+                "(^|\n)scanwright: The radio's serial line \\(%1\\) was lost: [^\n]+\\.\nscanwright: %2\n$")
+                .arg(QRegularExpression::escape(simulator->devicePath()),
+                     QString(c.stopped).arg(
+                         QRegularExpression::escape(QDir::toNativeSeparators(path("Pro2052.scb"))))));
+        EXPECT_TRUE(said.match(run.err).hasMatch()) << run.err.toStdString();
+        EXPECT_EQ(readBytes(path("Pro2052.scb")), file);
+    }
 }
 
 // Jobs that cannot start: nothing goes to the radio and no file changes.
@@ -412,8 +467,8 @@ TEST_F(TransferCommands, JobsThatCannotStartSayWhy) {
         run.err.startsWith(QStringLiteral("scanwright: Could not open serial port 1 (%1): ").arg(device)))
         << run.err.toStdString();
     EXPECT_TRUE(
-        run.err.endsWith("Check that the radio's cable is plugged in and that no other program uses the "
-                         "port.\n"))
+        run.err.endsWith("Check that the radio's cable is plugged in, that no other program uses the port, "
+                         "and that --port names the radio's.\n"))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(path("new.scb")));
 }

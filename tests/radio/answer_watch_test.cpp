@@ -55,19 +55,52 @@ TEST(AnswerWatch, TheStartsBankQuestionDecides) {
     }
 }
 
-TEST(AnswerWatch, SilenceWhileTheStatusPollRunsIsNotAnswering) {
+// A radio held in MANUAL sends nothing on its own: after the silence limit the watch asks "MA" once, and
+// only silence to that question is not answering.
+TEST(AnswerWatch, SilenceIsOnlyNotAnsweringWhenTheRadioLeavesItsQuestionUnanswered) {
+    const struct {
+        const char* name;
+        QByteArray answerToMA; // "" : the radio says nothing
+        AnswerWatch::State state;
+        QString text;
+    } cases[] = {
+        {"a held radio answers the question", "C012  04625925 TF DFDF\r", AnswerWatch::State::Answering,
+         "Radio: answering"},
+        {"a silent radio", "", AnswerWatch::State::NotAnswering, NotAnswering},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Watched radio;
+        ASSERT_TRUE(radio.start("SB   A\r"));
+        ASSERT_TRUE(radio.watch.answering());
+        radio.port->setResponder(
+            [&c](const QByteArray& command) { return command == "MA" ? c.answerToMA : ""; });
+        radio.port->clearWritten();
+        QSignalSpy changes(&radio.watch, &AnswerWatch::changed);
+        QSignalSpy questions(const_cast<QTimer*>(&radio.watch.questionTimer()), &QTimer::timeout);
+        radio.scanner.polls().status.start();
+        // The reports stop; the watch asks once the silence limit has passed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return radio.port->written().startsWith("MA\r"); }, 10000));
+        if (c.answerToMA.isEmpty())
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.watch.answering(); }, 10000));
+        else
+            ASSERT_TRUE(QTest::qWaitFor([&] { return radio.port->written().count("MA\r") >= 2; }, 10000))
+                << "asked again after the next silence";
+        EXPECT_EQ(radio.watch.state(), c.state);
+        EXPECT_EQ(radio.watch.text(), c.text);
+        EXPECT_EQ(changes.size(), c.answerToMA.isEmpty() ? 1 : 0);
+        EXPECT_EQ(questions.size(), c.answerToMA.isEmpty() ? 1 : 0) << "an answer ends the question's wait";
+    }
+}
+
+TEST(AnswerWatch, AnythingFromTheRadioAndItAnswersAgain) {
     Watched radio;
     ASSERT_TRUE(radio.start("SB   A\r"));
-    ASSERT_TRUE(radio.watch.answering());
-    QSignalSpy changes(&radio.watch, &AnswerWatch::changed);
     radio.scanner.polls().status.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !radio.watch.answering(); }, 10000));
     EXPECT_EQ(radio.watch.text(), NotAnswering);
-    EXPECT_EQ(changes.size(), 1);
-    // Anything from the radio, read or not, and it answers again.
     radio.port->inject("C001  04625925 TF DFDF\r");
     EXPECT_EQ(radio.watch.text(), "Radio: answering");
-    EXPECT_EQ(changes.size(), 2);
 }
 
 TEST(AnswerWatch, SilenceWithoutTheStatusPollIsNoSign) {
@@ -81,11 +114,13 @@ TEST(AnswerWatch, SilenceWithoutTheStatusPollIsNoSign) {
     EXPECT_TRUE(radio.watch.silenceTimer().isActive()) << "it looks again later";
 }
 
-TEST(AnswerWatch, ALostLineIsNotAnsweringAndApplyStartsAfresh) {
+TEST(AnswerWatch, ALostLineIsSaidAsSuchAndApplyStartsAfresh) {
     Watched radio;
     ASSERT_TRUE(radio.start("SB   A\r"));
     radio.port->breakLine("the device was removed");
-    EXPECT_EQ(radio.watch.state(), AnswerWatch::State::NotAnswering);
+    EXPECT_EQ(radio.watch.state(), AnswerWatch::State::LineLost);
+    EXPECT_EQ(radio.watch.text(), "Radio: line lost");
+    EXPECT_EQ(radio.watch.hint(), "The radio's serial line (/dev/fake1) was lost: the device was removed.");
     EXPECT_FALSE(radio.watch.silenceTimer().isActive());
     radio.watch.restart();
     EXPECT_EQ(radio.watch.state(), AnswerWatch::State::Unknown);

@@ -143,8 +143,7 @@ const Interleaving interleavings[] = {
          s.scanner.pollStatus();
      },
      "",
-     {"channel: line lost The radio's serial line (/dev/fake1) is not open. Press Apply on the SetUp page to "
-      "open it again."},
+     {"channel: line lost Nothing was sent: the radio's serial line (/dev/fake1) is not open."},
      {},
      {false, false, false, false},
      1},
@@ -200,8 +199,7 @@ TEST(RadioSession, SaysOnceThatTheLineWasLost) {
     s.port->breakLine("the device was removed");
     ASSERT_EQ(lost.size(), 1);
     EXPECT_EQ(lost.at(0).at(0).toString(),
-              "The radio's serial line (/dev/fake1) was lost: the device was removed. Plug it in and press "
-              "Apply on the SetUp page.");
+              "The radio's serial line (/dev/fake1) was lost: the device was removed.");
     EXPECT_EQ(s.scanner.display().autoIndicator, AutoIndicator::Off) << "auto mode stopped with the polls";
 
     ASSERT_TRUE(s.session.reopen());

@@ -205,9 +205,7 @@ TEST_F(LinkToSimulatedRadio, ADroppedLineIsLostOnceAndLetGo) {
     exchange("MA001", ChannelAnswers, Outcome::Kind::LineLost);
     ASSERT_EQ(lost.size(), 1);
     EXPECT_EQ(lost.at(0).at(0).toString(),
-              QStringLiteral("The radio's serial line (%1) was lost: the device was removed. Plug it in and "
-                             "press Apply on the SetUp page.")
-                  .arg(device));
+              QStringLiteral("The radio's serial line (%1) was lost: the device was removed.").arg(device));
     EXPECT_FALSE(session->isOpen()) << "the dead device is let go";
     exchange("MA001", ChannelAnswers, Outcome::Kind::LineLost);
     EXPECT_EQ(lost.size(), 1) << "said once";

@@ -63,10 +63,11 @@ TEST(ChannelDownloadOperation, ReadsAll1000ChannelsIntoTheirSlotsAndRows) {
 
     EXPECT_EQ(outcome,
               (Outcome{Outcome::Kind::Done,
-                       "Read all 1000 channels from the radio. Save File keeps them in the channel file.", 1000, 1000}));
+                       "Read all 1000 channels from the radio. Save File keeps them in the channel file.",
+                       1000, 1000}));
     EXPECT_EQ(f.commands(), askedInOrder() << "QUN"
                                            << "KEY00");
-    EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+    EXPECT_EQ(f.polls(), (PollsOn{.status = true, .autoMode = true})) << "auto mode as it was before";
     EXPECT_EQ(f.progress.size(), 1000);
     EXPECT_EQ(f.progress.value(455), "Reading channel 456 of 1000");
     EXPECT_EQ(f.lowerLimits.size(), 1000);
@@ -172,7 +173,8 @@ TEST(ChannelDownloadOperation, SilentRadioEndsWithTheChannelsSoFarKept) {
                  "The radio did not answer with channel 4 (asked 3 times). Check that the radio is in remote "
                  "mode (hold its Remote button for 2 seconds), that the cable is plugged in, and that the "
                  "port (/dev/fake1) and speed on the SetUp page are the radio's. Channels 1 to 3 were read "
-                 "and are kept in the channel list.", 3, 1000}));
+                 "and are kept in the channel list.",
+                 3, 1000}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"QUF", "MA001", "MA002", "MA003", "MA004", "MA004", "MA004",
                                                "QUN", "KEY00"}));
     EXPECT_EQ(textOf(f.database.channels[3].frequency), "01000003");
@@ -187,9 +189,10 @@ TEST(ChannelDownloadOperation, CancelStopsAfterTheChannelInHand) {
             op.stopAfterCurrent();
     });
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Cancelled,
-                       "Download stopped. Channels 1 to 5 were read and are kept in the channel list.", 5, 1000}));
+    EXPECT_EQ(
+        outcome,
+        (Outcome{Outcome::Kind::Cancelled,
+                 "Download stopped. Channels 1 to 5 were read and are kept in the channel list.", 5, 1000}));
     EXPECT_EQ(f.commands(),
               (QList<QByteArray>{"QUF", "MA001", "MA002", "MA003", "MA004", "MA005", "QUN", "KEY00"}));
     EXPECT_EQ(f.database.channels[6].frequency, FieldValue());

@@ -256,7 +256,7 @@ TEST(ChannelUploadOperation, SendsThePlanThenLeavesOnlyTheStatusPollOn) {
               "PM001 01554750\rTR M 2\rKEY13H\rKEY02 13\rKEY04\rPM601 04655500\rKEY13\rPM999 \r");
     EXPECT_EQ(f.progress,
               (QList<QString>{"Writing channel 1 of 3", "Writing channel 2 of 3", "Writing channel 3 of 3"}));
-    EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+    EXPECT_EQ(f.polls(), (PollsOn{.status = true, .autoMode = true})) << "auto mode as it was before";
     EXPECT_EQ(f.session.line().waitingCount(), 0);
     EXPECT_FALSE(f.session.hasInput());
     // The radio took the trunked channel as one.
