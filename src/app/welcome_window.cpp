@@ -52,8 +52,12 @@ WelcomeWindow::WelcomeWindow(QWidget* parent)
     setWindowFlags(Qt::Window);
 
     auto* heading = new QLabel(QStringLiteral("Welcome to Scanwright"), this);
+    // The window's font may be set in pixels or in points.
     QFont large = heading->font();
-    large.setPointSizeF(large.pointSizeF() * 1.4);
+    if (large.pixelSize() > 0)
+        large.setPixelSize(large.pixelSize() * 7 / 5);
+    else
+        large.setPointSizeF(large.pointSizeF() * 1.4);
     large.setBold(true);
     heading->setFont(large);
     auto* intro = wrappedLabel(
