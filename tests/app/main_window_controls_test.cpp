@@ -362,7 +362,7 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
     for (const QAction* action : window.menuBar()->actions()) {
         topLevel << action->text();
     }
-    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Edit", "&Legend", "&View", "&Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"&Exit", "&Edit", "&Legend", "&View", "&Radio", "&Help"}));
     EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
     EXPECT_EQ(window.messagesAction->text(), "Messages");
