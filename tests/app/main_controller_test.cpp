@@ -258,7 +258,8 @@ TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive()) << "no search ran";
-    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "what the start tells the radio, and no more";
+    EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r")
+        << "the whole opening of the start, and no more";
 }
 
 TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {

@@ -365,12 +365,12 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
         topLevel << action->text();
         mnemonics << QKeySequence::mnemonic(action->text());
     }
-    EXPECT_EQ(topLevel, (QStringList{"E&xit", "&Edit", "&Legend", "&View", "&Help"}));
+    EXPECT_EQ(topLevel, (QStringList{"E&xit", "&Edit", "&Legend", "&View", "&Radio", "&Help"}));
     // Each Alt key reaches one entry: Alt+E the Edit menu, Alt+X Exit.
     EXPECT_EQ(mnemonics,
               (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::ALT | Qt::Key_E),
                                    QKeySequence(Qt::ALT | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_V),
-                                   QKeySequence(Qt::ALT | Qt::Key_H)}));
+                                   QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_H)}));
     EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
     EXPECT_EQ(window.messagesAction->text(), "Messages");

@@ -201,16 +201,17 @@ TEST(SearchPage, ExportHitLogWritesTheLogAsCsvWhereTheUserSays) {
     EXPECT_EQ(problems.size(), 1);
 }
 
-// Apply reopens the line; the search poll comes back only when a search was running, so that it
-// does not take the channel replies of ordinary scanning for hits.
-TEST(SearchPage, ApplyResumesTheSearchPollOnlyWhenASearchWasRunning) {
+// Apply reopens the line and runs the opening of the start, whose SCAN key ends a search: the search
+// poll is off after it, so that it does not take the channel replies of scanning for hits.
+TEST(SearchPage, ApplyLeavesTheRadioScanningWithTheStatusPoll) {
     for (bool searching : {false, true}) {
         SCOPED_TRACE(searching ? "during a search" : "while scanning");
         SearchPage program;
         PollMode::setOn(program.controller->scanner().polls().search, searching);
         program.window().applyPortButton->click();
+        ASSERT_TRUE(program.finishOperations());
         EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-        EXPECT_EQ(program.controller->scanner().polls().search.isActive(), searching);
+        EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
     }
 }
 

@@ -70,11 +70,14 @@ TEST_P(SendCompared, RightAfterACompareOnlyTheChannelsThatDifferAreWrittenAndRea
     EXPECT_EQ(commandsToTheEnd(), expected);
     EXPECT_EQ(window().clockStatusBar->currentMessage().toStdString(),
               "Sent 3 channels to the radio; it holds all 3 as sent.");
-    const ChannelTable& sample = controller->database().channels;
-    for (const int channel : {3, 250, 998})
+    // A slot with no frequency goes to the radio as "00000000".
+    const ChannelTable& list = controller->database().channels;
+    for (const int channel : {3, 250, 998}) {
+        const QByteArray held = list[channel].frequency.toText().toLatin1();
         EXPECT_EQ(simulator->withRadio(
                       [channel](SimulatedRadio& radio) { return radio.channel(channel).frequency; }),
-                  sample[channel].frequency.toText().toLatin1());
+                  held.isEmpty() ? QByteArray("00000000") : held);
+    }
 }
 
 TEST_P(SendCompared, OnceTheRadioWasUsedSinceTheCompareItIsReadAgainAndSaysWhy) {
