@@ -1,0 +1,152 @@
+// The Activity page over a log written before the program started, and as transmissions end.
+#include "activity/activity_store.h"
+#include "app/activity_alerts.h"
+#include "app/activity_charts.h"
+#include "app/activity_page.h"
+#include "app/activity_table_model.h"
+#include "program_fixture.h"
+#include "support/printers.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace scanwright;
+
+namespace {
+
+constexpr qint64 MinuteMs = 60'000;
+
+Transmission onChannel(qint64 startMs, int channel, const QString& description, int bank) {
+    Transmission t;
+    t.startMs = startMs;
+    t.endMs = startMs + 12'000;
+    t.heard = {.kind = TransmissionKind::Channel,
+               .channel = channel,
+               .bank = bank,
+               .frequencyHz = 154'000'000 + channel * 10'000,
+               .description = description,
+               .bankName = QStringLiteral("Bank %1").arg(bank)};
+    return t;
+}
+
+struct ActivityProgram : ProgramOnFakeLine {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+
+    // The page reads the log as a monitor left it, written after the program started.
+    ActivityProgram() {
+        writeLog();
+        page().refresh();
+    }
+
+    // Five transmissions in the last hour, one two days ago.
+    void writeLog() {
+        ActivityStore store(folder.path());
+        EXPECT_TRUE(store.open());
+        Transmission talk;
+        talk.startMs = now - 20 * MinuteMs;
+        talk.endMs = talk.startMs + 30'000;
+        talk.heard = {.kind = TransmissionKind::Talkgroup, .talkgroup = "000416", .service = "City PD"};
+        EXPECT_TRUE(store.addAll({onChannel(now - 2 * 24 * 60 * MinuteMs, 7, "Old news", 1),
+                                  onChannel(now - 50 * MinuteMs, 12, "County dispatch", 1),
+                                  onChannel(now - 40 * MinuteMs, 12, "County dispatch", 1), talk,
+                                  onChannel(now - 10 * MinuteMs, 130, "Marina", 3),
+                                  onChannel(now - 5 * MinuteMs, 12, "County dispatch", 1)}));
+    }
+    ActivityPage& page() { return *window().activityPage; }
+    QStringList column(int column) {
+        QStringList cells;
+        ActivityTableModel& model = *page().model;
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells << model.data(model.index(row, column)).toString();
+        return cells;
+    }
+    // What the typing delay would do a moment later.
+    void settle() { page().refresh(); }
+};
+
+TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    EXPECT_EQ(program.column(ActivityTableModel::Channel), (QStringList{"012", "130", "", "012", "012"}))
+        << "the last 24 hours, newest first";
+    EXPECT_EQ(program.column(ActivityTableModel::Name),
+              (QStringList{"County dispatch", "Marina", "City PD", "County dispatch", "County dispatch"}));
+    EXPECT_EQ(program.column(ActivityTableModel::Length),
+              (QStringList{"0:12", "0:12", "0:30", "0:12", "0:12"}));
+    EXPECT_EQ(program.column(ActivityTableModel::Frequency).first(), "154.1200");
+
+    page.textField->setText(QStringLiteral("mari"));
+    program.settle();
+    EXPECT_EQ(program.column(ActivityTableModel::Channel), QStringList{"130"});
+    page.textField->clear();
+    page.channelField->setText(QStringLiteral("12"));
+    program.settle();
+    EXPECT_EQ(program.column(ActivityTableModel::Channel), (QStringList{"012", "012", "012"}));
+    page.channelField->clear();
+    page.bankChoice->setCurrentIndex(3);
+    EXPECT_EQ(program.column(ActivityTableModel::Channel), QStringList{"130"});
+    page.bankChoice->setCurrentIndex(0);
+    page.talkgroupField->setText(QStringLiteral("000416"));
+    program.settle();
+    EXPECT_EQ(program.column(ActivityTableModel::Kind), QStringList{"talkgroup"});
+    page.talkgroupField->clear();
+    page.rangeChoice->setCurrentIndex(page.rangeChoice->count() - 1);
+    program.settle();
+    EXPECT_EQ(program.column(ActivityTableModel::Name).last(), "Old news") << "everything";
+
+    QStringList busiest;
+    for (int row = 0; row < page.busiestTable->rowCount(); ++row)
+        busiest << QStringLiteral("%1|%2|%3|%4")
+                       .arg(page.busiestTable->item(row, 0)->text(), page.busiestTable->item(row, 1)->text(),
+                            page.busiestTable->item(row, 2)->text(), page.busiestTable->item(row, 3)->text());
+    EXPECT_EQ(busiest, (QStringList{"Ch. 012|County dispatch|3|0:36", "TG 000416|City PD|1|0:30",
+                                    "Ch. 007|Old news|1|0:12", "Ch. 130|Marina|1|0:12"}));
+    ASSERT_FALSE(page.heatMap->rows().isEmpty());
+    EXPECT_EQ(page.heatMap->rows().first().label, "012 County dispatch");
+}
+
+TEST(ActivityPage, ShowsWhatIsOnTheAirAndAddsItOnceItHasEnded) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    ActivityRecorder& recorder = program.controller->activityLog();
+    recorder.searchHit(QStringLiteral("462.5925"), QStringLiteral("FRS"));
+    EXPECT_TRUE(page.nowLabel->text().endsWith(": 462.5925")) << page.nowLabel->text().toStdString();
+    EXPECT_EQ(page.model->rowCount(), 5);
+    recorder.endInProgress();
+    EXPECT_EQ(page.nowLabel->text(), "Nothing on the air.");
+    EXPECT_EQ(program.column(ActivityTableModel::Frequency).first(), "462.5925");
+    EXPECT_EQ(page.model->rowCount(), 6);
+}
+
+TEST(ActivityAlerts, AnnouncesAMarkedChannelAndKeepsTheMarkInTheSettings) {
+    ActivityProgram program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    ActivityRecorder& recorder = program.controller->activityLog();
+    ActivityAlerts& alerts = program.controller->activityAlerts();
+    QStringList shown;
+    alerts.setNotify([&shown](const QString& title, const QString& body) { shown << title + " / " + body; });
+    Heard twelve{.kind = TransmissionKind::Channel, .channel = 12};
+    alerts.setAlert(twelve, true);
+    alerts.setAlert({.kind = TransmissionKind::Talkgroup, .talkgroup = "000416"}, true);
+    recorder.statusRead({"C012  01554750 TF DFDF 0000000000\r+\r"});
+    recorder.statusRead({"C012  01554750 TF DFDF 0000000000\r"});
+    recorder.statusRead({"C013  01554750 TF DFDF 0000000000\r+\r"});
+    recorder.statusRead({"ID S 000416\r+\r"});
+    EXPECT_EQ(shown,
+              (QStringList{"Channel 012 is on the air / 155.4750 MHz", "Talkgroup 000416 is on the air / "}));
+    EXPECT_TRUE(readBytes(program.path("Scanwright.ini"))
+                    .startsWith("[Activity]\nAlertChannels=12\nAlertTalkgroups=000416\n\n"))
+        << readBytes(program.path("Scanwright.ini")).toStdString();
+    alerts.setAlert(twelve, false);
+    EXPECT_TRUE(
+        readBytes(program.path("Scanwright.ini")).startsWith("[Activity]\nAlertTalkgroups=000416\n\n"));
+}
+
+} // namespace
