@@ -2,6 +2,8 @@
 
 #include "link/wire_forms.h"
 
+#include <QList>
+
 namespace scanwright {
 
 namespace {
@@ -27,6 +29,15 @@ std::optional<ChannelReply> channelReply(const QByteArray& read) {
         replyField(read, 2, 4), replyField(read, 7, 14), replyField(read, 16, 17),
         delayFlagOf(read),      lockoutFlagOf(read),
     };
+}
+
+QByteArray latestChannelReply(const QByteArray& read) {
+    QByteArray pending = read;
+    QList<QByteArray> replies;
+    while (const std::optional<QByteArray> answer = takeAnswer(pending, ChannelAnswers, Arrival::Over))
+        if (answer->startsWith('C'))
+            replies << *answer;
+    return replies.size() > 1 ? replies.last() : read;
 }
 
 QByteArray delayFlagOf(const QByteArray& read) {

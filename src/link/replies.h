@@ -71,6 +71,9 @@ struct ChannelReply {
 
 // A read whose first character is "C"; its fields as far as the read holds them.
 std::optional<ChannelReply> channelReply(const QByteArray& read);
+// A read that holds more than one whole channel reply (the radio answered the status poll's "MA" and
+// a Goto's "MA007" before the poll read): its last one, where the radio is now. Any other read as it is.
+QByteArray latestChannelReply(const QByteArray& read);
 // The delay (19-20) and lockout (21-22) flags where a channel reply carries them, in a read of any
 // shape: the status poll looks at them whatever the read begins with.
 QByteArray delayFlagOf(const QByteArray& read);

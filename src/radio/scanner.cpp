@@ -76,21 +76,22 @@ void Scanner::readStatus(PollLine& line, DisplayState& shown) {
         const QByteArray r = line.readReply();
         if (!r.isEmpty())
             tickReads_ << r;
+        const QByteArray latest = latestChannelReply(r);
 
         // Delay first, then lockout: the later flag wins the panel.
-        const QByteArray delay = delayFlagOf(r);
+        const QByteArray delay = delayFlagOf(latest);
         if (delay == "DN")
             shown.delayLockout = QStringLiteral("DELAY");
         else if (delay == "DF")
             shown.delayLockout.clear();
-        const QByteArray lockout = lockoutFlagOf(r);
+        const QByteArray lockout = lockoutFlagOf(latest);
         if (lockout == "DN")
             shown.delayLockout = QStringLiteral("LO");
         else if (lockout == "DF")
             shown.delayLockout.clear();
 
         if (!r.startsWith("ID")) {
-            if (const std::optional<ChannelReply> reply = channelReply(r)) {
+            if (const std::optional<ChannelReply> reply = channelReply(latest)) {
                 shown.frequency = QString::fromLatin1(reply->frequency);
                 shown.channel = QString::fromLatin1(reply->channel);
             }

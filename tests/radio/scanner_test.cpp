@@ -74,6 +74,15 @@ const PollCase pollCases[] = {
      shown("001", "462.5925", "County dispatch", "Police", "", Normal),
      "",
      1},
+    // The poll's own "MA" and a Goto's "MA007" both answered before the poll read: the radio is on the
+    // later one's channel, with its flags.
+    {"two channel replies in one read show the later one",
+     {channelRead("205", "01215000", "DN", "DN") + channelRead("001", "04625925")},
+     nothing,
+     false,
+     shown("001", "462.5925", "County dispatch", "Police", "", Normal),
+     "",
+     1},
     {"50 MHz gets its point",
      {channelRead("042", "00500000")},
      nothing,
