@@ -170,10 +170,11 @@ QList<Command> commands() {
          {},
          {},
          activityOptions(),
-         QStringLiteral(
-             "Print the activity log of the data folder, oldest first: one line per transmission heard, or CSV "
-             "with a header (times in UTC). TIME is a date and time (2026-12-14 18:30, local; ending in Z for "
-             "UTC) or a time ago (90m, 24h, 7d). Reads while the window or a monitor runs."),
+         QStringLiteral("Print the activity log of the data folder, oldest first: one line per transmission "
+                        "heard, or CSV "
+                        "with a header (times in UTC). TIME is a date and time (2026-12-14 18:30, local; "
+                        "ending in Z for "
+                        "UTC) or a time ago (90m, 24h, 7d). Reads while the window or a monitor runs."),
          activityCommand},
         {QStringLiteral("monitor"),
          {},

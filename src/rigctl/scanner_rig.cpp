@@ -101,6 +101,10 @@ std::optional<int> ScannerRig::channel() const {
 RigError ScannerRig::goToChannel(int number) {
     if (const RigError problem = lineProblem(); problem != RigOk)
         return problem;
+    // A client numbers memories as they are: 0 is no channel of this radio, whatever Goto's field
+    // takes "0" for.
+    if (number < 1 || number > ChannelCount)
+        return RigInvalidParameter;
     if (!gotoChannel(scanner, QString::number(number)).sent)
         return RigInvalidParameter;
     asked = AskedChannel{number, scanner.display().channel};

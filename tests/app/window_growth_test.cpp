@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -173,6 +174,10 @@ QList<QWidget*> tabStops(MainWindow& window) {
 
 TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkippingTheRadiosKeys) {
     MainWindow window;
+    // The pages laid out by a layout have their controls' places only once it has run.
+    for (int p = 0; p < window.pageTabs->count(); ++p)
+        if (QLayout* layout = window.pageTabs->widget(p)->layout())
+            layout->activate();
     const QList<QWidget*> stops = tabStops(window);
     const QList<QWidget*> sides{window.tuneFrequencyButton,     window.tuneFrequencyField,
                                 window.autoModeButton,          window.gotoChannelButton,
