@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -174,10 +173,19 @@ QList<QWidget*> tabStops(MainWindow& window) {
 
 TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkippingTheRadiosKeys) {
     MainWindow window;
-    // The pages laid out by a layout have their controls' places only once it has run.
-    for (int p = 0; p < window.pageTabs->count(); ++p)
-        if (QLayout* layout = window.pageTabs->widget(p)->layout())
-            layout->activate();
+    // A page laid out by layouts has its controls in their places once it has been shown, and so has
+    // each page of a tab widget on it.
+    window.show();
+    for (int p = 0; p < window.pageTabs->count(); ++p) {
+        window.pageTabs->setCurrentIndex(p);
+        QApplication::processEvents();
+        for (QTabWidget* inner : window.pageTabs->widget(p)->findChildren<QTabWidget*>()) {
+            for (int i = 0; i < inner->count(); ++i) {
+                inner->setCurrentIndex(i);
+                QApplication::processEvents();
+            }
+        }
+    }
     const QList<QWidget*> stops = tabStops(window);
     const QList<QWidget*> sides{window.tuneFrequencyButton,     window.tuneFrequencyField,
                                 window.autoModeButton,          window.gotoChannelButton,

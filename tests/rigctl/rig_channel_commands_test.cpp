@@ -205,7 +205,14 @@ TEST(ScannerRigChannels, ReadsAChannelFromTheLastSlotThatNamesIt) {
 TEST(RigControlClient, AnswersTheCommandsOfTheRigLibrarysClient) {
     const QString rigctl = QStandardPaths::findExecutable(QStringLiteral("rigctl"));
     ASSERT_FALSE(rigctl.isEmpty()) << "rigctl is missing: install libhamlib-utils (bash tools/deps.sh)";
-    ChannelRadio radio;
+    // The clients of one batch reach the server in any order: a tune must not take the radio off
+    // channel 12 before or after get_mem asks for it.
+    struct StaysOnItsChannel : ChannelRadio {
+        RigError tune(qint64 hz) override {
+            shown = hz;
+            return RigOk;
+        }
+    } radio;
     RigControlServer server(radio, {.maxClients = 128});
     ASSERT_TRUE(server.listen(0));
     // What the client prints for the commands the radio answers with values.
