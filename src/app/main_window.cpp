@@ -134,6 +134,8 @@ void MainWindow::createMenus() {
     welcomeAction->setObjectName(QStringLiteral("mnuWelcome"));
     aboutAction = helpMenu->addAction(QStringLiteral("&About Scanwright"));
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
+    connect(readHelpAction, &QAction::triggered, this, &MainWindow::readHelpAsked);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutAsked);
 }
 
 void MainWindow::createSideColumns(QWidget* area) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/transfer_progress.h"
+#include "app/window_areas.h"
 #include "transfer/transfer_stop.h"
 
 #include <optional>
@@ -11,7 +12,6 @@ namespace scanwright {
 
 class ControlGate;
 class Database;
-class MainWindow;
 class RadioSession;
 class Scanner;
 class SettingsBinder;
@@ -27,7 +27,7 @@ struct TransferRequest;
 class TransferBinder : public QObject {
     Q_OBJECT
 public:
-    TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
+    TransferBinder(TransfersArea area, RadioSession& session, Scanner& radio, Database& data,
                    const ControlGate& gate, StatusReporter& status, SettingsBinder& settings,
                    Prompts& prompts);
 
@@ -42,7 +42,7 @@ private:
              std::optional<TransferKind> kind = std::nullopt, int firstRecord = 1);
     void bindSync();
 
-    MainWindow& window;
+    TransfersArea area;
     RadioSession& session;
     Scanner& radio;
     Database& data;
