@@ -11,6 +11,7 @@
 #include "app/help_window.h"
 #include "app/message_log.h"
 #include "app/program_files.h"
+#include "app/radio_key.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -166,7 +167,10 @@ void MainWindow::createSideColumns(QWidget* area) {
 
 void MainWindow::createFrontPanel(QWidget* area) {
     frontPanel = new FrontPanel(area);
-    giveRoles(*frontPanel, ControlRole::SendsToRadio);
+    // Each key sends to the radio and rests on its own, saying why in its own tool tip; the display stays
+    // as it is.
+    for (RadioKey* key : frontPanel->findChildren<RadioKey*>())
+        giveRoles(*key, ControlRole::SendsToRadio);
     frontPanel->move(fromTwips(1440), 0);
 }
 

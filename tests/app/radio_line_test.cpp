@@ -69,8 +69,9 @@ TEST(RadioLine, ALongOperationRestsTheControlsThatSendToTheRadio) {
         [](ScriptedOperation& op) { op.pause(60000, [&op] { op.finish(); }); }, true));
 
     for (QWidget* control : std::initializer_list<QWidget*>{
-             frontPanel(w), tuneFrequencyButton(w), gotoChannelButton(w), uploadChannelsButton(w),
-             downloadChannelsButton(w), allBanksOnButton(w), unlockAllChannelsButton(w), applyPortButton(w)})
+             frontPanel(w)->holdKey, frontPanel(w)->digitKey(5), tuneFrequencyButton(w), gotoChannelButton(w),
+             uploadChannelsButton(w), downloadChannelsButton(w), allBanksOnButton(w),
+             unlockAllChannelsButton(w), applyPortButton(w)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(channelGrid(w)->isEnabled()) << "the lists stay readable";
     channelGrid(w)->doubleClicked(channelGrid(w)->model()->index(6, 0));
@@ -78,7 +79,7 @@ TEST(RadioLine, ALongOperationRestsTheControlsThatSendToTheRadio) {
     EXPECT_EQ(program.port->written(), "") << "nothing reaches the radio";
 
     transfer->cancel();
-    EXPECT_TRUE(frontPanel(w)->isEnabled());
+    EXPECT_TRUE(frontPanel(w)->holdKey->isEnabled());
     EXPECT_TRUE(applyPortButton(w)->isEnabled());
 }
 

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QSignalSpy>
@@ -176,6 +178,48 @@ TEST(StartWithoutTheRadio, OfflineEveryControlThatSendsRestsByItsRole) {
         SCOPED_TRACE(it.key()->objectName().toStdString());
         EXPECT_EQ(it.key()->isEnabled(), ownEnabled.value(it.key()));
         EXPECT_EQ(it.key()->toolTip(), it.value());
+    }
+}
+
+// The faceplate's keys rest one by one as the other controls that send do: each says why in its own tool
+// tip in place of its caption and shortcut, and is drawn faded into the faceplate, the dark small keys as
+// well as the light corner ones. Connect gives each its own tip and look back.
+TEST(StartWithoutTheRadio, OfflineTheFaceplateKeysRestAndSayWhy) {
+    ProgramOnFakeLine program;
+    FrontPanel& panel = *frontPanel(program.window());
+    panel.show();
+    const QList<RadioKey*> keys = panel.findChildren<RadioKey*>();
+    ASSERT_EQ(keys.size(), 24);
+    QHash<RadioKey*, QString> ownTips;
+    QHash<RadioKey*, QImage> working;
+    for (RadioKey* key : keys) {
+        ownTips.insert(key, key->toolTip());
+        working.insert(key, key->grab().toImage());
+    }
+    EXPECT_EQ(panel.speedKey->toolTip(), "SPEED (key: F3)");
+    EXPECT_EQ(panel.digitKey(7)->toolTip(), "7 (key: 7)");
+
+    ScriptedStartPrompts prompts;
+    ASSERT_EQ(startProgram(*program.controller, true, prompts), StartEnd::Started);
+    EXPECT_TRUE(panel.isEnabled()) << "the display stays as it is";
+    for (RadioKey* key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_FALSE(key->isEnabled());
+        EXPECT_EQ(key->toolTip().toStdString(), Offline.toStdString());
+        EXPECT_NE(key->grab().toImage(), working.value(key)) << "a resting key looks resting";
+    }
+    panel.speedKey->click();
+    panel.digitKey(5)->click();
+    QTest::keyClick(&program.window(), Qt::Key_F3);
+    EXPECT_EQ(program.port->written(), "") << "nothing is sent";
+
+    connectAction(program.window())->trigger();
+    ASSERT_TRUE(program.finishOperations());
+    for (RadioKey* key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_TRUE(key->isEnabled());
+        EXPECT_EQ(key->toolTip().toStdString(), ownTips.value(key).toStdString());
+        EXPECT_EQ(key->grab().toImage(), working.value(key));
     }
 }
 
