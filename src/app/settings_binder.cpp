@@ -22,12 +22,6 @@
 
 namespace scanwright {
 
-namespace {
-
-constexpr int SetUpPage = 3;
-
-} // namespace
-
 SettingsBinder::SettingsBinder(SetUpArea area, RadioConnection& connection, Scanner& radio,
                                AnswerWatch& answers, const QString& directory, const QString& portFile,
                                const ControlGate& gate, StatusReporter& status)
@@ -169,7 +163,7 @@ void SettingsBinder::applyDevice(const QString& device) {
         if (item >= 0)
             list.setCurrentIndex(item);
     }
-    area.pageTabs->setCurrentIndex(SetUpPage);
+    area.pageTabs->setCurrentIndex(area.pageTabs->indexOf(area.portList->parentWidget()));
     applyPortSettings();
 }
 
