@@ -165,7 +165,7 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
         plan.channels.append(std::move(*upload));
     }
     const QString lastFrequency = channels[ChannelTable::Slots].frequency.toText();
-    plan.leavesChannel1000 = !lastFrequency.isEmpty() && lastFrequency != QLatin1String("00000000");
+    plan.leavesChannel1000 = !lastFrequency.isEmpty() && lastFrequency != NoFrequency;
     return plan;
 }
 
