@@ -64,16 +64,6 @@ private:
     QString summary;
 };
 
-// The answer to "IC Ls" among what the radio may send meanwhile in trunk mode.
-Verdict judgeIdAnswer(const QByteArray& answer) {
-    if (isRejection(answer))
-        return Verdict::AskAgain;
-    if (answer == "+\r" || isTrunkIdStart(answer) || isTrunkIdEnd(answer) || channelReply(answer) ||
-        answer.startsWith("SRCH"))
-        return Verdict::PassOver;
-    return Verdict::Take;
-}
-
 } // namespace
 
 TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, const QString& startRecord,
@@ -107,7 +97,7 @@ void TrunkIdDownload::ask() {
     exchange(
         {.command = askTrunkIdCommand(letter, idSlotDigit(position)),
          .form = IdSlotAnswers,
-         .judge = judgeIdAnswer,
+         .policy = {.answer = AnswerShape::IdSlotReply, .onRejection = OnRejection::AskAgain},
          .limitMs = radioSession().timings().replyLimitMs,
          .tries = Questions,
          .timedOutText =
