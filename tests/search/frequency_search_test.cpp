@@ -276,6 +276,7 @@ const AnswerCase answerCases[] = {
      {"C012  01554750 TF DFDF PF A SCAN \r+\r"},
      false},
     {"\"NG\" inside another answer is no refusal", {"SRCH  NG000000\r"}, false},
+    {"line noise is no refusal", {"\xfe#\x7f~%?*\r"}, false},
 };
 
 TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {

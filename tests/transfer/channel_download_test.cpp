@@ -126,6 +126,9 @@ const Misanswer misanswers[] = {
     {"a ready marker, then the reply", "+\r" + Reply2, 1},
     {"a late answer for channel 1 first", Reply1 + Reply2, 1},
     {"a rejection with the reply behind it", "NG\r" + Reply2, 2},
+    // The radio's own reports are no answer to the question: its answer is still to come.
+    {"a talk group report, then the reply", "ID S 000416\r+\r" + Reply2, 1},
+    {"a search report, then the reply", "SRCH  04625925\r+\r" + Reply2, 1},
 };
 
 class MisansweredChannel : public testing::TestWithParam<Misanswer> {};

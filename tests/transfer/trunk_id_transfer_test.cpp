@@ -35,8 +35,8 @@ TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
                      [&modes](const QString& mode) { modes << mode; });
     const Outcome outcome = f.run(std::move(request));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Done, "Sent the IDs of records 21 to 30 to the radio's list B.", 0, 0}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
+                                "Sent the IDs of records 21 to 30 to the radio's list B.", 0, 0}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"KEY01", "IC B1 000147", "IC B2 000154", "IC B3 000161",
                                                "IC B4 000168", "IC B5 ", "IC B6 000182", "IC B7 000189",
                                                "IC B8 000196", "IC B9 000203", "IC B0 000210"}));
@@ -50,7 +50,8 @@ TEST(TrunkIdDownload, FillsTenRecordsFromTheStartAndTheStatusPollRunsAgain) {
     f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
     const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14.", 10, 10}));
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14.", 10, 10}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A5", "IC A6", "IC A7",
                                                "IC A8", "IC A9", "IC A0"}));
     for (int record = 5; record <= 14; ++record) {
@@ -81,6 +82,9 @@ const IdWording idWordings[] = {
     {"blanks and a return", [](const QByteArray& exact) { return exact + "   \r"; }, ""},
     {"a talk group report first", [](const QByteArray& exact) { return "ID S 000416\r+\r" + exact + "\r"; },
      ""},
+    // The radio promises the ID's place in the answer, not what goes before it.
+    {"another wording before the ID", [](const QByteArray& exact) { return "xx" + exact.mid(2) + "\r"; }, ""},
+    {"a return among the first eleven", [](const QByteArray& exact) { return "\rI\r" + exact.mid(2); }, ""},
 };
 
 class WordedIdAnswer : public testing::TestWithParam<IdWording> {};
@@ -112,18 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, WordedIdAnswer, testing::ValuesIn(idWordings),
 });
 
 TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
-    TrunkIds f;
-    int asked = 0;
-    f.port->setResponder([&f, &asked](const QByteArray& command) -> QByteArray {
-        if (command == "IC A3" && ++asked == 1)
-            return "NG\r";
-        return f.radio.handleCommand(command);
-    });
-    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
+    // "NG", and an answer too short to hold an ID, to the first "IC A3".
+    for (const QByteArray& first : {QByteArray("NG\r"), QByteArray("??")}) {
+        SCOPED_TRACE(first.toStdString());
+        TrunkIds f;
+        int asked = 0;
+        f.port->setResponder([&f, &asked, &first](const QByteArray& command) -> QByteArray {
+            if (command == "IC A3" && ++asked == 1)
+                return first;
+            return f.radio.handleCommand(command);
+        });
+        const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
-    EXPECT_EQ(f.commands().count("IC A3"), 2);
-    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
+        EXPECT_EQ(f.port->written(),
+                  "IC A1\rIC A2\rIC A3\rIC A3\rIC A4\rIC A5\rIC A6\rIC A7\rIC A8\rIC A9\rIC A0\r");
+        EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+    }
 }
 
 TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
@@ -138,7 +147,8 @@ TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
                        "The radio gave no ID for position 4 of its list A (asked 3 times). Check that "
                        "the radio is in remote mode and in trunk mode, that the cable is plugged in, and "
                        "that the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
-                       "filled and are kept.", 3, 10}));
+                       "filled and are kept.",
+                       3, 10}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
     EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
     EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
