@@ -129,8 +129,8 @@ AnswerShape classify(const QByteArray& answer);
 bool isReportShape(AnswerShape shape);
 
 // The answers that run to a least length whatever carriage returns they hold before it: those that
-// begin with `prefix`, or with `unmarked`, every answer that does not begin with one of the radio's
-// promised marks ("C", "ID S", "ID E", "NG", "+" and a return). With neither, none does.
+// begin with `prefix`; or, where `unmarked` is set, every answer that begins with none of the marks the
+// radio promises ("C", "ID S", "ID E", "NG", "+" and a return). With neither, none does.
 struct AnswerForm {
     QByteArray prefix;
     qsizetype leastLength = 0;

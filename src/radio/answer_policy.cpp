@@ -16,7 +16,7 @@ Verdict judge(const AnswerPolicy& policy, const QByteArray& answer) {
             return Verdict::ReadAgain;
         }
     }
-    if (policy.answer && shape == *policy.answer) {
+    if (shape == *policy.answer) {
         switch (policy.fits ? policy.fits(answer) : Fit::ThisQuestion) {
         case Fit::ThisQuestion:
             return Verdict::Take;

@@ -26,9 +26,8 @@ TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, 
 // it. The answer is the first of 11 characters or more that is none of the radio's own reports (a talk
 // group starting, the ready marker), which are passed over: the radio promises no prefix for it. "NG",
 // an answer too short to hold an ID, and silence for the session's reply limit make the download ask
-// again; after
-// three questions for one position it stops, says what to check and keeps the IDs stored so far.
-// Progress after each stored ID.
+// again; after three questions for one position it stops, says what to check and keeps the IDs stored
+// so far. Progress after each stored ID.
 class TrunkIdDownload : public TransferOperation {
     Q_OBJECT
 public:
