@@ -147,7 +147,15 @@ TEST_P(MisansweredChannel, IsAskedAgainUntilItsOwnReplyCame) {
     });
 
     EXPECT_EQ(outcome.kind, Outcome::Kind::Cancelled) << outcome.text.toStdString();
-    EXPECT_EQ(f.commands().count("MA002"), c.asked);
+    QList<QByteArray> sent{"QUF", "MA001"};
+    for (int asked = 0; asked < c.asked; ++asked)
+        sent << "MA002";
+    sent << "MA003"
+         << "MA004"
+         << "MA005"
+         << "QUN"
+         << "KEY00";
+    EXPECT_EQ(f.commands(), sent);
     EXPECT_EQ(textOf(f.database.channels[2].frequency), "01000002");
     EXPECT_EQ(textOf(f.database.channels[5].frequency), "01000005");
     EXPECT_EQ(f.database.channelGrid.cell(5, 3), "01000005");
