@@ -44,8 +44,8 @@ public:
     // Every byte written while open, in order.
     QByteArray written() const;
     void clearWritten();
-    // The bytes wait at once, joining whatever waits, and readyRead is emitted, as if the radio had
-    // sent them.
+    // The bytes wait at once, joining the last read that waits, and readyRead is emitted, as if the
+    // radio had sent them.
     void inject(const QByteArray& bytes);
     // In place of whatever waits, each text is handed out by a read of its own, in order; no readyRead
     // comes, so the test runs the step that reads. Once they are all taken a read gives nothing.
@@ -54,9 +54,10 @@ public:
     void addRead(const QByteArray& read);
     // The reads not yet taken.
     const QList<QByteArray>& waitingReads() const { return waiting; }
-    // readAll calls and clearInput calls since the port was made or the count was reset.
+    // readAll calls since the port was made or resetReadCount.
     int readCount() const { return reads; }
     void resetReadCount() { reads = 0; }
+    // clearInput calls since the port was made.
     int clearCount() const { return clears; }
     // Called for each complete command written (the text before its carriage return); what it returns
     // becomes waiting input as the delivery mode says. An empty answer delivers nothing.
