@@ -32,7 +32,7 @@ AnswerShape classify(const QByteArray& answer) {
         return answer.size() >= ChannelAnswers.leastLength ? AnswerShape::ChannelReply : AnswerShape::Other;
     if (answer.startsWith("SRCH"))
         return AnswerShape::SearchReport;
-    if (answer.startsWith("SB"))
+    if (holdsBankReply(answer))
         return AnswerShape::BankReply;
     return answer.size() >= IdSlotAnswers.leastLength ? AnswerShape::IdSlotReply : AnswerShape::Other;
 }

@@ -109,7 +109,7 @@ QByteArray idSlotReplyId(const QByteArray& read);
 //   "NG\r"                                  Rejection
 //   "+\r", "+\rC012 ..."                    ReadyMarker   at the start (a read may also end with it)
 //   "SRCH  04625925\r+\r"                   SearchReport  the radio's own word for a frequency heard
-//   "SB   ACT\r"                            BankReply
+//   "SB   ACT\r"                            BankReply     "SB" and a return after it
 //   "ICA1 000416", "xyzA1 000416\r"          IdSlotReply   any other answer of 11 characters or more:
 //                                                         the radio promises no prefix for it
 //   "garbage\r", ""                         Other

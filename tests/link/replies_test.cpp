@@ -263,6 +263,8 @@ TEST(Replies, ClassifyTellsEachAnswerItsShape) {
         {"rejection without its return", "NG", AnswerShape::Rejection},
         {"rejection before a channel reply", "NG\r" + exact34, AnswerShape::Rejection},
         {"bank reply", "SB   ACT\r", AnswerShape::BankReply},
+        {"bank reply after an echo", "QUN SB   ACT\r", AnswerShape::BankReply},
+        {"bank reply without its return", "SB   AC", AnswerShape::Other},
         {"line noise as long as a channel reply", QByteArray(34, '#'), AnswerShape::IdSlotReply},
         {"short line noise", "\xfe#\x7f~%?*\r", AnswerShape::Other},
         {"lower case", "ng\r", AnswerShape::Other},
