@@ -135,24 +135,35 @@ TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
     }
 }
 
+// The time-out says what to check where the reader sets the line: the SetUp page, or --port and --speed.
 TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
-    TrunkIds f;
-    f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
-        return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
-    });
-    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
+    const QString check =
+        "The radio gave no ID for position 4 of its list A (asked 3 times). Check that the "
+        "radio is in remote mode and in trunk mode, that the cable is plugged in, and that ";
+    const struct {
+        Audience audience;
+        QString text;
+    } cases[] = {
+        {Audience::Window, check +
+                               "the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
+                               "filled and are kept."},
+        {Audience::CommandLine, check + "--port and --speed name the radio's port (/dev/fake1) and speed. "
+                                        "Records 5 to 7 were filled and are kept."},
+    };
+    for (const auto& c : cases) {
+        TrunkIds f;
+        f.session.setAudience(c.audience);
+        f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
+            return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
+        });
+        const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::TimedOut,
-                       "The radio gave no ID for position 4 of its list A (asked 3 times). Check that "
-                       "the radio is in remote mode and in trunk mode, that the cable is plugged in, and "
-                       "that the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
-                       "filled and are kept.",
-                       3, 10}));
-    EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
-    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
-    EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
-    EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+        EXPECT_EQ(outcome, (Outcome{Outcome::Kind::TimedOut, c.text, 3, 10}));
+        EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
+        EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+        EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
+        EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+    }
 }
 
 struct Refusal {
