@@ -6,8 +6,8 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "radio/tuning.h"
+#include "support/fake_serial_port.h"
 #include "support/printers.h"
-#include "support/scripted_port.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ namespace {
 struct RecorderFixture {
     QTemporaryDir folder;
     Database database{QStringLiteral("/nonexistent")};
-    ScriptedPort* port = new ScriptedPort;
+    FakeSerialPort* port = new FakeSerialPort;
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.answerQuietMs = 0}};
     Scanner scanner{session, database};
     ActivityStore store{folder.path()};
@@ -42,7 +42,7 @@ struct RecorderFixture {
     // One tick of the status poll at `at` that reads `read`.
     void poll(qint64 at, const QByteArray& read) {
         now = at;
-        port->reads = {read};
+        port->script({read});
         scanner.pollStatus();
     }
     QList<Transmission> logged() { return ActivityReader(folder.path()).list({}); }
@@ -53,7 +53,7 @@ TEST(ActivityRecorder, LogsTheChannelTheScanStoppedOnUntilTheUserTakesTheRadioEl
     QSignalSpy ended(&f.recorder, &ActivityRecorder::ended);
     f.poll(1000, "C012  01554750 TF DFDF 0000000000\r+\r");
     ASSERT_TRUE(f.recorder.inProgress());
-    EXPECT_EQ(f.port->written, "MA\r") << "the poll asks for the channel after the report";
+    EXPECT_EQ(f.port->written(), "MA\r") << "the poll asks for the channel after the report";
     f.poll(1200, "C012  01554750 TF DFDF 0000000000\r");
     EXPECT_EQ(ended.size(), 0);
     EXPECT_FALSE(QFile::exists(f.folder.filePath("Activity.sqlite"))) << "made by the first transmission";
