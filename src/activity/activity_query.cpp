@@ -2,13 +2,11 @@
 
 #include "activity/activity_schema.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -82,11 +80,16 @@ ActivityReader::ActivityReader(const QString& directory)
     if (!QFileInfo::exists(path))
         return;
     connection = activity_schema::openConnection(path, true);
-    if (!connection.isOpen() || activity_schema::versionOf(connection) < 0) {
+    const int version = connection.isOpen() ? activity_schema::versionOf(connection) : -1;
+    if (version < 0) {
         error = QStringLiteral("The activity log %1 cannot be read: %2.")
                     .arg(QDir::toNativeSeparators(path), connection.lastError().text());
         activity_schema::closeConnection(connection);
+        return;
     }
+    // A log that no writer has brought up to date yet (a reader cannot) is counted by the hour all the
+    // same, more slowly.
+    hourTerm = version >= 2 ? QStringLiteral("local_hour") : activity_schema::LocalHourSql;
 }
 
 ActivityReader::~ActivityReader() {
@@ -178,21 +181,16 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
         return found;
     const BoundCondition where = conditionOf(filter);
     const QString key = byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel");
-    // Talkgroups by their ID, channels by their number: then the index on the key and the start
-    // holds all the counting needs, and a year of the log is counted without reading its rows.
+    // Talkgroups by their ID, channels by their number, each with the local hour it started in: then
+    // the index on the key, the hour and the start holds all the counting needs, in the order of the
+    // groups, and a year of the log is counted without reading its rows or sorting.
     const QString keyTerm = byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
-    // Hours of the local day: the offset of local time now is close enough for a picture of a year
-    // (a summer hour shifts by one).
-    const qint64 offsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
     QSqlQuery query(connection);
-    QVariantList values{offsetMs};
-    values << where.values;
     const QString sql =
-        QStringLiteral("SELECT %1, ((start_ms + ?) / 3600000) % 24, count(*) FROM "
-                       "transmissions%2%3 GROUP BY 1, 2")
-            .arg(key, where.sql,
+        QStringLiteral("SELECT %1, %2, count(*) FROM transmissions%3%4 GROUP BY 1, 2")
+            .arg(key, hourTerm, where.sql,
                  (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + keyTerm);
-    if (!prepared(query, sql, values))
+    if (!prepared(query, sql, where.values))
         return found;
     QHash<QString, qsizetype> rowOf;
     QStringList keys;

@@ -63,7 +63,8 @@ public:
     };
     QList<Busiest> busiest(const ActivityFilter& filter, int limit);
 
-    // Transmissions by hour of the day (local time) for each channel (or each talkgroup).
+    // Transmissions by the hour of the local day they started in, summer time as it was on their day,
+    // for each channel (or each talkgroup).
     struct HeatRow {
         QString label; // "012 Fire dispatch", "000416 Police"
         std::array<int, 24> counts{};
@@ -78,6 +79,7 @@ private:
     QString folder;
     QSqlDatabase connection;
     QString error;
+    QString hourTerm; // the local hour of a row, as this log's layout gives it
 };
 
 } // namespace scanwright

@@ -12,10 +12,10 @@ namespace scanwright {
 
 namespace {
 
-const QString InsertSql =
-    QStringLiteral("INSERT INTO transmissions (start_ms, end_ms, duration_ms, kind, channel, bank, "
-                   "frequency_hz, description, "
-                   "bank_name, talkgroup, service, recording) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSql = QStringLiteral(
+    "INSERT INTO transmissions (start_ms, end_ms, duration_ms, kind, channel, bank, "
+    "frequency_hz, description, "
+    "bank_name, talkgroup, service, recording, local_hour) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // A text that was never set binds as NULL, which the columns refuse: it goes in as the empty text.
 QString text(const QString& value) {
@@ -35,6 +35,7 @@ void bind(QSqlQuery& query, const Transmission& t) {
     query.addBindValue(text(t.heard.talkgroup));
     query.addBindValue(text(t.heard.service));
     query.addBindValue(text(t.recording));
+    query.addBindValue(activity_schema::localHourOf(t.startMs));
 }
 
 } // namespace
@@ -95,6 +96,14 @@ bool ActivityStore::open() {
                            "log was started.")
                 .arg(QDir::toNativeSeparators(filePath()), why, QDir::toNativeSeparators(aside));
     return openFile();
+}
+
+bool ActivityStore::openExisting() {
+    if (isOpen() || !QFile::exists(filePath()))
+        return isOpen();
+    if (open() && !notice().isEmpty())
+        emit problem(notice());
+    return isOpen();
 }
 
 void ActivityStore::add(const Transmission& transmission) {

@@ -32,6 +32,10 @@ public:
     QString filePath() const;
     // Opens the log, making it when missing. False when no log can be kept (errorText() says why).
     bool open();
+    // Opens the log when there is one: a log of an older layout is brought up to date now, at the start,
+    // rather than at the first write, while the radio is being listened to. What open() moved aside goes
+    // out as problem(). Whether the log is open.
+    bool openExisting();
     bool isOpen() const { return database.isOpen(); }
     QString errorText() const { return error; }
     // What open() did that the user should know: the damaged file it moved aside; else empty.
