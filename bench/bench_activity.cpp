@@ -165,7 +165,7 @@ void savePictures(const QString& directory) {
     HeatMapChart heat;
     heat.resize(900, 420);
     heat.setRows(reader.heatMap({.sinceMs = endMs - 365 * DayMs}, false, 12),
-                 QStringLiteral("Channels by hour of day"));
+                 QStringLiteral("Channels by hour of day, last 365 days"));
     heat.grab().save(QDir(directory).filePath(QStringLiteral("activity-heat-map.png")));
     TimelineChart timeline;
     timeline.resize(900, 300);

@@ -300,8 +300,10 @@ void ActivityPage::refreshSummary() {
     }
     busiestTable->resizeColumnToContents(0);
     const bool byTalkgroup = heatMapChoice->currentIndex() == 1;
+    const QString range = rangeChoice->currentText().toLower();
     heatMap->setRows(reader->heatMap(shown, byTalkgroup, HeatMapRows),
-                     byTalkgroup ? tr("Talkgroups by hour of day") : tr("Channels by hour of day"));
+                     byTalkgroup ? tr("Talkgroups by hour of day, %1").arg(range)
+                                 : tr("Channels by hour of day, %1").arg(range));
 }
 
 void ActivityPage::refreshTimeline() {

@@ -178,6 +178,23 @@ TEST(ActivityPage, ADoubleClickedRowSendsTheRadioToItsChannelOrItsFrequency) {
     }
 }
 
+TEST(HeatMapChart, SaysTheCountOfTheHourUnderThePointer) {
+    HeatMapChart chart;
+    chart.resize(900, 420);
+    ActivityReader::HeatRow dispatch{.label = QStringLiteral("012 Dispatch")};
+    dispatch.counts[7] = 2194;
+    dispatch.counts[23] = 1;
+    dispatch.total = 2195;
+    chart.setRows({dispatch, {.label = QStringLiteral("130 Marina")}},
+                  QStringLiteral("Channels by hour of day"));
+    const auto at = [&chart](int row, int hour) { return chart.cellRect(row, hour).center().toPoint(); };
+    EXPECT_EQ(chart.toolTipAt(at(0, 7)), "012 Dispatch, 07:00 to 08:00: 2194 transmissions");
+    EXPECT_EQ(chart.toolTipAt(at(0, 23)), "012 Dispatch, 23:00 to 00:00: 1 transmission");
+    EXPECT_EQ(chart.toolTipAt(at(1, 0)), "130 Marina, 00:00 to 01:00: 0 transmissions");
+    EXPECT_EQ(chart.toolTipAt(at(2, 7)), "") << "below the last row";
+    EXPECT_EQ(chart.toolTipAt({2, 2}), "") << "the title";
+}
+
 TEST(ActivityAlerts, AnnouncesAMarkedChannelAndKeepsTheMarkInTheSettings) {
     ActivityProgram program;
     ASSERT_TRUE(program.controller->loadMainWindow());
