@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
+
 namespace scanwright {
 
 namespace {
@@ -66,6 +68,8 @@ bool ActivityStore::openFile() {
     // power cut may take the last ones back, and never damages the file.
     if (error.isEmpty())
         error = activity_schema::run(database, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    if (error.isEmpty())
+        error = activity_schema::run(database, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     if (!error.isEmpty()) {
         activity_schema::closeConnection(database);
         return false;
@@ -156,7 +160,24 @@ QString ActivityStore::write(const std::deque<Transmission>& transmissions, std:
         database.rollback();
         return failed;
     }
+    writtenSinceCheckpoint += count;
+    if (writtenSinceCheckpoint >= static_cast<std::size_t>(CheckpointEvery))
+        checkpointAside();
     return {};
+}
+
+// A connection of the thread's own copies what it can of the write-ahead log; the writer goes on
+// meanwhile. One checkpoint at a time: while one runs, the next write asks again.
+void ActivityStore::checkpointAside() {
+    if (checkpoint.valid() && checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    writtenSinceCheckpoint = 0;
+    checkpoint = std::async(std::launch::async, [path = filePath()] {
+        QSqlDatabase copier = activity_schema::openConnection(path, false);
+        if (copier.isOpen())
+            activity_schema::run(copier, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        activity_schema::closeConnection(copier);
+    });
 }
 
 bool ActivityStore::addAll(const QList<Transmission>& transmissions) {
@@ -179,6 +200,9 @@ void ActivityStore::close() {
     if (!isOpen())
         return;
     flush();
+    // The last connection to close copies the rest of the log itself.
+    if (checkpoint.valid())
+        checkpoint.wait();
     activity_schema::closeConnection(database);
 }
 

@@ -7,9 +7,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -137,6 +139,26 @@ TEST(ActivityStore, KeepsTransmissionsInMemoryWhileTheDiskIsFullAndSaysSoOnce) {
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(store.waiting(), 0);
     EXPECT_EQ(ActivityReader(folder.path()).list({}).size(), 41) << "nothing lost, nothing twice";
+}
+
+// The write-ahead log is copied into the database by a thread of its own once enough has been written,
+// not by a commit on the event loop; nothing is lost on the way.
+TEST(ActivityStore, CopiesTheWriteAheadLogIntoTheDatabaseAside) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Activity.sqlite");
+    ActivityStore store(folder.path());
+    ASSERT_TRUE(store.open());
+    const QString big(3000, u'x');
+    for (int i = 1; i < ActivityStore::CheckpointEvery; ++i)
+        store.add(onChannel(i * 1000, i * 1000 + 500, 7, big));
+    const qint64 before = QFileInfo(path).size();
+    EXPECT_GT(QFileInfo(path + "-wal").size(), 200 * 1024) << "everything so far is in the log";
+    store.add(onChannel(0, 500, 7, big));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > before + 200 * 1024; }, 60000))
+        << "copied into the database";
+    EXPECT_EQ(ActivityReader(folder.path()).list({}).size(), ActivityStore::CheckpointEvery);
+    store.close();
+    EXPECT_EQ(ActivityReader(folder.path()).list({}).size(), ActivityStore::CheckpointEvery);
 }
 
 TEST(ActivityStore, RemovesWhatIsOlderThanItKeeps) {
