@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that each layer of src/ includes only its own headers and those of the layers below it,
-# the arrows the CMake libraries link along. Prints every include that crosses an arrow the wrong
+# the arrows the CMake libraries link along. Every layer may use facts/, the header-only facts about the
+# radio that more than one layer counts with. Prints every include that crosses an arrow the wrong
 # way and fails if there is one.
 #   bash tools/check_layers.sh [SOURCE_ROOT]
 set -euo pipefail
@@ -8,17 +9,18 @@ root=${1:-$(dirname "$0")/..}
 cd "$root/src"
 
 declare -A allowed=(
-    [db]="db"
-    [link]="link"
-    [exchange]="exchange db link"
-    [radio]="radio db link"
-    [transfer]="transfer radio db link"
-    [search]="search radio db link"
-    [activity]="activity radio db link"
-    [sim]="sim db"
-    [rigctl]="rigctl radio db link"
-    [cli]="cli activity exchange transfer radio db link scanwright"
-    [app]="app activity search transfer rigctl exchange radio db link scanwright"
+    [facts]="facts"
+    [db]="db facts"
+    [link]="link facts"
+    [exchange]="exchange db link facts"
+    [radio]="radio db link facts"
+    [transfer]="transfer radio db link facts"
+    [search]="search radio db link facts"
+    [activity]="activity radio db link facts"
+    [sim]="sim db facts"
+    [rigctl]="rigctl radio db link facts"
+    [cli]="cli activity exchange transfer radio db link scanwright facts"
+    [app]="app activity search transfer rigctl exchange radio db link scanwright facts"
 )
 # The program's entry point starts the command line and the simulated radio as well as the window.
 entry_allowed="${allowed[app]} cli sim"

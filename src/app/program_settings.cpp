@@ -1,6 +1,7 @@
 #include "app/program_settings.h"
 
 #include "db/file_access.h"
+#include "facts/radio_facts.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ void readWindow(QSettings& ini, ProgramSettings& settings, QStringList& unusable
 void readAlerts(QSettings& ini, ProgramSettings& settings, QStringList& unusable) {
     ini.beginGroup(ActivityGroup);
     for (const QString& text : ini.value(QStringLiteral("AlertChannels")).toStringList()) {
-        const std::optional<int> channel = numberIn(text.trimmed(), 1, 1000);
+        const std::optional<int> channel = numberIn(text.trimmed(), 1, ChannelCount);
         if (channel)
             settings.alertChannels << *channel;
         else if (!text.trimmed().isEmpty())

@@ -33,8 +33,6 @@ namespace scanwright {
 
 namespace {
 
-using StoppingText = TransferProgress::StoppingText;
-
 // What a sync that ended read of the radio, and when: the radio holds it still while no operation has
 // been asked of it since (no transfer, key, tune or opening of the line).
 struct HeldCompare {
@@ -55,30 +53,6 @@ QString readAgainReason(const std::optional<HeldCompare>& held, quint64 operatio
     if (held->age.hasExpired(HeldCompareMs))
         return QStringLiteral("The compare is more than 10 minutes old");
     return {};
-}
-
-// The download reports a channel once it is stored and asks for the next at once: that one is in hand.
-StoppingText stoppingAfterNext(const QString& item) {
-    return [item](int done, int total) {
-        return QStringLiteral("Stopping after %1 %2\u2026")
-            .arg(item)
-            .arg(total > 0 ? qMin(done + 1, total) : 1);
-    };
-}
-
-// The upload reports a channel once it is written and pauses before the next: the one written is in hand.
-StoppingText stoppingAfterLast(const QString& item) {
-    return [item](int done, int) {
-        return QStringLiteral("Stopping after %1 %2\u2026").arg(item).arg(qMax(done, 1));
-    };
-}
-
-// Compare with Radio and Upload Changes read all the channels, then write and read back a few: while
-// reading, the channel asked for next is in hand; after that, the one being written or checked.
-QString stoppingSync(int done, int total) {
-    if (done < ChannelSync::Channels)
-        return stoppingAfterNext(QStringLiteral("channel"))(done, qMin(total, int(ChannelSync::Channels)));
-    return QStringLiteral("Stopping after the channel in hand\u2026");
 }
 
 // "6 min 40 s", "42 s".
@@ -139,7 +113,7 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
         if (!mayStart(request, &TransferQuestions::uploadChannels, title,
                       uploadQuestion(this->data, this->session)))
             return;
-        run(request, title, stoppingAfterLast(QStringLiteral("channel")), TransferKind::UploadChannels);
+        run(request, title);
     });
     connect(w.downloadChannelsButton, &QAbstractButton::clicked, this, [this, &w] {
         const QString title = QStringLiteral("Download Channels");
@@ -152,24 +126,23 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
                 download, &ChannelDownload::lowerLimit, w.lowerLimitField,
                 [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
         }
-        run(request, title, stoppingAfterNext(QStringLiteral("channel")), TransferKind::DownloadChannels);
+        run(request, title);
     });
     bindSync();
     connect(w.uploadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request = uploadTrunkIds(
             this->session, this->data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
-        run(request, QStringLiteral("Upload IDs"), {});
+        run(request, QStringLiteral("Upload IDs"));
     });
     connect(w.downloadTrunkIdsButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request = downloadTrunkIds(
             this->session, this->data, w.transferStartRecordField->text(), w.radioTrunkList->currentText());
-        run(request, QStringLiteral("Download IDs"), stoppingAfterNext(QStringLiteral("ID")),
-            TransferKind::DownloadIds, wholeNumber(w.transferStartRecordField->text()).value_or(1));
+        run(request, QStringLiteral("Download IDs"));
     });
     connect(w.applyPriorityButton, &QAbstractButton::clicked, this, [this, &w] {
         TransferRequest request =
             setPriorityChannel(this->session, w.priorityChannelField->text(), w.priorityBankField->text());
-        run(request, QStringLiteral("Priority Channel"), {});
+        run(request, QStringLiteral("Priority Channel"));
     });
 }
 
@@ -188,9 +161,7 @@ bool TransferBinder::mayStart(const TransferRequest& request, bool TransferQuest
 
 // Refusals and ends are said in the status bar; a transfer the radio left unfinished also in a message,
 // for the user has something to check.
-void TransferBinder::run(TransferRequest& request, const QString& title,
-                         const TransferProgress::StoppingText& stopping, std::optional<TransferKind> kind,
-                         int firstRecord) {
+void TransferBinder::run(TransferRequest& request, const QString& title) {
     if (!request.operation) {
         status.say(request.refusal);
         return;
@@ -212,19 +183,16 @@ void TransferBinder::run(TransferRequest& request, const QString& title,
     // What a long transfer writes into the tables is one step of editing.
     std::shared_ptr<ChangeStep> step;
     if (operation.isLong()) {
-        new TransferProgress(window, operation, title, stopping);
+        new TransferProgress(window, operation, title);
         step = std::make_shared<ChangeStep>(data, title);
     }
     // Tied to the window: an operation that ends as the program closes has nothing left to show.
-    const QString device = session.devicePath();
     connect(&operation, &Operation::finished, &window,
-            [this, step, kind, firstRecord, device](const Outcome& outcome) mutable {
+            [this, step, &operation](const Outcome& outcome) mutable {
                 step.reset();
                 // How far a transfer got when the line or the radio stopped it; the lost line itself
                 // is said by the session's own message.
-                const QString stopped =
-                    kind ? stoppedTransferText(*kind, outcome, Audience::Window, device, firstRecord)
-                         : QString();
+                const QString stopped = operation.stoppedText(outcome);
                 if (!stopped.isEmpty()) {
                     status.say(stopped);
                     status.warn(stopped);
@@ -275,8 +243,7 @@ void TransferBinder::bindSync() {
                     if (*unconfirmed)
                         status.warn(outcome.text);
                 });
-        run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"),
-            stoppingSync, upload ? TransferKind::UploadChanges : TransferKind::CompareWithRadio);
+        run(request, upload ? QStringLiteral("Upload Changes") : QStringLiteral("Compare with Radio"));
     };
     connect(w.compareWithRadioButton, &QAbstractButton::clicked, this,
             [sync] { sync(ChannelSync::Mode::Compare); });

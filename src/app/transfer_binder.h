@@ -1,10 +1,5 @@
 #pragma once
 
-#include "app/transfer_progress.h"
-#include "transfer/transfer_stop.h"
-
-#include <optional>
-
 #include <QObject>
 
 namespace scanwright {
@@ -37,9 +32,8 @@ private:
     bool mayStart(const TransferRequest& request, bool TransferQuestions::*asked, const QString& title,
                   const QString& question);
     // Starts a transfer the window asked for, or says why it cannot start; its end is said, and when a lost
-    // line or a silent radio stopped one of `kind`, how far it got.
-    void run(TransferRequest& request, const QString& title, const TransferProgress::StoppingText& stopping,
-             std::optional<TransferKind> kind = std::nullopt, int firstRecord = 1);
+    // line or a silent radio stopped it, how far it got as the transfer tells it.
+    void run(TransferRequest& request, const QString& title);
     void bindSync();
 
     MainWindow& window;

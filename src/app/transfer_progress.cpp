@@ -48,12 +48,10 @@ int TransferProgress::widthForTitle(const QWidget& dialog, const QString& title)
     return metrics.horizontalAdvance(title) + TitleBarRoomLines * metrics.height();
 }
 
-TransferProgress::TransferProgress(QWidget& window, TransferOperation& operation, const QString& title,
-                                   StoppingText stopping)
+TransferProgress::TransferProgress(QWidget& window, TransferOperation& operation, const QString& title)
     : QObject(&operation)
     , dialog(new ProgressDialog(&window))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), dialog))
-    , stoppingText(std::move(stopping)) {
+    , cancelButton(new QPushButton(QStringLiteral("Cancel"), dialog)) {
     dialog->setObjectName(QStringLiteral("transferProgress"));
     dialog->setWindowTitle(title);
     dialog->setAccessibleName(title);
@@ -71,8 +69,6 @@ TransferProgress::TransferProgress(QWidget& window, TransferOperation& operation
     connect(&operation, &Operation::progress, this, [this](int done, int total, const QString& text) {
         dialog->setMaximum(total);
         dialog->setValue(done);
-        lastDone = done;
-        lastTotal = total;
         if (stopAsked)
             return;
         const QString left = timeLeft(clock.elapsed(), done, total);
@@ -91,7 +87,9 @@ void TransferProgress::stop(TransferOperation& operation) {
         return;
     stopAsked = true;
     cancelButton->setEnabled(false);
-    dialog->setLabelText(stoppingText ? stoppingText(lastDone, lastTotal) : QStringLiteral("Stopping\u2026"));
+    const QString item = operation.inHand();
+    dialog->setLabelText(item.isEmpty() ? QStringLiteral("Stopping\u2026")
+                                        : QStringLiteral("Stopping after %1\u2026").arg(item));
     operation.stopAfterCurrent();
 }
 

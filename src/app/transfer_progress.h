@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include <functional>
-
 class QPushButton;
 
 namespace scanwright {
@@ -16,15 +14,11 @@ class TransferOperation;
 // The progress dialog of one long transfer: what it is doing, how far it is and the time left,
 // with Cancel, which stops the transfer after the channel in hand. The window stays usable (the
 // grid fills as the channels come) but nothing in it can send to the radio or change the tables.
-// After Cancel it says which channel the transfer stops after, until the transfer has ended.
+// After Cancel it says what the transfer has in hand and stops after, until the transfer has ended.
 class TransferProgress : public QObject {
 public:
-    // What the window says once Cancel was pressed, from the last progress the transfer gave.
-    using StoppingText = std::function<QString(int done, int total)>;
-
     // Shows at once; goes with the operation.
-    TransferProgress(QWidget& window, TransferOperation& operation, const QString& title,
-                     StoppingText stopping);
+    TransferProgress(QWidget& window, TransferOperation& operation, const QString& title);
     ~TransferProgress() override;
 
     // The least width at which a window's title bar shows `title` whole: the title in bold and room of
@@ -37,9 +31,6 @@ private:
 
     QPointer<QProgressDialog> dialog;
     QPushButton* cancelButton;
-    StoppingText stoppingText;
-    int lastDone = 0;
-    int lastTotal = 0;
     bool stopAsked = false;
     QElapsedTimer clock;
 };

@@ -8,6 +8,7 @@
 #include "db/data_folder_lock.h"
 #include "db/data_store.h"
 #include "exchange/csv_text.h"
+#include "facts/radio_facts.h"
 #include "link/qt_serial_port.h"
 #include "radio/answer_watch.h"
 #include "radio/radio_connection.h"
@@ -149,7 +150,7 @@ int activityCommand(const QStringList&, const QCommandLineParser& parsed, Comman
     if (parsed.isSet(channelOption)) {
         bool ok = false;
         const int channel = parsed.value(channelOption).toInt(&ok);
-        if (!ok || channel < 1 || channel > 1000)
+        if (!ok || channel < 1 || channel > ChannelCount)
             return usageFailure(io, command, QStringLiteral("--channel takes a channel from 1 to 1000"));
         filter.channel = channel;
     }

@@ -30,8 +30,8 @@ SyncJob runSync(const QString& command, const QString& path, const QCommandLineP
 }
 
 // The status of a job that did not end as it should, its message said.
-int unfinished(const ChannelFileJob& job, TransferKind kind, CommandIo& io) {
-    if (const std::optional<int> status = stoppedByRadio(kind, job.outcome, job.device, io))
+int unfinished(const ChannelFileJob& job, CommandIo& io) {
+    if (const std::optional<int> status = stoppedByRadio(job.outcome, job.stopped, io))
         return *status;
     io.err << (job.outcome.kind == Outcome::Kind::Cancelled ? QString() : QStringLiteral("scanwright: "))
            << job.outcome.text << Qt::endl;
@@ -39,11 +39,11 @@ int unfinished(const ChannelFileJob& job, TransferKind kind, CommandIo& io) {
 }
 
 // The exit status of a job that stopped before the radio's channels were compared, its message said.
-std::optional<int> notCompared(const SyncJob& sync, TransferKind kind, CommandIo& io) {
+std::optional<int> notCompared(const SyncJob& sync, CommandIo& io) {
     if (sync.job.status >= 0)
         return sync.job.status;
     if (sync.job.outcome.kind != Outcome::Kind::Done || !sync.report)
-        return unfinished(sync.job, kind, io);
+        return unfinished(sync.job, io);
     return std::nullopt;
 }
 
@@ -65,7 +65,7 @@ int uploadChangesCommand(const QStringList& arguments, const QCommandLineParser&
 int compareCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                    const LinkTimings& timings) {
     const SyncJob sync = runSync(QStringLiteral("compare"), arguments.at(0), parsed, io, timings, false);
-    if (const std::optional<int> status = notCompared(sync, TransferKind::CompareWithRadio, io))
+    if (const std::optional<int> status = notCompared(sync, io))
         return *status;
     for (const ChannelDifference& difference : sync.report->differences)
         io.out << differenceLine(difference) << '\n';
@@ -77,7 +77,7 @@ int compareCommand(const QStringList& arguments, const QCommandLineParser& parse
 int uploadChangesCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
                          const LinkTimings& timings) {
     const SyncJob sync = runSync(QStringLiteral("upload"), arguments.at(0), parsed, io, timings, true);
-    if (const std::optional<int> status = notCompared(sync, TransferKind::UploadChanges, io))
+    if (const std::optional<int> status = notCompared(sync, io))
         return *status;
     if (sync.report->unconfirmed.isEmpty()) {
         io.err << sync.job.outcome.text << Qt::endl;

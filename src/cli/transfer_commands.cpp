@@ -119,6 +119,7 @@ private:
 // the number of the signal that stopped it, 0 when none did.
 struct TransferEnd {
     Outcome outcome;
+    QString stopped; // how far a lost line or a silent radio let it get
     int signal = 0;
 };
 
@@ -136,10 +137,12 @@ TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation
     QObject::connect(
         operation.get(), &Operation::progress, &loop,
         [&progress](int done, int total, const QString& text) { progress.show(done, total, text); });
-    QObject::connect(operation.get(), &Operation::finished, &loop, [&end, &finished](const Outcome& outcome) {
-        end.outcome = outcome;
-        finished = true;
-    });
+    QObject::connect(operation.get(), &Operation::finished, &loop,
+                     [&end, &finished, transfer = operation.get()](const Outcome& outcome) {
+                         end.outcome = outcome;
+                         end.stopped = transfer->stoppedText(outcome);
+                         finished = true;
+                     });
     // Queued: an operation that ends inside submit() would otherwise quit a loop not yet running.
     QObject::connect(operation.get(), &Operation::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     const QPointer<TransferOperation> running = operation.get();
@@ -214,9 +217,8 @@ bool openLine(RadioSession& session, const RadioLine& line, CommandIo& io) {
 
 } // namespace
 
-std::optional<int> stoppedByRadio(TransferKind kind, const Outcome& outcome, const QString& device,
-                                  CommandIo& io, const QString& after) {
-    const QString stopped = stoppedTransferText(kind, outcome, Audience::CommandLine, device);
+std::optional<int> stoppedByRadio(const Outcome& outcome, const QString& stopped, CommandIo& io,
+                                  const QString& after) {
     if (stopped.isEmpty())
         return std::nullopt;
     if (outcome.kind == Outcome::Kind::LineLost)
@@ -346,8 +348,7 @@ int downloadCommand(const QStringList& arguments, const QCommandLineParser& pars
     case Outcome::Kind::LineLost:
         break;
     }
-    return *stoppedByRadio(TransferKind::DownloadChannels, end.outcome, session.devicePath(), io,
-                           QStringLiteral("%1 is as it was.").arg(shown(path)));
+    return *stoppedByRadio(end.outcome, end.stopped, io, QStringLiteral("%1 is as it was.").arg(shown(path)));
 }
 
 int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,
@@ -383,7 +384,7 @@ int uploadCommand(const QStringList& arguments, const QCommandLineParser& parsed
     case Outcome::Kind::LineLost:
         break;
     }
-    return *stoppedByRadio(TransferKind::UploadChannels, end.outcome, session.devicePath(), io);
+    return *stoppedByRadio(end.outcome, end.stopped, io);
 }
 
 ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
@@ -404,7 +405,7 @@ ChannelFileJob runOnChannelFile(const QString& command, const QString& path, con
         return {ExitFailure, {}, 0, {}};
     const TransferEnd end = runTransfer(session, std::move(request.operation), io,
                                         stopAtOnce ? Stop::AtOnce : Stop::AfterChannelInHand);
-    return {-1, end.outcome, end.signal, session.devicePath()};
+    return {-1, end.outcome, end.signal, end.stopped};
 }
 
 } // namespace scanwright

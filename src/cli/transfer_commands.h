@@ -4,7 +4,6 @@
 #include "link/line_settings.h"
 #include "link/link_timings.h"
 #include "transfer/transfer_operation.h"
-#include "transfer/transfer_stop.h"
 
 #include <functional>
 #include <optional>
@@ -61,15 +60,15 @@ namespace scanwright {
 struct ChannelFileJob {
     int status = -1; // when the job ended before the radio was asked anything, its exit status
     Outcome outcome;
-    int signal = 0; // the signal that stopped it, 0 when none did
-    QString device; // the radio's line
+    int signal = 0;  // the signal that stopped it, 0 when none did
+    QString stopped; // how far a lost line or a silent radio let it get, as the transfer says it
 };
 
 // A job that a lost line or a silent radio stopped, said on the message stream: the lost line's own words,
-// then how far the job got (stoppedTransferText) and `after` (which file is as it was), when given. Its
-// exit status (ExitFailure); nothing for another outcome.
-std::optional<int> stoppedByRadio(TransferKind kind, const Outcome& outcome, const QString& device,
-                                  CommandIo& io, const QString& after = {});
+// then how far the job got (`stopped`, as the transfer says it) and `after` (which file is as it was),
+// when given. Its exit status (ExitFailure); nothing for another outcome.
+std::optional<int> stoppedByRadio(const Outcome& outcome, const QString& stopped, CommandIo& io,
+                                  const QString& after = {});
 using MakeTransfer = std::function<TransferRequest(RadioSession& session, Database& database)>;
 ChannelFileJob runOnChannelFile(const QString& command, const QString& path, const QCommandLineParser& parsed,
                                 CommandIo& io, const LinkTimings& timings, bool stopAtOnce,

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "db/field_value.h"
+#include "facts/radio_facts.h"
 
 #include <optional>
 
 namespace scanwright {
 
-// The radio's memory channels are numbered 1 to ChannelCount; it names its channel 1000 "000", for it
-// has three digits for a channel number. An upload writes channels 1 to LastUploadedChannel: the
-// radio's channel 1000 is left as the radio holds it.
-constexpr int ChannelCount = 1000;
-constexpr int LastUploadedChannel = 999;
+// The radio's memory channels are numbered 1 to ChannelCount (facts/radio_facts.h); it names its channel
+// 1000 "000", for it has three digits for a channel number. An upload writes channels 1 to
+// LastUploadedChannel: the radio's channel 1000 is left as the radio holds it.
+constexpr int LastUploadedChannel = ChannelCount - 1;
 inline const QString RadioNameOfChannel1000 = QStringLiteral("000");
 
 // The one rule for which channel of the radio (1..1000) a `channel` field names, or the channel on the

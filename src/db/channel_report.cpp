@@ -1,5 +1,7 @@
 #include "db/channel_report.h"
 
+#include "facts/radio_facts.h"
+
 #include <array>
 
 namespace scanwright {
@@ -9,7 +11,6 @@ namespace {
 constexpr std::array<int, 7> columnStops{1, 8, 15, 28, 36, 44, 52};
 constexpr int channelsPerPage = 50;
 constexpr int ruleLength = 112;
-const QString emptyRadioChannel = QStringLiteral("00000000");
 
 // Lines printed value by value at tab stops. A stop that the line has already passed moves the
 // printing to that stop on a fresh line.
@@ -68,7 +69,7 @@ QStringList channelLines(const ChannelRecord& record) {
 }
 
 bool isEmptyRadioChannel(const ChannelRecord& record) {
-    return record.frequency.isText() && record.frequency.toText() == emptyRadioChannel;
+    return record.frequency.isText() && record.frequency.toText() == NoFrequency;
 }
 
 } // namespace

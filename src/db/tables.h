@@ -17,9 +17,6 @@ struct ChannelRecord {
     bool operator==(const ChannelRecord&) const = default;
 };
 
-// The radio's banks are numbered 1 to BankCount.
-constexpr int BankCount = 20;
-
 // The bank a channel's bank field names: a number, or a text that is nothing but a decimal number with
 // blanks around it (" 3", "3.0" and 3 name bank 3); nothing for the empty field, 0, a fraction, a
 // number past the last bank or any other text (a hand-edited file may hold anything there). The

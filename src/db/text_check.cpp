@@ -1,19 +1,13 @@
 #include "db/text_check.h"
 
 #include "db/channel_number.h"
+#include "facts/radio_facts.h"
 
 #include <QList>
 
 namespace scanwright {
 
 namespace {
-
-bool allDigits(QStringView text) {
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 constexpr char32_t LastLatin1 = 0xFF;
 

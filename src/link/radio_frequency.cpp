@@ -1,6 +1,5 @@
 #include "link/radio_frequency.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace scanwright {
@@ -17,10 +16,6 @@ constexpr qint64 AircraftBandLowHz = 108'000'000;
 constexpr qint64 AircraftBandHighHz = 137'000'000;
 // More megahertz digits than this cannot be a frequency of any radio, and keep the sum in range.
 constexpr qsizetype MaxMegahertzDigits = 6;
-
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 
 qint64 digitsValue(QStringView digits) {
     qint64 value = 0;
@@ -62,10 +57,6 @@ bool hasPoint(const QString& text) {
 }
 
 } // namespace
-
-bool allDigits(QStringView text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
 
 std::optional<qint64> megahertzToHz(QStringView text) {
     const auto parts = megahertzParts(text);

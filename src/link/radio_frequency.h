@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/radio_facts.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,15 +15,10 @@ namespace scanwright {
 // What the radio receives: 25 to 1300 MHz.
 constexpr qint64 LowestRadioHz = 25'000'000;
 constexpr qint64 HighestRadioHz = 1'300'000'000;
-// The radio's form counts in steps of 100 Hz, in eight digits, zero-padded: "04625925" is 462.5925 MHz,
-// "00500000" is 50.0000 MHz; 1000 MHz or more has no leading zero. Eight zeros are no frequency: a
-// channel that holds none.
+// The radio's form counts in steps of 100 Hz, in RadioFormDigits digits, zero-padded: "04625925" is
+// 462.5925 MHz, "00500000" is 50.0000 MHz; 1000 MHz or more has no leading zero. NoFrequency, eight
+// zeros, is a channel that holds none (both in facts/radio_facts.h).
 constexpr qint64 RadioStepHz = 100;
-constexpr int RadioFormDigits = 8;
-inline const QString NoFrequency = QStringLiteral("00000000");
-
-// Decimal digits 0 to 9 only, every character: a digit of another script is no digit on the wire.
-bool allDigits(QStringView text);
 
 // "462.5625", "462.562500", "146.52", " 25 " in hertz, exactly (no floating point on the way); nothing
 // for anything that is not a plain decimal number of megahertz or has a part of a hertz.

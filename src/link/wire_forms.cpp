@@ -1,31 +1,26 @@
 #include "link/wire_forms.h"
 
-#include <algorithm>
-
 namespace scanwright {
 
 namespace {
 
 // Banks 1 to 20 are the letters "A" to "T" on the wire.
 constexpr char16_t FirstBankLetter = u'A';
-constexpr char16_t LastBankLetter = u'T';
-constexpr int ChannelCount = 1000;
-constexpr int ChannelsPerBank = 50;
+constexpr char16_t LastBankLetter = FirstBankLetter + BankCount - 1;
 
 } // namespace
 
 QString channelOnWire(int channel) {
-    if (channel < 1 || channel > 1000)
+    if (channel < 1 || channel > ChannelCount)
         return {};
-    return QStringLiteral("%1").arg(channel % 1000, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(channel % ChannelCount, 3, 10, QLatin1Char('0'));
 }
 
 int channelFromWire(const QByteArray& digits) {
-    if (digits.size() != 3 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.size() != 3 || !allDigits(digits))
         return 0;
     const int number = digits.toInt();
-    return number == 0 ? 1000 : number;
+    return number == 0 ? ChannelCount : number;
 }
 
 QString bankLetter(int bank) {
@@ -41,13 +36,6 @@ int bankFromLetter(QChar letter) {
         return 0;
     }
     return code - FirstBankLetter + 1;
-}
-
-int bankOfChannel(int channel) {
-    if (channel < 1 || channel > ChannelCount) {
-        return 0;
-    }
-    return (channel - 1) / ChannelsPerBank + 1;
 }
 
 } // namespace scanwright

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/radio_facts.h"
+
 #include <QChar>
 #include <QString>
 
@@ -23,9 +25,5 @@ QString bankLetter(int bank);
 
 // "A" -> 1 ... "T" -> 20; 0 for anything else (lower case included, the radio uses capitals).
 int bankFromLetter(QChar letter);
-
-// The bank that holds a channel, 50 channels a bank: 1-50 -> 1, 51-100 -> 2, ..., 951-1000 -> 20.
-// A number outside 1..1000 is no channel and gives 0, which names no bank.
-int bankOfChannel(int channel);
 
 } // namespace scanwright

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/radio_facts.h"
+
 #include <QString>
 
 #include <array>
@@ -13,7 +15,7 @@ enum class AutoIndicator { Default, On, Off };
 // Everything the front panel and the bottom bar show. The polls, the keys and the other
 // operations write it; the window only renders it.
 struct DisplayState {
-    static constexpr int Banks = 20;
+    static constexpr int Banks = BankCount; // one indicator a bank
 
     QString channel;      // "CH." field, three characters from a channel reply
     QString frequency;    // "MHZ" field: display form, or a six-character talkgroup ID

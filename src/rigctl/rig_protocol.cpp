@@ -1,5 +1,6 @@
 #include "rigctl/rig_protocol.h"
 
+#include "facts/radio_facts.h"
 #include "link/radio_frequency.h"
 
 #include <QList>
@@ -18,7 +19,6 @@ constexpr qint64 AmPassbandHz = 8000;
 // The tuning steps \dump_state names, 5 kHz first.
 constexpr qint64 FirstStepHz = 5000;
 constexpr qint64 SecondStepHz = 12500;
-constexpr int LastChannel = 1000;
 
 // The library's mode and VFO bits that the capabilities block uses.
 constexpr unsigned ModeAm = 0x1;
@@ -513,7 +513,7 @@ QByteArray channelBlock(int number, const RigRadio::StoredChannel& stored) {
 // The radio's channels, as the daemon numbers memories.
 std::optional<int> channelArgument(const QByteArray& text) {
     const std::optional<int> number = integerArgument(text);
-    if (!number || *number < 1 || *number > LastChannel)
+    if (!number || *number < 1 || *number > ChannelCount)
         return std::nullopt;
     return number;
 }

@@ -3,21 +3,14 @@
 
 #include "sim/radio_replies.h"
 
-#include <algorithm>
-
 namespace scanwright {
 
 namespace replies = radio_replies;
 
 namespace {
 
-bool allDigits(const QByteArray& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool isFrequency(const QByteArray& text) {
-    return text.size() == 8 && allDigits(text);
+    return text.size() == RadioFormDigits && allDigits(text);
 }
 
 // "001".."999", and "000" for channel 1000; 0 for anything else.
@@ -26,7 +19,7 @@ int channelFromDigits(const QByteArray& digits) {
         return 0;
     }
     const int number = digits.toInt();
-    return number == 0 ? SimulatedRadio::ChannelCount : number;
+    return number == 0 ? ChannelCount : number;
 }
 
 // "A".."T" as 1..20; 0 for anything else.
@@ -196,7 +189,7 @@ void SimulatedRadio::pressSearchKey(int code) {
 }
 
 QByteArray SimulatedRadio::pressNumberKey(const QByteArray& number) {
-    if (number.size() > 2 || !allDigits(number)) {
+    if (number.isEmpty() || number.size() > 2 || !allDigits(number)) {
         return replies::rejection();
     }
     int bank = number.toInt();
@@ -256,7 +249,7 @@ QByteArray SimulatedRadio::programChannel(const QByteArray& argument) {
         return replies::rejection();
     }
     RadioChannel& target = channels[static_cast<std::size_t>(number)];
-    target.frequency = clears ? QByteArray("00000000") : frequency;
+    target.frequency = clears ? NoFrequency.toLatin1() : frequency;
     target.trunk = !clears && programming == TrunkProgramming::Confirmed;
     return {};
 }

@@ -6,8 +6,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace scanwright {
 
 namespace {
@@ -16,9 +14,8 @@ namespace {
 // lost its leading zeros. Anything else is no frequency the radio could hold.
 QByteArray radioFrequency(const FieldValue& value) {
     const QByteArray text = value.toText().toLatin1();
-    const bool digits = !text.isEmpty() && text.size() <= 8 &&
-                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits ? text.rightJustified(8, '0') : QByteArray("00000000");
+    const bool digits = !text.isEmpty() && text.size() <= RadioFormDigits && allDigits(text);
+    return digits ? text.rightJustified(RadioFormDigits, '0') : NoFrequency.toLatin1();
 }
 
 } // namespace
@@ -39,7 +36,7 @@ bool loadRadioData(const QString& directory, SimulatedRadio& radio, QString* err
     for (int slot = 1; slot <= ChannelTable::Slots; ++slot) {
         const ChannelRecord& record = channels[slot];
         const int number = record.channel.toWholeNumber().value_or(0);
-        if (number >= 1 && number <= SimulatedRadio::ChannelCount) {
+        if (number >= 1 && number <= ChannelCount) {
             RadioChannel channel;
             channel.frequency = radioFrequency(record.frequency);
             channel.trunk = record.trunk.toText() == QLatin1String("TN");

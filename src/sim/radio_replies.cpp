@@ -3,19 +3,15 @@
 namespace scanwright::radio_replies {
 
 QByteArray channelNumber(int number) {
-    return QByteArray::number(number % 1000).rightJustified(3, '0');
+    return QByteArray::number(number % ChannelCount).rightJustified(3, '0');
 }
 
 QByteArray frequencyText(std::int64_t frequency) {
-    return QByteArray::number(static_cast<qlonglong>(frequency)).rightJustified(8, '0');
+    return QByteArray::number(static_cast<qlonglong>(frequency)).rightJustified(RadioFormDigits, '0');
 }
 
 char bankLetter(int bank) {
     return static_cast<char>('A' + bank - 1);
-}
-
-int bankOfChannel(int number) {
-    return (number - 1) / 50 + 1;
 }
 
 static QByteArray modeWord(RadioMode mode) {
@@ -40,9 +36,9 @@ QByteArray channel(int number, const RadioChannel& channel, bool priority, Radio
     return reply;
 }
 
-QByteArray banks(const std::array<bool, SimulatedRadio::BankCount + 1>& on) {
+QByteArray banks(const std::array<bool, BankCount + 1>& on) {
     QByteArray reply = "SB   ";
-    for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank) {
+    for (int bank = 1; bank <= BankCount; ++bank) {
         if (on[static_cast<std::size_t>(bank)]) {
             reply += bankLetter(bank);
         }

@@ -14,10 +14,9 @@ inline constexpr char readyMarker[] = "+\r";
 QByteArray channelNumber(int number);             // 3 digits, 1000 as 000
 QByteArray frequencyText(std::int64_t frequency); // 8 digits
 char bankLetter(int bank);                        // 'A'..'T'
-int bankOfChannel(int number);                    // 50 channels a bank
 
 QByteArray channel(int number, const RadioChannel& channel, bool priority, RadioMode mode);
-QByteArray banks(const std::array<bool, SimulatedRadio::BankCount + 1>& on);
+QByteArray banks(const std::array<bool, BankCount + 1>& on);
 QByteArray idSlot(char list, int slot, const QByteArray& id);
 QByteArray searchHit(std::int64_t frequency);
 QByteArray talkStart(const QByteArray& id);

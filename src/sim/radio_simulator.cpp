@@ -53,10 +53,10 @@ int RadioSimulator::currentChannel() const {
     return withRadio([](SimulatedRadio& radio) { return radio.currentChannel(); });
 }
 
-std::array<bool, SimulatedRadio::BankCount + 1> RadioSimulator::banksOn() const {
+std::array<bool, BankCount + 1> RadioSimulator::banksOn() const {
     return withRadio([](SimulatedRadio& radio) {
-        std::array<bool, SimulatedRadio::BankCount + 1> on{};
-        for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank) {
+        std::array<bool, BankCount + 1> on{};
+        for (int bank = 1; bank <= BankCount; ++bank) {
             on[static_cast<std::size_t>(bank)] = radio.bankOn(bank);
         }
         return on;

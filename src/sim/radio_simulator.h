@@ -46,8 +46,8 @@ public:
 
     RadioMode mode() const;
     int currentChannel() const;
-    std::array<bool, SimulatedRadio::BankCount + 1> banksOn() const; // index 1..20
-    QList<QByteArray> receivedCommands() const; // every command, without its carriage return
+    std::array<bool, BankCount + 1> banksOn() const; // index 1..20
+    QList<QByteArray> receivedCommands() const;      // every command, without its carriage return
     PtyRadio::LineTotals lineTotals() const;
     void clearReceivedCommands();
 

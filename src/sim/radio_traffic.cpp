@@ -38,8 +38,7 @@ QByteArray SimulatedRadio::trafficScanStep() {
     std::vector<int> candidates;
     for (int number = 1; number <= ChannelCount; ++number) {
         const RadioChannel& candidate = channels[static_cast<std::size_t>(number)];
-        if (bankOn(replies::bankOfChannel(number)) && !candidate.lockedOut &&
-            candidate.frequency.toLongLong() > 0)
+        if (bankOn(bankOfChannel(number)) && !candidate.lockedOut && candidate.frequency.toLongLong() > 0)
             candidates.push_back(number);
     }
     if (candidates.empty()) {

@@ -17,11 +17,11 @@ const QList<QByteArray> defaultActiveFrequencies = {"01215000", "01545650", "015
 const QList<QByteArray> defaultTalkGroups = {"000016", "000048", "000080", "001234"};
 
 bool validChannel(int number) {
-    return number >= 1 && number <= SimulatedRadio::ChannelCount;
+    return number >= 1 && number <= ChannelCount;
 }
 
 bool validBank(int bank) {
-    return bank >= 1 && bank <= SimulatedRadio::BankCount;
+    return bank >= 1 && bank <= BankCount;
 }
 
 } // namespace
@@ -147,8 +147,7 @@ bool SimulatedRadio::active(std::int64_t frequency) const {
 
 bool SimulatedRadio::scannable(int number) const {
     const RadioChannel& candidate = channels[static_cast<std::size_t>(number)];
-    return bankOn(replies::bankOfChannel(number)) && !candidate.lockedOut &&
-           active(candidate.frequency.toLongLong());
+    return bankOn(bankOfChannel(number)) && !candidate.lockedOut && active(candidate.frequency.toLongLong());
 }
 
 // Scanning stops on the next channel after the current one, all the way round, that is in a bank

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facts/radio_facts.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -130,7 +132,7 @@ namespace scanwright {
 enum class RadioMode { Scan, Manual, Search, Trunk, Hold };
 
 struct RadioChannel {
-    QByteArray frequency = "00000000";
+    QByteArray frequency = NoFrequency.toLatin1();
     bool trunk = false;
     bool delay = false;
     bool lockedOut = false;
@@ -139,8 +141,6 @@ struct RadioChannel {
 
 class SimulatedRadio {
 public:
-    static constexpr int ChannelCount = 1000;
-    static constexpr int BankCount = 20;
     static constexpr int IdListCount = 5;
     static constexpr int IdSlotCount = 10;
 

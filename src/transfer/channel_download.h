@@ -38,6 +38,9 @@ protected:
     void run() override;
     // Auto mode that ran before the download runs after it; its ticks rest meanwhile.
     bool keepsAutoMode() const override { return true; }
+    std::optional<TransferStop> stopPoint() const override {
+        return TransferStop{TransferKind::DownloadChannels};
+    }
 
 private:
     void store(int channel, const QByteArray& reply);

@@ -66,10 +66,12 @@ Verdict ChannelReading::judge(const QByteArray& answer) const {
 }
 
 void ChannelReading::take(const QByteArray& reply) {
-    reads.store(reads.channels.at(next), reply);
+    // The next channel is in hand from here on, also for whoever the stored channel's progress reaches.
+    const int channel = reads.channels.at(next);
+    ++next;
+    reads.store(channel, reply);
     if (hasFinished())
         return; // the line went while the channel was stored
-    ++next;
     if (next == reads.channels.size()) {
         reads.allRead();
         return;
@@ -79,6 +81,13 @@ void ChannelReading::take(const QByteArray& reply) {
         return;
     }
     pause(0, [this] { ask(); });
+}
+
+QString ChannelReading::inHand() const {
+    if (next < reads.channels.size())
+        return QStringLiteral("channel %1").arg(reads.channels.at(next));
+    // Before the first question the first channel is to come; once the last is stored, none.
+    return reads.channels.isEmpty() ? QStringLiteral("channel 1") : QString();
 }
 
 void ChannelReading::end(const Outcome& outcome) {

@@ -46,6 +46,9 @@ protected:
     void readChannels(Reads reads);
     // However the reading ended, the radio's reports are on again and it scans, unless the line is gone.
     void end(const Outcome& outcome) override;
+    // The channel asked for: a reply stored is followed by the next question at once. "" once the last
+    // channel is stored.
+    QString inHand() const override;
 
 private:
     void ask();

@@ -64,6 +64,11 @@ protected:
     }
     // Auto mode that ran before the upload runs after it; its ticks rest meanwhile.
     bool keepsAutoMode() const override { return true; }
+    // The upload pauses after each channel it wrote: Cancel lets that pause end.
+    QString inHand() const override { return QStringLiteral("channel %1").arg(qMax(written, 1)); }
+    std::optional<TransferStop> stopPoint() const override {
+        return TransferStop{TransferKind::UploadChannels};
+    }
 
 private:
     void writeChannel(qsizetype index) {
@@ -87,6 +92,7 @@ private:
         }
         const int done = static_cast<int>(index + 1);
         const int total = static_cast<int>(plan.channels.size());
+        written = done;
         emit progress(done, total, QStringLiteral("Writing channel %1 of %2").arg(done).arg(total));
         if (hasFinished())
             return; // the line went while the progress was shown
@@ -112,6 +118,7 @@ private:
     }
 
     UploadPlan plan;
+    int written = 0; // the channels of the plan written so far, counted as its progress counts them
 };
 
 } // namespace
@@ -158,7 +165,7 @@ UploadPlan planChannelUpload(const ChannelTable& channels, const BankTable& bank
         plan.channels.append(std::move(*upload));
     }
     const QString lastFrequency = channels[ChannelTable::Slots].frequency.toText();
-    plan.leavesChannel1000 = !lastFrequency.isEmpty() && lastFrequency != QLatin1String("00000000");
+    plan.leavesChannel1000 = !lastFrequency.isEmpty() && lastFrequency != NoFrequency;
     return plan;
 }
 

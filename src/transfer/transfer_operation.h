@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radio/operation.h"
+#include "transfer/transfer_stop.h"
 
 #include <QString>
 
@@ -26,6 +27,14 @@ public:
     // yet ends at once without sending anything.
     void stopAfterCurrent();
 
+    // What Cancel now lets the transfer finish before it stops, named as its progress counts them:
+    // "channel 3", "ID 2", "the channel in hand"; "" for a transfer that has nothing to finish first.
+    virtual QString inHand() const { return {}; }
+    // How far a transfer that a lost line or a silent radio stopped got and what that left, worded for
+    // the session's reader (stoppedTransferText); "" for any other end, and for a transfer that leaves
+    // nothing to account for.
+    QString stoppedText(const Outcome& outcome) const;
+
 signals:
     // The transfer pressed a key that puts the radio's display in this mode ("MANUAL").
     void radioModeSet(const QString& mode);
@@ -33,9 +42,12 @@ signals:
 protected:
     RadioSession& radioSession() { return session_; }
     bool stopAsked() const { return stopRequested; }
+    // Where the transfer stands now, for stoppedText; nothing for one whose stop needs no account.
+    virtual std::optional<TransferStop> stopPoint() const { return std::nullopt; }
 
 private:
     RadioSession& session_;
+    QString device; // the line as the transfer was asked for, which a stop names
     bool stopRequested = false;
 };
 
@@ -45,9 +57,5 @@ struct TransferRequest {
     std::unique_ptr<TransferOperation> operation;
     QString refusal;
 };
-
-// The whole number a text spells from first to last character (digits only, leading zeros allowed);
-// nothing for an empty text, a fraction, a sign, blanks or letters.
-std::optional<int> wholeNumber(const QString& text);
 
 } // namespace scanwright

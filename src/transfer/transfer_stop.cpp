@@ -25,16 +25,12 @@ QString title(TransferKind kind, Audience audience) {
     return QStringLiteral("Download IDs");
 }
 
-// Upload Changes counts the channels read, then those sent and those read back.
-bool pastReading(TransferKind kind, const Outcome& outcome) {
-    return kind == TransferKind::UploadChanges && outcome.done >= ChannelSync::Channels;
-}
-
 // How far it got, the item named as the transfer counts them. A lost line stops it at the last item
 // done; a silent radio at the one it was asked for next.
-QString where(TransferKind kind, const Outcome& outcome) {
-    if (pastReading(kind, outcome))
+QString where(const TransferStop& stop, const Outcome& outcome) {
+    if (stop.pastReading)
         return QStringLiteral("after reading the radio's channels");
+    const TransferKind kind = stop.kind;
     const bool ids = kind == TransferKind::DownloadIds;
     const int total = kind == TransferKind::UploadChannels ? outcome.total
                       : ids                                ? TrunkIdDownload::Positions
@@ -48,18 +44,18 @@ QString where(TransferKind kind, const Outcome& outcome) {
         .arg(qMax(total, at));
 }
 
-QString cause(TransferKind kind, const Outcome& outcome) {
+QString cause(const TransferStop& stop, const Outcome& outcome) {
     if (outcome.kind == Outcome::Kind::LineLost)
         return QStringLiteral("the radio's line was lost");
-    if (pastReading(kind, outcome))
+    if (stop.pastReading)
         return QStringLiteral("the radio did not answer");
     return QStringLiteral("the radio did not answer it (asked %1 times)").arg(ChannelReading::Questions);
 }
 
-QString kept(TransferKind kind, const Outcome& outcome, Audience audience, int firstRecord) {
+QString kept(const TransferStop& stop, const Outcome& outcome, Audience audience) {
     const bool window = audience == Audience::Window;
     const int done = outcome.done;
-    switch (kind) {
+    switch (stop.kind) {
     case TransferKind::DownloadChannels:
         if (!window)
             return {};
@@ -79,7 +75,7 @@ QString kept(TransferKind kind, const Outcome& outcome, Audience audience, int f
     case TransferKind::CompareWithRadio:
         return QStringLiteral("Nothing was compared.");
     case TransferKind::UploadChanges:
-        if (!pastReading(kind, outcome))
+        if (!stop.pastReading)
             return QStringLiteral("Nothing was compared and nothing was sent.");
         return QStringLiteral(
                    "Some of the channels that differ may have been sent; %1 again compares and sends "
@@ -91,19 +87,19 @@ QString kept(TransferKind kind, const Outcome& outcome, Audience audience, int f
     if (done == 0)
         return QStringLiteral("The trunk ID list is as it was.");
     return QStringLiteral("Records %1 to %2 of the list are the radio's, the rest as before.")
-        .arg(firstRecord)
-        .arg(firstRecord + done - 1);
+        .arg(stop.firstRecord)
+        .arg(stop.firstRecord + done - 1);
 }
 
 } // namespace
 
-QString stoppedTransferText(TransferKind kind, const Outcome& outcome, Audience audience,
-                            const QString& device, int firstRecord) {
+QString stoppedTransferText(const TransferStop& stop, const Outcome& outcome, Audience audience,
+                            const QString& device) {
     if (outcome.kind != Outcome::Kind::LineLost && outcome.kind != Outcome::Kind::TimedOut)
         return {};
     QString text = QStringLiteral("%1 stopped %2: %3.")
-                       .arg(title(kind, audience), where(kind, outcome), cause(kind, outcome));
-    if (const QString rest = kept(kind, outcome, audience, firstRecord); !rest.isEmpty())
+                       .arg(title(stop.kind, audience), where(stop, outcome), cause(stop, outcome));
+    if (const QString rest = kept(stop, outcome, audience); !rest.isEmpty())
         text += u' ' + rest;
     if (outcome.kind == Outcome::Kind::TimedOut)
         text += u' ' + silentRadioHint(device, audience);

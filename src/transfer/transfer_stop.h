@@ -16,6 +16,15 @@ enum class TransferKind {
     DownloadIds,      // "Download IDs" (the window only)
 };
 
+// Where a transfer stood as it stopped, as the transfer itself knows it.
+struct TransferStop {
+    TransferKind kind = TransferKind::DownloadChannels;
+    // Upload Changes: the radio's channels were read (or a compare had read them) and sending began.
+    bool pastReading = false;
+    // Download IDs: the first trunk ID record it fills.
+    int firstRecord = 1;
+};
+
 // What a transfer that a lost line or a silent radio stopped says (outcome LineLost or TimedOut; for any
 // other outcome ""), from the progress the outcome carries, in the words its Cancel uses:
 //
@@ -23,9 +32,9 @@ enum class TransferKind {
 //   list are the radio's, the rest as before; Edit > Undo puts the list back.
 //
 // A silent radio adds what to check (silentRadioHint). The command line's download keeps nothing of a
-// stopped run: its caller adds which file is as it was. `firstRecord` is the first trunk ID record a
-// Download IDs fills.
-QString stoppedTransferText(TransferKind kind, const Outcome& outcome, Audience audience,
-                            const QString& device, int firstRecord = 1);
+// stopped run: its caller adds which file is as it was. A transfer says it of itself
+// (TransferOperation::stoppedText).
+QString stoppedTransferText(const TransferStop& stop, const Outcome& outcome, Audience audience,
+                            const QString& device);
 
 } // namespace scanwright

@@ -1,6 +1,7 @@
 #include "transfer/trunk_id_transfer.h"
 
 #include "db/data_store.h"
+#include "db/text_check.h"
 #include "link/commands.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
@@ -24,7 +25,7 @@ struct ListChoice {
 
 ListChoice checkChoice(const QString& startRecord, const QString& listLetter, int positions) {
     const int lastStart = TrunkIdTable::Slots - positions + 1;
-    const std::optional<int> start = wholeNumber(startRecord.trimmed());
+    const std::optional<int> start = typedSlot(startRecord, QStringLiteral("record"), lastStart).slot;
     if (!start || *start < 1 || *start > lastStart)
         return {0,
                 {},
@@ -74,6 +75,13 @@ Verdict judgeIdAnswer(const QByteArray& answer) {
     return Verdict::Take;
 }
 
+// Where the reader sets the line's port and speed, and so checks them.
+QString portAndSpeed(const RadioSession& session) {
+    return named(
+        session.audience(), QStringLiteral("the port and speed on the SetUp page are the radio's"),
+        QStringLiteral("--port and --speed name the radio's port (%1) and speed").arg(session.devicePath()));
+}
+
 } // namespace
 
 TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, const QString& startRecord,
@@ -115,11 +123,11 @@ void TrunkIdDownload::ask() {
                  return QStringLiteral(
                             "The radio gave no ID for position %1 of its list %2 (asked %3 times). Check "
                             "that the radio is in remote mode and in trunk mode, that the cable is plugged "
-                            "in, and that the port and speed on the SetUp page are the radio's. %4")
+                            "in, and that %4. %5")
                      .arg(position)
                      .arg(letter)
                      .arg(Questions)
-                     .arg(kept());
+                     .arg(portAndSpeed(radioSession()), kept());
              }},
         [this](const QByteArray& reply) { answered(reply); });
 }
@@ -130,12 +138,13 @@ void TrunkIdDownload::answered(const QByteArray& reply) {
     TrunkIdRecord stored = std::as_const(database.trunkIds)[record];
     stored.id = FieldValue::text(id);
     database.setTrunkId(record, stored);
-    emit progress(
-        position, Positions,
-        QStringLiteral("Reading ID %1 of %2 into record %3").arg(position).arg(Positions).arg(record));
+    // The next position is in hand from here on, also for whoever the progress reaches.
+    const int done = position;
+    ++position;
+    emit progress(done, Positions,
+                  QStringLiteral("Reading ID %1 of %2 into record %3").arg(done).arg(Positions).arg(record));
     if (hasFinished())
         return; // the line went while the progress was shown
-    ++position;
     if (position > Positions) {
         finish({Outcome::Kind::Done, QStringLiteral("Read list %1 of the radio into records %2 to %3.")
                                          .arg(letter)

@@ -38,6 +38,11 @@ public:
 protected:
     void run() override;
     bool keepsAutoMode() const override { return true; }
+    // The position asked for: an ID stored is followed by the next question at once.
+    QString inHand() const override { return QStringLiteral("ID %1").arg(position); }
+    std::optional<TransferStop> stopPoint() const override {
+        return TransferStop{.kind = TransferKind::DownloadIds, .firstRecord = start};
+    }
 
 private:
     void ask();

@@ -59,6 +59,17 @@ void ChannelSync::run() {
         readRadio();
 }
 
+QString ChannelSync::inHand() const {
+    const QString reading = ChannelReading::inHand();
+    return stage == Stage::Reading && !reading.isEmpty() ? reading : QStringLiteral("the channel in hand");
+}
+
+std::optional<TransferStop> ChannelSync::stopPoint() const {
+    return TransferStop{.kind = mode == Mode::Compare ? TransferKind::CompareWithRadio
+                                                      : TransferKind::UploadChanges,
+                        .pastReading = stage != Stage::Reading};
+}
+
 void ChannelSync::showProgress(int done, const QString& text) {
     emit progress(done, total, text);
 }

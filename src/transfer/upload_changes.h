@@ -47,6 +47,8 @@ public:
 
     // The radio's channels as this transfer last read them.
     const ChannelTable& radioChannels() const { return radio; }
+    // While reading, the channel asked for; while sending or reading back, the one being written or checked.
+    QString inHand() const override;
 
 signals:
     // Before a transfer that got as far as comparing ends.
@@ -54,6 +56,7 @@ signals:
 
 protected:
     void run() override;
+    std::optional<TransferStop> stopPoint() const override;
 
 private:
     void readRadio();

@@ -61,7 +61,7 @@ protected:
 
 TEST_P(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     simulator->withRadio([](SimulatedRadio& radio) {
-        for (int bank = 1; bank <= SimulatedRadio::BankCount; ++bank)
+        for (int bank = 1; bank <= BankCount; ++bank)
             radio.setBankOn(bank, bank == 1 || bank == 3 || bank == 20);
     });
     // Start-up waits for the answer to "SB" before it decodes it, on a busy machine too.

@@ -10,6 +10,8 @@
 #include "app/radio_key.h"
 #include "app/start_choices.h"
 #include "program_fixture.h"
+#include "radio/front_panel_keys.h"
+#include "search/searches.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -222,6 +224,42 @@ TEST(StartWithoutTheRadio, TheRadioComesBackUnderTheSameName) {
 }
 
 // A transfer that the lost line stopped says how far it got, once, beside the lost line's own message.
+// Keys and searches asked for by other ways than the resting controls (rig control, the keyboard) are
+// refused once by the session, with the one message the status bar shows for any of them.
+TEST(StartWithoutTheRadio, AKeyOrASearchOnAClosedLineIsRefusedWithTheOneMessage) {
+    const struct {
+        const char* name;
+        std::function<void(MainController&)> ask;
+    } cases[] = {
+        {"a function key", [](MainController& c) { pressFunctionKey(c.scanner(), FunctionKey::Hold); }},
+        {"a bank key", [](MainController& c) { pressBankKey(c.scanner(), 3); }},
+        {"a manual search",
+         [](MainController& c) {
+             EXPECT_EQ(c.searches().frequency().startManualSearch("46.61", "156.3"), "");
+         }},
+        {"a service search",
+         [](MainController& c) { EXPECT_EQ(c.searches().frequency().startServiceSearch("Maritime"), ""); }},
+        {"an ID search", [](MainController& c) { c.searches().ids().startIdSearch(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramOnFakeLine program("9600,1\r\n");
+        ASSERT_TRUE(program.controller->loadMainWindow());
+        program.controller->session().close();
+        program.port->clearWritten();
+        QSignalSpy refused(&program.controller->session(), &RadioSession::refused);
+
+        c.ask(*program.controller);
+
+        EXPECT_EQ(refused.size(), 1);
+        EXPECT_EQ(
+            program.window().clockStatusBar->currentMessage(),
+            "Nothing was sent: the radio's serial line (fake-port-1) is not open. Radio \u25B8 Connect, "
+            "or Apply on the SetUp page, opens it.");
+        EXPECT_EQ(program.port->written(), "");
+    }
+}
+
 TEST(LineLostMidTransfer, TheTransferSaysHowFarItGot) {
     const struct {
         const char* name;

@@ -249,12 +249,7 @@ TEST(RadioFrequency, ToTypedFrequencyGivesWhatReadFrequencyEntryTakesBack) {
     }
 }
 
-TEST(RadioFrequency, OnlyTheDigitsZeroToNineAreDigits) {
-    for (const QString& digits : {QString(), QStringLiteral("0"), QStringLiteral("0123456789")})
-        EXPECT_TRUE(allDigits(digits)) << digits.toStdString();
-    for (const QString& other : {QStringLiteral(" 1"), QStringLiteral("12a"), QStringLiteral("1.5"),
-                                 QStringLiteral("+1"), QStringLiteral("\u0661\u0665")})
-        EXPECT_FALSE(allDigits(other)) << other.toStdString();
+TEST(RadioFrequency, NoFrequencyIsTheRadioFormOfZero) {
     EXPECT_EQ(NoFrequency.size(), RadioFormDigits);
     EXPECT_EQ(radioFormToHz(NoFrequency), 0);
     EXPECT_EQ(radioForm(462'562'500), "04625625");

@@ -38,19 +38,5 @@ TEST(WireForms, BankLetterConvertsBothWays) {
     }
 }
 
-TEST(WireForms, BankOfChannelHoldsFiftyChannelsABank) {
-    const struct {
-        int channel;
-        int bank;
-    } cases[] = {
-        {1, 1},    {50, 1},    {51, 2}, {100, 2},  {101, 3}, {950, 19},
-        {951, 20}, {1000, 20}, {0, 0},  {1001, 0}, {-50, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.channel);
-        EXPECT_EQ(bankOfChannel(c.channel), c.bank);
-    }
-}
-
 } // namespace
 } // namespace scanwright

@@ -17,7 +17,7 @@ namespace {
 const PollsOn Searching{false, true, true, true};
 const PollsOn Tuned{true, false, false, true};
 
-const QString NoFrequency = QStringLiteral("Type a frequency from 25 to 1300 MHz, like 462.5625");
+const QString TypeAFrequency = QStringLiteral("Type a frequency from 25 to 1300 MHz, like 462.5625");
 
 struct TuneCase {
     QString typed;
@@ -60,7 +60,7 @@ TEST(TuneFrequency, SendsTheRadioFormOrRefusesWithoutTouchingAnything) {
         EXPECT_EQ(f.port->written(), c.wire);
         DisplayState expected = before;
         if (c.wire.isEmpty()) {
-            EXPECT_EQ(result, (TuningResult{false, std::nullopt, NoFrequency}));
+            EXPECT_EQ(result, (TuningResult{false, std::nullopt, TypeAFrequency}));
             EXPECT_EQ(f.polls(), Searching);
         } else {
             EXPECT_EQ(result, (TuningResult{true, std::nullopt, QString()}));

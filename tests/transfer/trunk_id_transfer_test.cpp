@@ -35,8 +35,8 @@ TEST(TrunkIdUpload, WritesTenRecordsIntoTheListAfterManual) {
                      [&modes](const QString& mode) { modes << mode; });
     const Outcome outcome = f.run(std::move(request));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::Done, "Sent the IDs of records 21 to 30 to the radio's list B.", 0, 0}));
+    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done,
+                                "Sent the IDs of records 21 to 30 to the radio's list B.", 0, 0}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"KEY01", "IC B1 000147", "IC B2 000154", "IC B3 000161",
                                                "IC B4 000168", "IC B5 ", "IC B6 000182", "IC B7 000189",
                                                "IC B8 000196", "IC B9 000203", "IC B0 000210"}));
@@ -50,7 +50,8 @@ TEST(TrunkIdDownload, FillsTenRecordsFromTheStartAndTheStatusPollRunsAgain) {
     f.setPolls({.status = true, .search = true, .idSearch = true, .autoMode = true});
     const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome, (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14.", 10, 10}));
+    EXPECT_EQ(outcome,
+              (Outcome{Outcome::Kind::Done, "Read list A of the radio into records 5 to 14.", 10, 10}));
     EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A5", "IC A6", "IC A7",
                                                "IC A8", "IC A9", "IC A0"}));
     for (int record = 5; record <= 14; ++record) {
@@ -126,23 +127,35 @@ TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
     EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
 }
 
+// The time-out says what to check where the reader sets the line: the SetUp page, or --port and --speed.
 TEST(TrunkIdDownload, SilentRadioEndsWithTheIdsSoFarKept) {
-    TrunkIds f;
-    f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
-        return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
-    });
-    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
+    const QString check =
+        "The radio gave no ID for position 4 of its list A (asked 3 times). Check that the "
+        "radio is in remote mode and in trunk mode, that the cable is plugged in, and that ";
+    const struct {
+        Audience audience;
+        QString text;
+    } cases[] = {
+        {Audience::Window, check +
+                               "the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
+                               "filled and are kept."},
+        {Audience::CommandLine, check + "--port and --speed name the radio's port (/dev/fake1) and speed. "
+                                        "Records 5 to 7 were filled and are kept."},
+    };
+    for (const auto& c : cases) {
+        TrunkIds f;
+        f.session.setAudience(c.audience);
+        f.port->setResponder([&f](const QByteArray& command) -> QByteArray {
+            return command == "IC A4" ? QByteArray() : f.radio.handleCommand(command);
+        });
+        const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome,
-              (Outcome{Outcome::Kind::TimedOut,
-                       "The radio gave no ID for position 4 of its list A (asked 3 times). Check that "
-                       "the radio is in remote mode and in trunk mode, that the cable is plugged in, and "
-                       "that the port and speed on the SetUp page are the radio's. Records 5 to 7 were "
-                       "filled and are kept.", 3, 10}));
-    EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
-    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
-    EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
-    EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+        EXPECT_EQ(outcome, (Outcome{Outcome::Kind::TimedOut, c.text, 3, 10}));
+        EXPECT_EQ(f.commands(), (QList<QByteArray>{"IC A1", "IC A2", "IC A3", "IC A4", "IC A4", "IC A4"}));
+        EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+        EXPECT_EQ(f.database.trunkIds[8].id, FieldValue::text(idOf(8)));
+        EXPECT_EQ(f.polls(), (PollsOn{.status = true}));
+    }
 }
 
 struct Refusal {
