@@ -131,6 +131,28 @@ TEST(ActivityPage, ShowsWhatIsOnTheAirAndAddsItOnceItHasEnded) {
     EXPECT_EQ(page.model->rowCount(), 6);
 }
 
+// While the page is hidden a transmission that ends joins the list at once; the summary and the heat map,
+// which count the whole range again, catch up once the page is shown.
+TEST(ActivityPage, AHiddenPageCountsWhatEndedOnceItIsShown) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    const auto busiestFirst = [&page] {
+        return page.busiestTable->item(0, 0)->text() + u'|' + page.busiestTable->item(0, 2)->text();
+    };
+    ASSERT_EQ(busiestFirst(), "Ch. 012|3");
+    ActivityRecorder& recorder = program.controller->activityLog();
+    recorder.statusRead({"C012  01541200 TF DFDF 0000000000\r+\r"});
+    recorder.endInProgress();
+    EXPECT_EQ(page.model->rowCount(), 6);
+    EXPECT_EQ(busiestFirst(), "Ch. 012|3") << "not counted while hidden";
+    program.window().show();
+    program.window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page);
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_EQ(busiestFirst(), "Ch. 012|4");
+    ASSERT_FALSE(page.heatMap->rows().isEmpty());
+    EXPECT_EQ(page.heatMap->rows().first().total, 4);
+}
+
 // A double click on a row sends the radio there: a channel's row to that channel (Goto), a search hit's
 // row, which has no channel, to its frequency (MANUAL, then Tune); a talkgroup's row nowhere.
 TEST(ActivityPage, ADoubleClickedRowSendsTheRadioToItsChannelOrItsFrequency) {
