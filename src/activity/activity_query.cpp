@@ -120,6 +120,7 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
     if (!exists())
         return found;
     const BoundCondition where = conditionOf(filter);
+    const QString source = tableFor(filter);
     // Channels by their number, talkgroups by their ID: each counted from its own index. Search hits
     // without a channel or an ID are left out (the hit log lists them).
     for (const bool byTalkgroup : {false, true}) {
@@ -127,13 +128,12 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
         const QString keyTerm =
             byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
         QSqlQuery query(connection);
-        if (!prepared(
-                query,
-                QStringLiteral("SELECT %1, count(*), sum(duration_ms) FROM transmissions%2%3 GROUP BY 1")
-                    .arg(key, where.sql,
-                         (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                             keyTerm),
-                where.values))
+        if (!prepared(query,
+                      QStringLiteral("SELECT %1, count(*), sum(duration_ms) FROM %2%3%4 GROUP BY 1")
+                          .arg(key, source, where.sql,
+                               (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                                   keyTerm),
+                      where.values))
             return {};
         while (query.next()) {
             Busiest row;
@@ -157,6 +157,29 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
         row.name = lastName(byTalkgroup, byTalkgroup ? QVariant(row.talkgroup) : QVariant(row.channel));
     }
     return found;
+}
+
+// Counting goes through the index on the channel or the talkgroup, reading all of it (a year of the log
+// in some 40 ms). A short range, the last hour or day, is counted faster from its own rows, found by the
+// start: whether it is short, the start index tells by counting no further than SmallRange.
+QString ActivityReader::tableFor(const ActivityFilter& filter) {
+    const QString whole = QStringLiteral("transmissions");
+    if (!filter.sinceMs)
+        return whole;
+    ActivityFilter range;
+    range.sinceMs = filter.sinceMs;
+    range.untilMs = filter.untilMs;
+    const BoundCondition where = conditionOf(range);
+    QVariantList values = where.values;
+    values << SmallRange;
+    QSqlQuery query(connection);
+    if (!prepared(
+            query,
+            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM transmissions%1 LIMIT ?)").arg(where.sql),
+            values) ||
+        !query.next() || query.value(0).toInt() >= SmallRange)
+        return whole;
+    return QStringLiteral("transmissions INDEXED BY transmissions_start");
 }
 
 // The name a channel (its description) or a talkgroup (its service) was last heard with.
@@ -187,8 +210,8 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
     const QString keyTerm = byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
     QSqlQuery query(connection);
     const QString sql =
-        QStringLiteral("SELECT %1, %2, count(*) FROM transmissions%3%4 GROUP BY 1, 2")
-            .arg(key, hourTerm, where.sql,
+        QStringLiteral("SELECT %1, %2, count(*) FROM %3%4%5 GROUP BY 1, 2")
+            .arg(key, hourTerm, tableFor(filter), where.sql,
                  (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + keyTerm);
     if (!prepared(query, sql, where.values))
         return found;

@@ -73,8 +73,12 @@ public:
     // The `rows` busiest, busiest first.
     QList<HeatRow> heatMap(const ActivityFilter& filter, bool byTalkgroup, int rows);
 
+    // Up to how many transmissions a time range is counted from its own rows.
+    static constexpr int SmallRange = 8000;
+
 private:
     QString lastName(bool talkgroup, const QVariant& key);
+    QString tableFor(const ActivityFilter& filter);
 
     QString folder;
     QSqlDatabase connection;
