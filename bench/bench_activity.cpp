@@ -3,9 +3,8 @@
 // under 300 ms), a filter (under 100 ms), the heat map over the year (under 200 ms), a day of the log
 // read as `scanwright activity --since` reads it (under 200 ms), what the page counts again as each
 // transmission ends over its first range (the busiest and the heat map of the last 24 hours), and
-// writing one more transmission
-// into the full log, which the program does on its event loop (under 5 ms). The database's size is
-// printed (goal under 200 MB).
+// writing one more transmission into the full log, which the program does on its event loop (under
+// 5 ms). The database's size is printed (goal under 200 MB).
 //
 //   bench_activity                         the figures
 //   bench_activity --pictures DIR          also saves the page, the heat map and the timeline as PNG
