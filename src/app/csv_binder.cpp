@@ -1,9 +1,9 @@
 #include "app/csv_binder.h"
 
 #include "app/caption_button.h"
-#include "app/main_window.h"
 #include "app/prompts.h"
 #include "app/status_reporter.h"
+#include "app/window_areas.h"
 #include "db/data_store.h"
 #include "exchange/channel_csv.h"
 
@@ -21,32 +21,32 @@ const QString CsvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 
 } // namespace
 
-CsvBinder::CsvBinder(MainWindow& window, Database& data, StatusReporter& status, Prompts& prompts)
+CsvBinder::CsvBinder(const CsvArea& area, Database& data, StatusReporter& status, Prompts& prompts)
     : data(data)
     , status(status)
     , prompts(prompts) {
-    prompts.askCsvExportPath = [&window](const QString& suggested) {
-        QString path = QFileDialog::getSaveFileName(&window, QStringLiteral("Export the channel list as CSV"),
+    prompts.askCsvExportPath = [window = area.window](const QString& suggested) {
+        QString path = QFileDialog::getSaveFileName(window, QStringLiteral("Export the channel list as CSV"),
                                                     suggested, CsvFilter);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".csv");
         return path;
     };
-    prompts.askCsvImportPath = [&window, &data] {
-        return QFileDialog::getOpenFileName(&window, QStringLiteral("Import channels from a CSV file"),
+    prompts.askCsvImportPath = [window = area.window, &data] {
+        return QFileDialog::getOpenFileName(window, QStringLiteral("Import channels from a CSV file"),
                                             data.directory(), CsvFilter);
     };
-    prompts.askToPlaceFromChannelOne = [&window](const QString& question) {
+    prompts.askToPlaceFromChannelOne = [window = area.window](const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Import CSV"), question, QMessageBox::NoButton,
-                        &window);
+                        window);
         QPushButton* place = box.addButton(QStringLiteral("Place from channel 1"), QMessageBox::AcceptRole);
         box.addButton(QStringLiteral("Import by Location"), QMessageBox::RejectRole);
         box.setDefaultButton(place);
         box.exec();
         return box.clickedButton() == place;
     };
-    connect(window.exportCsvButton, &QAbstractButton::clicked, this, &CsvBinder::exportCsv);
-    connect(window.importCsvButton, &QAbstractButton::clicked, this, &CsvBinder::importCsv);
+    connect(area.exportCsvButton, &QAbstractButton::clicked, this, &CsvBinder::exportCsv);
+    connect(area.importCsvButton, &QAbstractButton::clicked, this, &CsvBinder::importCsv);
 }
 
 void CsvBinder::exportCsv() {

@@ -4,8 +4,8 @@
 
 namespace scanwright {
 
+struct CsvArea;
 class Database;
-class MainWindow;
 class StatusReporter;
 struct Prompts;
 
@@ -14,7 +14,7 @@ struct Prompts;
 class CsvBinder : public QObject {
     Q_OBJECT
 public:
-    CsvBinder(MainWindow& window, Database& data, StatusReporter& status, Prompts& prompts);
+    CsvBinder(const CsvArea& area, Database& data, StatusReporter& status, Prompts& prompts);
 
 private:
     void exportCsv();

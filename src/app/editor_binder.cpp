@@ -7,7 +7,6 @@
 #include "app/editor_fields.h"
 #include "app/files_window.h"
 #include "app/find_bar.h"
-#include "app/main_window.h"
 #include "app/prompts.h"
 #include "app/report_printer.h"
 #include "app/status_reporter.h"
@@ -88,41 +87,41 @@ int gridRow(const QModelIndex& index) {
 // What one list's editor shows, and how: a click on a row of the list, or a step of the stepper under
 // the editor, makes that slot the one the editor shows; whenever a step of editing writes that slot,
 // the editor shows it as it now stands, or empties when the slot was emptied.
-template <typename Fields> struct Browsing {
+template <typename Fields, typename Editor> struct Browsing {
     std::optional<Fields> (*record)(const Database&, int slot);
     std::optional<Fields> (*follow)(const Database&, int slot);
-    void (*show)(MainWindow&, const Fields&);
+    void (*show)(const Editor&, const Fields&);
 };
 
-template <typename Fields, typename StepResult>
-void bindBrowsing(QObject& context, Database& data, CurrentSlot& current, MainWindow& window,
-                  QTableView& grid, QScrollBar& stepper, const Browsing<Fields>& browsing,
+template <typename Fields, typename Editor, typename StepResult>
+void bindBrowsing(QObject& context, Database& data, CurrentSlot& current, const Editor& editor,
+                  QTableView& grid, QScrollBar& stepper, const Browsing<Fields, Editor>& browsing,
                   StepResult (*step)(const Database&, int value)) {
     QObject::connect(&grid, &QAbstractItemView::clicked, &context,
-                     [&data, &current, &window, browsing](const QModelIndex& index) {
+                     [&data, &current, &editor, browsing](const QModelIndex& index) {
                          if (const std::optional<Fields> fields = browsing.record(data, gridRow(index))) {
                              current.choose(gridRow(index));
-                             browsing.show(window, *fields);
+                             browsing.show(editor, *fields);
                          }
                      });
     QObject::connect(&stepper, &QScrollBar::valueChanged, &context,
-                     [&data, &current, &window, &stepper, step, browsing](int value) {
+                     [&data, &current, &editor, &stepper, step, browsing](int value) {
                          const StepResult stepped = step(data, value);
                          applyStepperRange(stepper, stepped.stepper);
                          if (stepped.fields) {
                              current.choose(value);
-                             browsing.show(window, *stepped.fields);
+                             browsing.show(editor, *stepped.fields);
                          }
                      });
-    QObject::connect(&current, &CurrentSlot::changed, &context, [&data, &window, browsing](int slot) {
-        browsing.show(window, browsing.follow(data, slot).value_or(Fields{}));
+    QObject::connect(&current, &CurrentSlot::changed, &context, [&data, &editor, browsing](int slot) {
+        browsing.show(editor, browsing.follow(data, slot).value_or(Fields{}));
     });
 }
 
-const Browsing<ChannelEditorFields> channelBrowsing{showChannelRecord, followChannelRecord,
-                                                    showChannelEditorFields};
-const Browsing<TrunkIdEditorFields> trunkIdBrowsing{showTrunkIdRecord, followTrunkIdRecord,
-                                                    showTrunkIdEditorFields};
+const Browsing<ChannelEditorFields, ChannelEditorArea> channelBrowsing{showChannelRecord, followChannelRecord,
+                                                                       showChannelEditorFields};
+const Browsing<TrunkIdEditorFields, TrunkIdEditorArea> trunkIdBrowsing{showTrunkIdRecord, followTrunkIdRecord,
+                                                                       showTrunkIdEditorFields};
 
 // What Save File writes, and what is said about it.
 struct ListFile {
@@ -159,14 +158,15 @@ std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* parent, const QString& que
     return box;
 }
 
-EditorBinder::EditorBinder(MainWindow& window, Database& data, FilesWindow& filesWindow,
+EditorBinder::EditorBinder(EditorsArea area, Database& data, FilesWindow& filesWindow,
                            const ControlGate& gate, StatusReporter& status, Prompts& prompts)
-    : window(window)
+    : area(std::move(area))
     , data(data)
     , filesWindow(filesWindow)
     , gate(gate)
     , status(status)
     , prompts(prompts) {
+    QWidget& window = *this->area.window;
     prompts.askToSave = [&window](const QString& question) { return askInBox(&window, question); };
     prompts.askToReplace = [&window](const QString& question) {
         return QMessageBox::question(&window, boxTitle, question, QMessageBox::Yes | QMessageBox::No,
@@ -185,14 +185,14 @@ EditorBinder::EditorBinder(MainWindow& window, Database& data, FilesWindow& file
 
     // Exit closes the window like its close button, so unsaved tables are asked about first; the
     // program ends with its last window.
-    disconnect(window.exitAction, nullptr, qApp, nullptr);
-    connect(window.exitAction, &QAction::triggered, &window, &QWidget::close);
+    disconnect(this->area.exitAction, nullptr, qApp, nullptr);
+    connect(this->area.exitAction, &QAction::triggered, &window, &QWidget::close);
 }
 
 void EditorBinder::bindGrids() {
-    const std::pair<QTableView*, GridModel*> grids[] = {{window.channelGrid, &data.channelGrid},
-                                                        {window.trunkIdGrid, &data.trunkIdGrid},
-                                                        {window.bankGrid, &data.bankGrid}};
+    const std::pair<QTableView*, GridModel*> grids[] = {{area.channels.channelGrid, &data.channelGrid},
+                                                        {area.trunkIds.trunkIdGrid, &data.trunkIdGrid},
+                                                        {area.banks.bankGrid, &data.bankGrid}};
     data.channelGrid.markCellsWith(markUnreadableFrequency);
     for (auto [view, grid] : grids) {
         view->setModel(grid);
@@ -209,7 +209,7 @@ void EditorBinder::bindGrids() {
 // The channel editor on the "Frequencies" page. A double click on the list belongs to the front panel:
 // it sets the radio on the channel.
 void EditorBinder::bindChannelEditor() {
-    MainWindow& w = window;
+    const ChannelEditorArea& w = area.channels;
     bindBrowsing(*this, data, data.channelSlot, w, *w.channelGrid, *w.channelStepper, channelBrowsing,
                  stepChannelRecord);
     connect(w.gotoRecordButton, &QAbstractButton::clicked, this, [this, &w] {
@@ -270,7 +270,7 @@ void EditorBinder::bindChannelEditor() {
 // Find goes down the channel list from the current row and on from the top after the last, and shows
 // the channel it finds in the editor.
 void EditorBinder::bindFind() {
-    MainWindow& w = window;
+    const ChannelEditorArea& w = area.channels;
     connect(w.channelFindBar, &FindBar::nextAsked, this, [this, &w] {
         const QString typed = w.channelFindBar->field->text();
         const FindResult found =
@@ -294,7 +294,7 @@ void EditorBinder::bindFind() {
 
 // The bank editor in the "Bank Data" frame: Update writes Bank.dat at once.
 void EditorBinder::bindBankEditor() {
-    MainWindow& w = window;
+    const BankEditorArea& w = area.banks;
     connect(w.bankGrid, &QAbstractItemView::clicked, this, [this, &w](const QModelIndex& index) {
         if (const auto fields = showBankRecord(data, gridRow(index)))
             showBankEditorFields(w, *fields);
@@ -311,7 +311,7 @@ void EditorBinder::bindBankEditor() {
 
 // The trunk ID editor on the "Trunk ID's" page.
 void EditorBinder::bindTrunkIdEditor() {
-    MainWindow& w = window;
+    const TrunkIdEditorArea& w = area.trunkIds;
     bindBrowsing(*this, data, data.trunkIdSlot, w, *w.trunkIdGrid, *w.trunkIdStepper, trunkIdBrowsing,
                  stepTrunkIdRecord);
     connect(w.updateTrunkIdButton, &QAbstractButton::clicked, this, [this, &w] {
@@ -354,7 +354,7 @@ bool EditorBinder::mayReplace(const QString& path) {
 bool EditorBinder::save(List list) {
     const ListFile& file = listFile(list);
     if (list == List::Channels) {
-        clearChannelEditor(window);
+        clearChannelEditor(area.channels);
         data.channelSlot.clear();
     }
     const QString path = (data.*file.path)();
@@ -371,7 +371,7 @@ bool EditorBinder::save(List list) {
 
 void EditorBinder::printChannelReport() {
     const QList<QStringList> pages =
-        channelReportLines(data.channels, window.gotoChannelField->text(), todayInShortForm());
+        channelReportLines(data.channels, area.channels.gotoChannelField->text(), todayInShortForm());
     const QString failure = printReportOnDefaultPrinter(pages);
     if (failure.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QObject>
 
 #include <memory>
@@ -13,7 +15,6 @@ namespace scanwright {
 class ControlGate;
 class Database;
 class FilesWindow;
-class MainWindow;
 class StatusReporter;
 struct Prompts;
 
@@ -27,7 +28,7 @@ std::unique_ptr<QMessageBox> saveQuestionBox(QWidget* parent, const QString& que
 class EditorBinder : public QObject {
     Q_OBJECT
 public:
-    EditorBinder(MainWindow& window, Database& data, FilesWindow& filesWindow, const ControlGate& gate,
+    EditorBinder(EditorsArea area, Database& data, FilesWindow& filesWindow, const ControlGate& gate,
                  StatusReporter& status, Prompts& prompts);
 
     // Asked before the window closes; false keeps it open.
@@ -50,7 +51,7 @@ private:
     bool save(List list);
     void printChannelReport();
 
-    MainWindow& window;
+    EditorsArea area;
     Database& data;
     FilesWindow& filesWindow;
     const ControlGate& gate;

@@ -1,6 +1,6 @@
 #include "app/editor_fields.h"
 
-#include "app/main_window.h"
+#include "app/window_areas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,45 +8,45 @@
 
 namespace scanwright {
 
-ChannelEditorFields channelEditorFields(const MainWindow& window) {
-    return {window.channelNumberField->text(),     window.channelBankField->text(),
-            window.channelFrequencyField->text(),  window.channelCallSignField->text(),
-            window.channelTypeList->currentText(), window.channelDescriptionField->text()};
+ChannelEditorFields channelEditorFields(const ChannelEditorArea& editor) {
+    return {editor.channelNumberField->text(),     editor.channelBankField->text(),
+            editor.channelFrequencyField->text(),  editor.channelCallSignField->text(),
+            editor.channelTypeList->currentText(), editor.channelDescriptionField->text()};
 }
 
-void showChannelEditorFields(MainWindow& window, const ChannelEditorFields& fields) {
-    window.channelNumberField->setText(fields.channel);
-    window.channelBankField->setText(fields.bank);
-    window.channelFrequencyField->setText(fields.frequency);
-    window.channelCallSignField->setText(fields.callSign);
-    window.channelTypeList->setEditText(fields.trunk);
-    window.channelDescriptionField->setText(fields.description);
+void showChannelEditorFields(const ChannelEditorArea& editor, const ChannelEditorFields& fields) {
+    editor.channelNumberField->setText(fields.channel);
+    editor.channelBankField->setText(fields.bank);
+    editor.channelFrequencyField->setText(fields.frequency);
+    editor.channelCallSignField->setText(fields.callSign);
+    editor.channelTypeList->setEditText(fields.trunk);
+    editor.channelDescriptionField->setText(fields.description);
 }
 
-void clearChannelEditor(MainWindow& window) {
-    showChannelEditorFields(window, {});
-    window.radioTrunkList->setEditText({});
+void clearChannelEditor(const ChannelEditorArea& editor) {
+    showChannelEditorFields(editor, {});
+    editor.clearRadioTrunkList();
 }
 
-BankEditorFields bankEditorFields(const MainWindow& window) {
-    return {window.bankNumberField->text(), window.bankNameField->text(), window.bankTypeList->currentText()};
+BankEditorFields bankEditorFields(const BankEditorArea& editor) {
+    return {editor.bankNumberField->text(), editor.bankNameField->text(), editor.bankTypeList->currentText()};
 }
 
-void showBankEditorFields(MainWindow& window, const BankEditorFields& fields) {
-    window.bankNumberField->setText(fields.bank);
-    window.bankNameField->setText(fields.name);
-    window.bankTypeList->setEditText(fields.type);
+void showBankEditorFields(const BankEditorArea& editor, const BankEditorFields& fields) {
+    editor.bankNumberField->setText(fields.bank);
+    editor.bankNameField->setText(fields.name);
+    editor.bankTypeList->setEditText(fields.type);
 }
 
-TrunkIdEditorFields trunkIdEditorFields(const MainWindow& window) {
-    return {window.trunkIdRecordField->text(), window.trunkIdServiceField->text(),
-            window.trunkIdField->text()};
+TrunkIdEditorFields trunkIdEditorFields(const TrunkIdEditorArea& editor) {
+    return {editor.trunkIdRecordField->text(), editor.trunkIdServiceField->text(),
+            editor.trunkIdField->text()};
 }
 
-void showTrunkIdEditorFields(MainWindow& window, const TrunkIdEditorFields& fields) {
-    window.trunkIdRecordField->setText(fields.record);
-    window.trunkIdServiceField->setText(fields.service);
-    window.trunkIdField->setText(fields.id);
+void showTrunkIdEditorFields(const TrunkIdEditorArea& editor, const TrunkIdEditorFields& fields) {
+    editor.trunkIdRecordField->setText(fields.record);
+    editor.trunkIdServiceField->setText(fields.service);
+    editor.trunkIdField->setText(fields.id);
 }
 
 void applyStepperRange(QScrollBar& stepper, const StepperRange& range) {

@@ -8,21 +8,23 @@ class QScrollBar;
 
 namespace scanwright {
 
-class MainWindow;
+struct BankEditorArea;
+struct ChannelEditorArea;
+struct TrunkIdEditorArea;
 
 // The texts of the three editors' fields as the window holds them, and back.
 
-ChannelEditorFields channelEditorFields(const MainWindow& window);
-void showChannelEditorFields(MainWindow& window, const ChannelEditorFields& fields);
+ChannelEditorFields channelEditorFields(const ChannelEditorArea& editor);
+void showChannelEditorFields(const ChannelEditorArea& editor, const ChannelEditorFields& fields);
 // Save File and New File leave the channel editor (Text1 to Text5, Combo1) empty, and the
 // trunk-list selector of the "Transfer ID's" frame (Combo2) with it.
-void clearChannelEditor(MainWindow& window);
+void clearChannelEditor(const ChannelEditorArea& editor);
 
-BankEditorFields bankEditorFields(const MainWindow& window);
-void showBankEditorFields(MainWindow& window, const BankEditorFields& fields);
+BankEditorFields bankEditorFields(const BankEditorArea& editor);
+void showBankEditorFields(const BankEditorArea& editor, const BankEditorFields& fields);
 
-TrunkIdEditorFields trunkIdEditorFields(const MainWindow& window);
-void showTrunkIdEditorFields(MainWindow& window, const TrunkIdEditorFields& fields);
+TrunkIdEditorFields trunkIdEditorFields(const TrunkIdEditorArea& editor);
+void showTrunkIdEditorFields(const TrunkIdEditorArea& editor, const TrunkIdEditorFields& fields);
 
 void applyStepperRange(QScrollBar& stepper, const StepperRange& range);
 

@@ -4,7 +4,6 @@
 #include "app/control_gate.h"
 #include "app/display_field.h"
 #include "app/front_panel.h"
-#include "app/main_window.h"
 #include "app/radio_key.h"
 #include "app/status_reporter.h"
 #include "db/data_store.h"
@@ -126,9 +125,9 @@ template <typename Field> void showText(Field& field, const QString& text) {
 
 } // namespace
 
-FrontPanelBinder::FrontPanelBinder(MainWindow& window, Scanner& radio, Database& data,
+FrontPanelBinder::FrontPanelBinder(FrontPanelArea area, Scanner& radio, Database& data,
                                    const ControlGate& gate, StatusReporter& status)
-    : window(window)
+    : area(area)
     , radio(radio)
     , data(data)
     , gate(gate)
@@ -140,8 +139,8 @@ FrontPanelBinder::FrontPanelBinder(MainWindow& window, Scanner& radio, Database&
 }
 
 void FrontPanelBinder::bindKeys() {
-    FrontPanel& panel = *window.frontPanel;
-    auto* shortcuts = new KeyShortcuts(window);
+    FrontPanel& panel = *area.frontPanel;
+    auto* shortcuts = new KeyShortcuts(*area.window);
     for (const FunctionKeyBinding& binding : functionKeys) {
         RadioKey* key = panel.*binding.key;
         connect(key, &QAbstractButton::clicked, this,
@@ -153,16 +152,16 @@ void FrontPanelBinder::bindKeys() {
         connect(key, &QAbstractButton::clicked, this, [this, digit] { pressBankKey(radio, digit); });
         shortcuts->give(key, QKeySequence(Qt::Key_0 + digit));
     }
-    connect(window.allBanksOnButton, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
-    connect(window.unlockAllChannelsButton, &QAbstractButton::clicked, this,
+    connect(area.allBanksOnButton, &QAbstractButton::clicked, this, [this] { turnOnAllBanks(radio); });
+    connect(area.unlockAllChannelsButton, &QAbstractButton::clicked, this,
             [this] { unlockAllChannels(radio); });
 }
 
 void FrontPanelBinder::bindTuning() {
-    MainWindow& w = window;
+    const FrontPanelArea& w = area;
     const auto report = [this](const TuningResult& result) {
         if (result.gotoChannelText)
-            window.gotoChannelField->setText(*result.gotoChannelText);
+            area.gotoChannelField->setText(*result.gotoChannelText);
         status.say(result.message);
     };
     connect(w.tuneFrequencyButton, &QAbstractButton::clicked, this,
@@ -180,7 +179,7 @@ void FrontPanelBinder::bindTuning() {
 
 void FrontPanelBinder::render() {
     const DisplayState& shown = radio.display();
-    MainWindow& w = window;
+    const FrontPanelArea& w = area;
     FrontPanel& panel = *w.frontPanel;
     showText(*panel.channelDisplay, shown.channel);
     showText(*panel.frequencyDisplay, shown.frequency);
@@ -189,8 +188,8 @@ void FrontPanelBinder::render() {
     showText(*w.delayLockoutPanel, shown.delayLockout);
     showText(*w.modePanel, shown.mode);
     showText(*w.bankNameHeading, shown.bankNameHeading);
-    if (w.windowTitle() != shown.caption)
-        w.setWindowTitle(shown.caption);
+    if (w.window->windowTitle() != shown.caption)
+        w.window->setWindowTitle(shown.caption);
     if (const QColor colour = indicatorColour(shown.autoIndicator);
         colour.isValid() && w.autoModeIndicator->background() != colour)
         w.autoModeIndicator->setBackground(colour);

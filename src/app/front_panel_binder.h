@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QObject>
 
 namespace scanwright {
 
 class ControlGate;
 class Database;
-class MainWindow;
 class Scanner;
 class StatusReporter;
 
@@ -16,7 +17,7 @@ class StatusReporter;
 class FrontPanelBinder : public QObject {
     Q_OBJECT
 public:
-    FrontPanelBinder(MainWindow& window, Scanner& radio, Database& data, const ControlGate& gate,
+    FrontPanelBinder(FrontPanelArea area, Scanner& radio, Database& data, const ControlGate& gate,
                      StatusReporter& status);
 
 private:
@@ -24,7 +25,7 @@ private:
     void bindTuning();
     void render();
 
-    MainWindow& window;
+    FrontPanelArea area;
     Scanner& radio;
     Database& data;
     const ControlGate& gate;

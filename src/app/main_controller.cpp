@@ -39,22 +39,24 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     , filesWindow(std::make_unique<FilesWindow>())
     , answerWatch(radio)
     , radioConnection(radio, answerWatch)
-    , status(std::make_unique<StatusReporter>(*mainWindow->clockStatusBar))
+    , status(std::make_unique<StatusReporter>(mainWindow->statusLine()))
     , gate(std::make_unique<ControlGate>(*mainWindow, radioSession)) {
     MainWindow& w = *mainWindow;
     connect(status.get(), &StatusReporter::problem, this, &MainController::problem);
     connect(status.get(), &StatusReporter::problemWithList, this, &MainController::problemWithList);
-    settings = std::make_unique<SettingsBinder>(w, radioConnection, radio, answerWatch, directory,
+    settings = std::make_unique<SettingsBinder>(w.setUpArea(), radioConnection, radio, answerWatch, directory,
                                                 settingsPath(), *gate, *status);
-    editors = std::make_unique<EditorBinder>(w, data, *filesWindow, *gate, *status, *this);
-    frontPanel = std::make_unique<FrontPanelBinder>(w, radio, data, *gate, *status);
-    searchPage = std::make_unique<SearchBinder>(w, searchState, directory, *gate, *status, *this);
-    csv = std::make_unique<CsvBinder>(w, data, *status, *this);
-    rigControlSetting = std::make_unique<RigControlBinder>(w, radio, *settings, *status);
-    transfers =
-        std::make_unique<TransferBinder>(w, radioSession, radio, data, *gate, *status, *settings, *this);
+    editors = std::make_unique<EditorBinder>(w.editorsArea(), data, *filesWindow, *gate, *status, *this);
+    frontPanel = std::make_unique<FrontPanelBinder>(w.frontPanelArea(), radio, data, *gate, *status);
+    searchPage =
+        std::make_unique<SearchBinder>(w.searchesArea(), searchState, directory, *gate, *status, *this);
+    csv = std::make_unique<CsvBinder>(w.csvArea(), data, *status, *this);
+    rigControlSetting = std::make_unique<RigControlBinder>(w.rigControlArea(), radio, *settings, *status);
+    transfers = std::make_unique<TransferBinder>(w.transfersArea(), radioSession, radio, data, *gate, *status,
+                                                 *settings, *this);
+    const ListEditingArea lists = w.listEditingArea();
     editing = std::make_unique<ListEditing>(
-        data, ListEditing::Lists{*w.pageTabs, *w.channelGrid, *w.trunkIdGrid}, *w.editMenu,
+        data, ListEditing::Lists{*lists.pageTabs, *lists.channelGrid, *lists.trunkIdGrid}, *lists.editMenu,
         [this](const QString& text) { status->say(text); },
         [this](const QString& text, const QList<ReportSection>& sections) {
             status->warnWithList(text, sections);
@@ -63,9 +65,8 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     // While a transfer reads or fills the tables, the Edit menu leaves them alone too.
     connect(gate.get(), &ControlGate::lineHeldChanged, editing.get(),
             [this](bool held) { editing->setEnabled(!held); });
-    connect(w.aboutAction, &QAction::triggered, this,
-            [this] { showAboutBox(mainWindow.get(), data.directory()); });
-    connect(w.readHelpAction, &QAction::triggered, this, [this] { mainWindow->showHelp(data.directory()); });
+    connect(&w, &MainWindow::aboutAsked, this, [this] { showAboutBox(mainWindow.get(), data.directory()); });
+    connect(&w, &MainWindow::readHelpAsked, this, [this] { mainWindow->showHelp(data.directory()); });
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&searchState.log(), &HitLog::hitHeard, &activity, &ActivityRecorder::searchHit);
     connect(&activityStore, &ActivityStore::problem, status.get(), &StatusReporter::warn);
@@ -73,10 +74,10 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     alerts = std::make_unique<ActivityAlerts>(activity);
     alerts->setAlerts(settings->programSettings().alertChannels, settings->programSettings().alertTalkgroups);
     connect(alerts.get(), &ActivityAlerts::alertsChanged, settings.get(), &SettingsBinder::keepAlerts);
-    w.activityPage->bind(directory, activity, *alerts, radio, *status);
+    w.activity().bind(directory, activity, *alerts, radio, *status);
     rigControlSetting->setCarrierDetector([this] { return activity.inProgress().has_value(); });
-    welcoming = std::make_unique<WelcomeBinder>(w, data, radioSession, *settings, *gate, *status,
-                                                [this] { editing->undoStack().clear(); });
+    welcoming = std::make_unique<WelcomeBinder>(w.welcomeArea(), data, radioSession, *settings, *gate,
+                                                *status, [this] { editing->undoStack().clear(); });
     connect(this, &MainController::started, this, [this] {
         if (openWelcome)
             welcoming->show(startMessage);
@@ -272,7 +273,7 @@ void MainController::showLineState() {
         break;
     }
     gate->setLineClosed(why);
-    mainWindow->connectAction->setEnabled(!radioConnection.isConnected());
+    mainWindow->offerConnect(!radioConnection.isConnected());
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

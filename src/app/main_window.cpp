@@ -11,6 +11,7 @@
 #include "app/help_window.h"
 #include "app/message_log.h"
 #include "app/program_files.h"
+#include "app/radio_key.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -134,6 +135,8 @@ void MainWindow::createMenus() {
     welcomeAction->setObjectName(QStringLiteral("mnuWelcome"));
     aboutAction = helpMenu->addAction(QStringLiteral("&About Scanwright"));
     aboutAction->setObjectName(QStringLiteral("mnuAbout"));
+    connect(readHelpAction, &QAction::triggered, this, &MainWindow::readHelpAsked);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::aboutAsked);
 }
 
 void MainWindow::createSideColumns(QWidget* area) {
@@ -164,7 +167,10 @@ void MainWindow::createSideColumns(QWidget* area) {
 
 void MainWindow::createFrontPanel(QWidget* area) {
     frontPanel = new FrontPanel(area);
-    giveRoles(*frontPanel, ControlRole::SendsToRadio);
+    // Each key sends to the radio and rests on its own, saying why in its own tool tip; the display stays
+    // as it is.
+    for (RadioKey* key : frontPanel->findChildren<RadioKey*>())
+        giveRoles(*key, ControlRole::SendsToRadio);
     frontPanel->move(fromTwips(1440), 0);
 }
 

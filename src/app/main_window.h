@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -31,9 +33,9 @@ class MessagesWindow;
 
 // The main window (Form1): the radio's front panel above four tab pages, the buttons either
 // side of the panel and the status line below. It only builds and shows the controls; the
-// program's operations are connected to the public members. Each control keeps its program name
-// as its object name (tuneFrequencyButton is Command27); a comment gives the caption where the
-// member's name does not tell it.
+// program's operations reach the controls through the areas it hands to their binders. Each control
+// keeps its program name as its object name (tuneFrequencyButton is Command27), by which tests and
+// screen readers find it; a comment gives the caption where the member's name does not tell it.
 //
 // The window can be resized and maximised: the front panel grows with the width and keeps its
 // shape, and the tab pages take the rest, their lists growing with them. At its smallest the
@@ -66,6 +68,55 @@ public:
     void showMessages();
     // The "Messages" window once it has been opened, nullptr before.
     MessagesWindow* messagesWindow() const { return messagesView; }
+
+    // Each binder's area of the window (window_areas.h): its own controls, and what it only reads or
+    // hears of another area as const.
+    FrontPanelArea frontPanelArea();
+    EditorsArea editorsArea();
+    TransfersArea transfersArea();
+    SearchesArea searchesArea();
+    CsvArea csvArea();
+    RigControlArea rigControlArea();
+    SetUpArea setUpArea();
+    WelcomeArea welcomeArea();
+    ListEditingArea listEditingArea();
+    ActivityPage& activity() { return *activityPage; }
+    // The status line's message room, where the status reporter says what happened.
+    ClockStatusBar& statusLine() { return *clockStatusBar; }
+    // Radio ▸ Connect is offered while the line is not open.
+    void offerConnect(bool offered);
+
+signals:
+    // Help ▸ About Scanwright and Help ▸ Read Help.
+    void aboutAsked();
+    void readHelpAsked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A menu opened or closed sends an empty status tip, which would take away the message shown (the
+    // first start's note among them): only a tip that shows is taken away.
+    bool event(QEvent* event) override;
+
+private:
+    void createMenus();
+    void createSideColumns(QWidget* area);
+    void createFrontPanel(QWidget* area);
+    void createStatusLine();
+    QWidget* createFrequenciesPage();
+    QWidget* createTrunkIdsPage();
+    QWidget* createSearchPage();
+    QWidget* createSetUpPage();
+    // The controls for working with other radio software (main_window_interop.cpp).
+    void addCsvButtons(QWidget* frequenciesPage);
+    void addSyncButtons(QWidget* frequenciesPage);
+    void addRigControlSetting(QWidget* setUpPage);
+    // The window's layout as it grows (main_window_layout.cpp): the controls above the tab pages
+    // placed for the area's size, the pages' controls following their pages, the keyboard's way
+    // through the controls.
+    void arrangeArea();
+    void letPagesGrow();
+    void orderTabStops();
+    void bindKeys();
 
     // Menus.
     QAction* exitAction;         // "E&xit", Ctrl+Q
@@ -192,33 +243,6 @@ public:
     DisplayField* delayLockoutPanel;
     DisplayField* modePanel;
     DisplayField* radioPanel; // whether the radio answers, its tool tip what to check when it does not
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // A menu opened or closed sends an empty status tip, which would take away the message shown (the
-    // first start's note among them): only a tip that shows is taken away.
-    bool event(QEvent* event) override;
-
-private:
-    void createMenus();
-    void createSideColumns(QWidget* area);
-    void createFrontPanel(QWidget* area);
-    void createStatusLine();
-    QWidget* createFrequenciesPage();
-    QWidget* createTrunkIdsPage();
-    QWidget* createSearchPage();
-    QWidget* createSetUpPage();
-    // The controls for working with other radio software (main_window_interop.cpp).
-    void addCsvButtons(QWidget* frequenciesPage);
-    void addSyncButtons(QWidget* frequenciesPage);
-    void addRigControlSetting(QWidget* setUpPage);
-    // The window's layout as it grows (main_window_layout.cpp): the controls above the tab pages
-    // placed for the area's size, the pages' controls following their pages, the keyboard's way
-    // through the controls.
-    void arrangeArea();
-    void letPagesGrow();
-    void orderTabStops();
-    void bindKeys();
 
     MessageLog* messageLog;
     MessagesWindow* messagesView = nullptr;

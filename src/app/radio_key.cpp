@@ -6,6 +6,12 @@
 
 namespace scanwright {
 
+namespace {
+
+constexpr qreal RestingOpacity = 0.4;
+
+} // namespace
+
 RadioKey::RadioKey(const QString& caption, const QColor& colour, int captionPixelSize, QWidget* parent)
     : QPushButton(caption, parent)
     , colour_(colour) {
@@ -30,6 +36,9 @@ void RadioKey::leaveEvent(QEvent* event) {
 void RadioKey::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A resting key fades into the faceplate, the dark small keys as much as the light corner ones.
+    if (!isEnabled())
+        painter.setOpacity(RestingOpacity);
 
     const bool pressed = isDown() || isChecked();
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

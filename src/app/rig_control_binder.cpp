@@ -1,6 +1,5 @@
 #include "app/rig_control_binder.h"
 
-#include "app/main_window.h"
 #include "app/settings_binder.h"
 #include "app/status_reporter.h"
 #include "rigctl/rig_control_server.h"
@@ -14,29 +13,29 @@
 
 namespace scanwright {
 
-RigControlBinder::RigControlBinder(MainWindow& window, Scanner& radio, SettingsBinder& settings,
+RigControlBinder::RigControlBinder(RigControlArea area, Scanner& radio, SettingsBinder& settings,
                                    StatusReporter& status)
-    : window(window)
+    : area(area)
     , status(status) {
     // The page shows the stored setting at once; the server starts with the program (start).
     const RigControlSettings stored = settings.programSettings().rigControl;
     rigRadio = std::make_unique<ScannerRig>(radio);
     rigServer =
         std::make_unique<RigControlServer>(*rigRadio, RigControlLimits{.maxClients = stored.maxClients});
-    window.rigControlBox->setChecked(stored.enabled);
-    window.rigControlPortBox->setValue(stored.port);
-    window.rigControlState->setText(stored.enabled ? QString() : QStringLiteral("Rig control is off."));
+    area.rigControlBox->setChecked(stored.enabled);
+    area.rigControlPortBox->setValue(stored.port);
+    area.rigControlState->setText(stored.enabled ? QString() : QStringLiteral("Rig control is off."));
 
     // The number of clients is set in the file alone, and kept as it is.
     const auto changed = [this, &settings, maxClients = stored.maxClients] {
-        const RigControlSettings chosen{this->window.rigControlBox->isChecked(),
-                                        static_cast<quint16>(this->window.rigControlPortBox->value()),
+        const RigControlSettings chosen{this->area.rigControlBox->isChecked(),
+                                        static_cast<quint16>(this->area.rigControlPortBox->value()),
                                         maxClients};
         apply(chosen.enabled, chosen.port);
         settings.keepRigControl(chosen);
     };
-    connect(window.rigControlBox, &QCheckBox::toggled, this, changed);
-    connect(window.rigControlPortBox, &QSpinBox::valueChanged, this, changed);
+    connect(area.rigControlBox, &QCheckBox::toggled, this, changed);
+    connect(area.rigControlPortBox, &QSpinBox::valueChanged, this, changed);
 }
 
 void RigControlBinder::setCarrierDetector(std::function<bool()> detector) {
@@ -46,8 +45,8 @@ void RigControlBinder::setCarrierDetector(std::function<bool()> detector) {
 RigControlBinder::~RigControlBinder() = default;
 
 void RigControlBinder::start() {
-    if (window.rigControlBox->isChecked() && !rigServer->isListening())
-        apply(true, static_cast<quint16>(window.rigControlPortBox->value()));
+    if (area.rigControlBox->isChecked() && !rigServer->isListening())
+        apply(true, static_cast<quint16>(area.rigControlPortBox->value()));
 }
 
 void RigControlBinder::listenForThisRun(quint16 port) {
@@ -59,19 +58,19 @@ void RigControlBinder::apply(bool enabled, quint16 port) {
         rigServer->close();
     const bool listening = enabled && rigServer->listen(port);
     {
-        const QSignalBlocker boxQuiet(window.rigControlBox);
-        const QSignalBlocker portQuiet(window.rigControlPortBox);
-        window.rigControlBox->setChecked(enabled);
+        const QSignalBlocker boxQuiet(area.rigControlBox);
+        const QSignalBlocker portQuiet(area.rigControlPortBox);
+        area.rigControlBox->setChecked(enabled);
         // Port 0 asks for any free port: the page shows the one the system gave.
-        window.rigControlPortBox->setValue(listening ? rigServer->port() : port);
+        area.rigControlPortBox->setValue(listening ? rigServer->port() : port);
     }
     if (!enabled) {
-        window.rigControlState->setText(QStringLiteral("Rig control is off."));
+        area.rigControlState->setText(QStringLiteral("Rig control is off."));
     } else if (listening) {
-        window.rigControlState->setText(
+        area.rigControlState->setText(
             QStringLiteral("Listening on 127.0.0.1 port %1.").arg(rigServer->port()));
     } else {
-        window.rigControlState->setText(QStringLiteral("Not listening: port %1 cannot be had.").arg(port));
+        area.rigControlState->setText(QStringLiteral("Not listening: port %1 cannot be had.").arg(port));
         status.warn(rigServer->errorText() + QStringLiteral(" Choose another port on the SetUp page."));
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QObject>
 
 #include <functional>
@@ -7,7 +9,6 @@
 
 namespace scanwright {
 
-class MainWindow;
 class RigControlServer;
 class Scanner;
 class ScannerRig;
@@ -19,7 +20,7 @@ class StatusReporter;
 class RigControlBinder : public QObject {
     Q_OBJECT
 public:
-    RigControlBinder(MainWindow& window, Scanner& radio, SettingsBinder& settings, StatusReporter& status);
+    RigControlBinder(RigControlArea area, Scanner& radio, SettingsBinder& settings, StatusReporter& status);
     ~RigControlBinder() override;
 
     RigControlServer& server() { return *rigServer; }
@@ -33,7 +34,7 @@ public:
 private:
     void apply(bool enabled, quint16 port);
 
-    MainWindow& window;
+    RigControlArea area;
     StatusReporter& status;
     std::unique_ptr<ScannerRig> rigRadio;
     std::unique_ptr<RigControlServer> rigServer;

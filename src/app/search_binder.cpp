@@ -2,7 +2,6 @@
 
 #include "app/caption_button.h"
 #include "app/control_gate.h"
-#include "app/main_window.h"
 #include "app/prompts.h"
 #include "app/status_reporter.h"
 #include "search/searches.h"
@@ -18,25 +17,25 @@
 
 namespace scanwright {
 
-SearchBinder::SearchBinder(MainWindow& window, Searches& searches, const QString& directory,
+SearchBinder::SearchBinder(SearchesArea area, Searches& searches, const QString& directory,
                            const ControlGate& gate, StatusReporter& status, Prompts& prompts)
-    : window(window)
+    : area(area)
     , searches(searches)
     , directory(directory)
     , gate(gate)
     , status(status)
     , prompts(prompts) {
-    window.frequencyHitList->setModel(&searches.frequency().hits());
-    window.idHitList->setModel(&searches.ids().hits());
+    area.frequencyHitList->setModel(&searches.frequency().hits());
+    area.idHitList->setModel(&searches.ids().hits());
     bindFrequencySearch();
     bindIdSearch();
-    connect(window.autoModeButton, &QAbstractButton::clicked, &searches.autoMode(), &AutoMode::toggle);
+    connect(area.autoModeButton, &QAbstractButton::clicked, &searches.autoMode(), &AutoMode::toggle);
 
-    prompts.askHitLogExportPath = [&window](const QString& suggested) {
-        return QFileDialog::getSaveFileName(&window, QStringLiteral("Export Hit Log"), suggested,
+    prompts.askHitLogExportPath = [window = area.window](const QString& suggested) {
+        return QFileDialog::getSaveFileName(window, QStringLiteral("Export Hit Log"), suggested,
                                             QStringLiteral("CSV files (*.csv)"));
     };
-    connect(window.exportHitLogButton, &QAbstractButton::clicked, this, &SearchBinder::exportHitLog);
+    connect(area.exportHitLogButton, &QAbstractButton::clicked, this, &SearchBinder::exportHitLog);
     connect(&searches.log(), &HitLog::problem, this, [&status](const QString& text) {
         status.say(text);
         status.warn(text);
@@ -44,7 +43,7 @@ SearchBinder::SearchBinder(MainWindow& window, Searches& searches, const QString
 }
 
 void SearchBinder::bindFrequencySearch() {
-    MainWindow& w = window;
+    const SearchesArea& w = area;
     FrequencySearch& frequency = searches.frequency();
     // A search refused before anything was sent says which field to mend, as Tune Frequency does; one the
     // radio refused says so when its answer has come, which may be before the click is over.
@@ -72,7 +71,7 @@ void SearchBinder::bindFrequencySearch() {
 }
 
 void SearchBinder::bindIdSearch() {
-    MainWindow& w = window;
+    const SearchesArea& w = area;
     IdSearch& ids = searches.ids();
     connect(w.idTrunkButton, &QAbstractButton::clicked, &ids, &IdSearch::trunk);
     connect(w.idSearchButton, &QAbstractButton::clicked, &ids, &IdSearch::startIdSearch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QObject>
 
 class QListView;
@@ -8,7 +10,6 @@ namespace scanwright {
 
 class ControlGate;
 class HitList;
-class MainWindow;
 class Searches;
 class StatusReporter;
 struct Prompts;
@@ -18,7 +19,7 @@ struct Prompts;
 class SearchBinder : public QObject {
     Q_OBJECT
 public:
-    SearchBinder(MainWindow& window, Searches& searches, const QString& directory, const ControlGate& gate,
+    SearchBinder(SearchesArea area, Searches& searches, const QString& directory, const ControlGate& gate,
                  StatusReporter& status, Prompts& prompts);
 
 private:
@@ -27,7 +28,7 @@ private:
     void saveHitList(const HitList& list, QListView& view);
     void exportHitLog();
 
-    MainWindow& window;
+    SearchesArea area;
     Searches& searches;
     const QString directory;
     const ControlGate& gate;

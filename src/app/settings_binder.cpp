@@ -4,7 +4,6 @@
 #include "app/control_gate.h"
 #include "app/device_choice_list.h"
 #include "app/display_field.h"
-#include "app/main_window.h"
 #include "app/status_reporter.h"
 #include "link/port_names.h"
 #include "link/serial_devices.h"
@@ -23,10 +22,10 @@
 
 namespace scanwright {
 
-SettingsBinder::SettingsBinder(MainWindow& window, RadioConnection& connection, Scanner& radio,
+SettingsBinder::SettingsBinder(SetUpArea area, RadioConnection& connection, Scanner& radio,
                                AnswerWatch& answers, const QString& directory, const QString& portFile,
                                const ControlGate& gate, StatusReporter& status)
-    : window(window)
+    : area(area)
     , connection(connection)
     , session(radio.session())
     , answers(answers)
@@ -39,10 +38,10 @@ SettingsBinder::SettingsBinder(MainWindow& window, RadioConnection& connection, 
     , own(settingsRead.settings)
     , stored(settingsRead.settings) {
     session.setChosenDevices(own.portDevices);
-    connect(window.applyPortButton, &QAbstractButton::clicked, this, &SettingsBinder::applyPortSettings);
-    connect(window.connectAction, &QAction::triggered, this, &SettingsBinder::connectRadio);
-    connect(window.portDeviceList, &DeviceChoiceList::aboutToOpen, this, &SettingsBinder::showPortDevices);
-    connect(window.portList, &QComboBox::currentTextChanged, this, &SettingsBinder::showPortDevices);
+    connect(area.applyPortButton, &QAbstractButton::clicked, this, &SettingsBinder::applyPortSettings);
+    connect(area.connectAction, &QAction::triggered, this, &SettingsBinder::connectRadio);
+    connect(area.portDeviceList, &DeviceChoiceList::aboutToOpen, this, &SettingsBinder::showPortDevices);
+    connect(area.portList, &QComboBox::currentTextChanged, this, &SettingsBinder::showPortDevices);
     connect(&answers, &AnswerWatch::changed, this, &SettingsBinder::showAnswering);
     showPortDevices();
     showAnswering();
@@ -55,21 +54,21 @@ void SettingsBinder::applyPortSettings() {
     session.close();
     // A text that is not one of the list's entries leaves that setting as it was.
     LineSettings chosen = port;
-    const QString shownPort = window.portList->currentText();
+    const QString shownPort = area.portList->currentText();
     if (shownPort == QLatin1String("1") || shownPort == QLatin1String("2"))
         chosen.port = shownPort.toInt();
     // The device chosen in the list belongs to the port number from now on.
     QMap<int, QString> devices = own.portDevices;
     // While the environment names the device, the list offers no choice and the stored one stays.
-    if (window.portDeviceList->isEnabled()) {
-        if (const QString device = window.portDeviceList->currentData().toString(); device.isEmpty())
+    if (area.portDeviceList->isEnabled()) {
+        if (const QString device = area.portDeviceList->currentData().toString(); device.isEmpty())
             devices.remove(chosen.port);
         else
             devices.insert(chosen.port, device);
     }
     session.setChosenDevices(devices);
     session.setPortNumber(chosen.port);
-    if (const std::optional<int> baud = radioSpeed(window.speedList->currentText())) {
+    if (const std::optional<int> baud = radioSpeed(area.speedList->currentText())) {
         chosen.baud = *baud;
         session.setBaudRate(chosen.baud);
     }
@@ -123,8 +122,8 @@ void SettingsBinder::setSerialDevices(std::unique_ptr<SerialDeviceList> devices)
 }
 
 void SettingsBinder::showPortDevices() {
-    DeviceChoiceList& list = *window.portDeviceList;
-    const QString shownPort = window.portList->currentText();
+    DeviceChoiceList& list = *area.portDeviceList;
+    const QString shownPort = area.portList->currentText();
     const int number =
         shownPort == QLatin1String("1") || shownPort == QLatin1String("2") ? shownPort.toInt() : port.port;
     const QSignalBlocker quiet(list);
@@ -152,8 +151,24 @@ void SettingsBinder::showPortDevices() {
     list.setCurrentIndex(std::max(0, list.findData(chosen)));
 }
 
+const DeviceChoiceList& SettingsBinder::portDevices() const {
+    return *area.portDeviceList;
+}
+
+void SettingsBinder::applyDevice(const QString& device) {
+    DeviceChoiceList& list = *area.portDeviceList;
+    showPortDevices();
+    if (list.isEnabled()) {
+        const int item = list.findData(device);
+        if (item >= 0)
+            list.setCurrentIndex(item);
+    }
+    area.pageTabs->setCurrentIndex(area.pageTabs->indexOf(area.portList->parentWidget()));
+    applyPortSettings();
+}
+
 void SettingsBinder::showAnswering() {
-    DisplayField& panel = *window.radioPanel;
+    DisplayField& panel = *area.radioPanel;
     if (panel.text() != answers.text())
         panel.setText(answers.text());
     panel.setToolTip(answers.hint());
@@ -186,19 +201,19 @@ void SettingsBinder::keepTransferQuestions(const TransferQuestions& questions) {
 }
 
 void SettingsBinder::keepWindowPlacement() {
-    own.window =
-        WindowPlacement{window.normalGeometry(), window.isMaximized(), window.pageTabs->currentIndex()};
+    own.window = WindowPlacement{area.window->normalGeometry(), area.window->isMaximized(),
+                                 area.pageTabs->currentIndex()};
     storeProgramSettings();
 }
 
 void SettingsBinder::showMainWindow() {
-    MainWindow& w = window;
+    QWidget& w = *area.window;
     const std::optional<WindowPlacement>& placement = own.window;
     if (!placement) {
         w.show();
         return;
     }
-    w.pageTabs->setCurrentIndex(placement->tab);
+    area.pageTabs->setCurrentIndex(placement->tab);
     // A screen that has gone since (a second monitor unplugged) would leave the window out of sight: it
     // then keeps the place the system gives it.
     const QList<QScreen*> screens = QGuiApplication::screens();

@@ -2,6 +2,7 @@
 
 #include "app/port_settings.h"
 #include "app/program_settings.h"
+#include "app/window_areas.h"
 
 #include <QObject>
 
@@ -11,7 +12,6 @@ namespace scanwright {
 
 class AnswerWatch;
 class ControlGate;
-class MainWindow;
 class RadioConnection;
 class RadioSession;
 class Scanner;
@@ -25,7 +25,7 @@ class SettingsBinder : public QObject {
     Q_OBJECT
 public:
     // Scanwright.ini is looked for in `directory`; the port and the speed are kept in `portFile`.
-    SettingsBinder(MainWindow& window, RadioConnection& connection, Scanner& radio, AnswerWatch& answers,
+    SettingsBinder(SetUpArea area, RadioConnection& connection, Scanner& radio, AnswerWatch& answers,
                    const QString& directory, const QString& portFile, const ControlGate& gate,
                    StatusReporter& status);
     ~SettingsBinder() override;
@@ -57,6 +57,11 @@ public:
     // The SetUp page's device list, filled with the devices there are now, showing the one the port
     // number in the port list uses.
     void showPortDevices();
+    // The SetUp page's device list as showPortDevices last filled it.
+    const DeviceChoiceList& portDevices() const;
+    // Chooses `device` in the SetUp page's device list (where the list may change), shows the SetUp page
+    // and applies the port settings.
+    void applyDevice(const QString& device);
 
     // The window as Scanwright.ini keeps it: taken on close, put back on start.
     void keepWindowPlacement();
@@ -68,7 +73,7 @@ private:
     // What the window says when the line would not open; "" when it opened.
     QString openFailure(const QString& then) const;
 
-    MainWindow& window;
+    SetUpArea area;
     RadioConnection& connection;
     RadioSession& session;
     AnswerWatch& answers;

@@ -3,7 +3,6 @@
 #include "app/caption_button.h"
 #include "app/compare_window.h"
 #include "app/control_gate.h"
-#include "app/main_window.h"
 #include "app/prompts.h"
 #include "app/settings_binder.h"
 #include "app/status_reporter.h"
@@ -92,10 +91,10 @@ Prompts::StartAnswer askStartInBox(QWidget* parent, const QString& title, const 
 
 } // namespace
 
-TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
+TransferBinder::TransferBinder(TransfersArea area, RadioSession& session, Scanner& radio, Database& data,
                                const ControlGate& gate, StatusReporter& status, SettingsBinder& settings,
                                Prompts& prompts)
-    : window(window)
+    : area(std::move(area))
     , session(session)
     , radio(radio)
     , data(data)
@@ -103,9 +102,9 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
     , status(status)
     , settings(settings)
     , prompts(prompts) {
-    MainWindow& w = window;
+    const TransfersArea& w = this->area;
     prompts.askToStartTransfer = [&w](const QString& title, const QString& question) {
-        return askStartInBox(&w, title, question);
+        return askStartInBox(w.window, title, question);
     };
     connect(w.uploadChannelsButton, &QAbstractButton::clicked, this, [this] {
         const QString title = QStringLiteral("Upload Channels");
@@ -122,9 +121,8 @@ TransferBinder::TransferBinder(MainWindow& window, RadioSession& session, Scanne
             return;
         if (auto* download = qobject_cast<ChannelDownload*>(request.operation.get())) {
             // The field holds what the next search sends: a frequency as the user types it.
-            connect(
-                download, &ChannelDownload::lowerLimit, w.lowerLimitField,
-                [&w](const QString& frequency) { w.lowerLimitField->setText(toTypedFrequency(frequency)); });
+            connect(download, &ChannelDownload::lowerLimit, w.window,
+                    [&w](const QString& frequency) { w.showLowerSearchLimit(toTypedFrequency(frequency)); });
         }
         run(request, title);
     });
@@ -183,11 +181,11 @@ void TransferBinder::run(TransferRequest& request, const QString& title) {
     // What a long transfer writes into the tables is one step of editing.
     std::shared_ptr<ChangeStep> step;
     if (operation.isLong()) {
-        new TransferProgress(window, operation, title);
+        new TransferProgress(*area.window, operation, title);
         step = std::make_shared<ChangeStep>(data, title);
     }
     // Tied to the window: an operation that ends as the program closes has nothing left to show.
-    connect(&operation, &Operation::finished, &window,
+    connect(&operation, &Operation::finished, area.window,
             [this, step, &operation](const Outcome& outcome) mutable {
                 step.reset();
                 // How far a transfer got when the line or the radio stopped it; the lost line itself
@@ -211,8 +209,8 @@ void TransferBinder::run(TransferRequest& request, const QString& title) {
 // radio does not hold every channel sent, and says so in a message. From the window the changes go to
 // the radio again, or the radio's channels into the list.
 void TransferBinder::bindSync() {
-    MainWindow& w = window;
-    auto* compareWindow = new CompareWindow(&w);
+    const TransfersArea& w = area;
+    auto* compareWindow = new CompareWindow(w.window);
     // The radio's channels as the last sync that ended read them, while nothing has been asked of the
     // radio since.
     const auto held = std::make_shared<std::optional<HeldCompare>>();
@@ -233,7 +231,7 @@ void TransferBinder::bindSync() {
                         *unconfirmed)
                         compareWindow->showDifferences(report.differences);
                 });
-        connect(operation, &Operation::finished, &window,
+        connect(operation, &Operation::finished, area.window,
                 [this, unconfirmed, read, held](const Outcome& outcome) {
                     held->reset();
                     if (outcome.kind != Outcome::Kind::Done)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/window_areas.h"
+
 #include <QObject>
 
 namespace scanwright {
 
 class ControlGate;
 class Database;
-class MainWindow;
 class RadioSession;
 class Scanner;
 class SettingsBinder;
@@ -22,7 +23,7 @@ struct TransferRequest;
 class TransferBinder : public QObject {
     Q_OBJECT
 public:
-    TransferBinder(MainWindow& window, RadioSession& session, Scanner& radio, Database& data,
+    TransferBinder(TransfersArea area, RadioSession& session, Scanner& radio, Database& data,
                    const ControlGate& gate, StatusReporter& status, SettingsBinder& settings,
                    Prompts& prompts);
 
@@ -36,7 +37,7 @@ private:
     void run(TransferRequest& request, const QString& title);
     void bindSync();
 
-    MainWindow& window;
+    TransfersArea area;
     RadioSession& session;
     Scanner& radio;
     Database& data;

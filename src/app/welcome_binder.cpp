@@ -2,11 +2,11 @@
 
 #include "app/control_gate.h"
 #include "app/device_choice_list.h"
-#include "app/main_window.h"
 #include "app/program_files.h"
 #include "app/settings_binder.h"
 #include "app/status_reporter.h"
 #include "app/welcome_window.h"
+#include "app/window_areas.h"
 #include "db/data_store.h"
 #include "db/file_access.h"
 #include "link/port_access.h"
@@ -18,13 +18,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace scanwright {
 
 namespace {
 
-constexpr int SetUpPage = 3;
 // Far larger than the sample lists; a larger file is not one of them.
 constexpr qint64 LargestSampleFile = 4 * 1024 * 1024;
 
@@ -33,10 +31,10 @@ constexpr qint64 LargestSampleFile = 4 * 1024 * 1024;
 const QStringList WelcomeBinder::SampleFiles = {QStringLiteral("Bank.dat"), QStringLiteral("Pro2052.scb"),
                                                 QStringLiteral("Pro2052.tkb")};
 
-WelcomeBinder::WelcomeBinder(MainWindow& window, Database& data, const RadioSession& session,
+WelcomeBinder::WelcomeBinder(const WelcomeArea& area, Database& data, const RadioSession& session,
                              SettingsBinder& settings, const ControlGate& gate, StatusReporter& status,
                              std::function<void()> forgetEditSteps)
-    : mainWindow(window)
+    : mainWindow(area.window)
     , data(data)
     , session(session)
     , settings(settings)
@@ -44,14 +42,14 @@ WelcomeBinder::WelcomeBinder(MainWindow& window, Database& data, const RadioSess
     , status(status)
     , forgetEditSteps(std::move(forgetEditSteps))
     , samplesFolder(installedSamplesFolder()) {
-    connect(window.welcomeAction, &QAction::triggered, this, [this] { show(); });
+    connect(area.welcomeAction, &QAction::triggered, this, [this] { show(); });
 }
 
 WelcomeBinder::~WelcomeBinder() = default;
 
 void WelcomeBinder::show(const QString& note) {
     if (!welcome) {
-        welcome = new WelcomeWindow(&mainWindow);
+        welcome = new WelcomeWindow(mainWindow);
         connect(welcome->deviceList, &QComboBox::currentIndexChanged, this,
                 &WelcomeBinder::showPermissionHint);
         connect(welcome, &WelcomeWindow::connectAsked, this, &WelcomeBinder::connectRadio);
@@ -77,7 +75,7 @@ void WelcomeBinder::show(const QString& note) {
 // The devices the SetUp page offers, as it offers them now.
 void WelcomeBinder::fillDevices() {
     settings.showPortDevices();
-    const DeviceChoiceList& offered = *mainWindow.portDeviceList;
+    const DeviceChoiceList& offered = settings.portDevices();
     QComboBox& list = *welcome->deviceList;
     list.clear();
     for (int item = 0; item < offered.count(); ++item) {
@@ -99,15 +97,7 @@ void WelcomeBinder::showPermissionHint() {
 }
 
 void WelcomeBinder::connectRadio(const QString& device) {
-    DeviceChoiceList& list = *mainWindow.portDeviceList;
-    settings.showPortDevices();
-    if (list.isEnabled()) {
-        const int item = list.findData(device);
-        if (item >= 0)
-            list.setCurrentIndex(item);
-    }
-    mainWindow.pageTabs->setCurrentIndex(SetUpPage);
-    settings.applyPortSettings();
+    settings.applyDevice(device);
     if (session.isOpen())
         welcome->close();
 }

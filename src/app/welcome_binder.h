@@ -9,7 +9,7 @@ namespace scanwright {
 
 class ControlGate;
 class Database;
-class MainWindow;
+struct WelcomeArea;
 class RadioSession;
 class SettingsBinder;
 class StatusReporter;
@@ -26,8 +26,9 @@ public:
     // The three data files the samples hold.
     static const QStringList SampleFiles;
 
-    WelcomeBinder(MainWindow& window, Database& data, const RadioSession& session, SettingsBinder& settings,
-                  const ControlGate& gate, StatusReporter& status, std::function<void()> forgetEditSteps);
+    WelcomeBinder(const WelcomeArea& area, Database& data, const RadioSession& session,
+                  SettingsBinder& settings, const ControlGate& gate, StatusReporter& status,
+                  std::function<void()> forgetEditSteps);
     ~WelcomeBinder() override;
 
     // Opens the window, or brings it to the front, with `note` above the choices ("" for none).
@@ -51,7 +52,7 @@ private:
     void connectRadio(const QString& device);
     void trySimulatedRadio();
 
-    MainWindow& mainWindow;
+    QWidget* mainWindow;
     Database& data;
     const RadioSession& session;
     SettingsBinder& settings;

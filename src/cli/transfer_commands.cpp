@@ -155,7 +155,9 @@ TransferEnd runTransfer(RadioSession& session, std::unique_ptr<TransferOperation
             running->cancel();
             return;
         }
-        io.err << "Stopping after the channel in hand (once more ends the program at once)..." << Qt::endl;
+        const QString item = running->inHand();
+        io.err << "Stopping after " << (item.isEmpty() ? QStringLiteral("the channel in hand") : item)
+               << " (once more ends the program at once)..." << Qt::endl;
         running->stopAfterCurrent();
     });
     session.submit(std::move(operation));

@@ -61,7 +61,7 @@ struct ActivityProgram : ProgramOnFakeLine {
                                   onChannel(now - 10 * MinuteMs, 130, "Marina", 3),
                                   onChannel(now - 5 * MinuteMs, 12, "County dispatch", 1)}));
     }
-    ActivityPage& page() { return *window().activityPage; }
+    ActivityPage& page() { return window().activity(); }
     QStringList column(int column) {
         QStringList cells;
         ActivityTableModel& model = *page().model;

@@ -1,5 +1,6 @@
 // The bank editor on the SetUp page: a row picked, Update writing Bank.dat.
 #include "editors_fixture.h"
+#include "window_controls.h"
 
 using namespace scanwright;
 using namespace scanwright::editor_tests;
@@ -9,8 +10,8 @@ namespace {
 TEST(BankEditor, ARowPickShowsTheBank) {
     Program program;
     MainWindow& w = program.window();
-    clickRow(w, w.bankGrid, 4);
-    EXPECT_EQ(texts({w.bankNumberField->text(), w.bankNameField->text(), w.bankTypeList->currentText()}),
+    clickRow(w, bankGrid(w), 4);
+    EXPECT_EQ(texts({bankNumberField(w)->text(), bankNameField(w)->text(), bankTypeList(w)->currentText()}),
               Texts({"4", "Bank 4", "4"}));
 }
 
@@ -35,10 +36,10 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         MainWindow& w = program.window();
         const Texts gridBefore = gridCells(program.data().bankGrid);
         QFile::remove(program.path("Bank.dat"));
-        w.bankNumberField->setText(c.bank);
-        w.bankNameField->setText(c.name);
-        w.bankTypeList->setEditText(c.type);
-        click(w.updateBankButton);
+        bankNumberField(w)->setText(c.bank);
+        bankNameField(w)->setText(c.name);
+        bankTypeList(w)->setEditText(c.type);
+        click(updateBankButton(w));
 
         const QByteArray record = QStringLiteral("\"%1\",\"%2\"").arg(c.name, c.type).toLatin1();
         EXPECT_EQ(fileText(program.path("Bank.dat")), c.line ? withLine(bankFile, c.line, record) : bankFile);
@@ -49,7 +50,7 @@ TEST(BankEditor, UpdateChangesTheNamedBankAndWritesBankDatInEveryCase) {
         }
         EXPECT_EQ(gridCells(program.data().bankGrid), gridAfter);
         EXPECT_EQ(program.message(), c.message);
-        EXPECT_EQ(w.bankNumberField->text().toStdString(), c.bank);
+        EXPECT_EQ(bankNumberField(w)->text().toStdString(), c.bank);
     }
 }
 

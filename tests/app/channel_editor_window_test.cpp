@@ -1,5 +1,6 @@
 // The channel editor on the "Frequencies" page: browsing, Update, Delete, Goto, New File and Save File.
 #include "editors_fixture.h"
+#include "window_controls.h"
 
 #include "support/file_size_limit.h"
 
@@ -27,7 +28,7 @@ TEST(ChannelEditor, AClickOnRowNShowsTheChannelTheRowDisplays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        clickRow(w, w.channelGrid, c.row);
+        clickRow(w, channelGrid(w), c.row);
         EXPECT_EQ(channelFields(w), c.fields);
     }
 }
@@ -45,41 +46,41 @@ TEST(ChannelEditor, TheStepperShowsItsSlotAndKeepsItsRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        w.channelStepper->setRange(0, 5000);
-        w.channelStepper->setPageStep(3);
-        w.channelStepper->setValue(c.value);
+        channelStepper(w)->setRange(0, 5000);
+        channelStepper(w)->setPageStep(3);
+        channelStepper(w)->setValue(c.value);
         EXPECT_EQ(channelFields(w), c.fields);
-        EXPECT_EQ(w.channelStepper->maximum(), 1000);
-        EXPECT_EQ(w.channelStepper->pageStep(), 10);
+        EXPECT_EQ(channelStepper(w)->maximum(), 1000);
+        EXPECT_EQ(channelStepper(w)->pageStep(), 10);
     }
 }
 
 TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
     Program program;
     MainWindow& w = program.window();
-    QAbstractItemModel& view = *w.channelGrid->model();
+    QAbstractItemModel& view = *channelGrid(w)->model();
     EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Type");
     EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "DEL");
 
     // Shown and written back at once: channel and bank become texts, the extras empty, the
     // slot keeps its own delay flag.
-    clickRow(w, w.channelGrid, 12);
-    click(w.updateChannelButton);
+    clickRow(w, channelGrid(w), 12);
+    click(updateChannelButton(w));
     EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Type");
     EXPECT_EQ(view.headerData(6, Qt::Horizontal).toString(), "DEL");
 
     // Channel 60 (bank 2) edited and typed in as 7: slot 7 and row 7 get it with bank 2 and
     // slot 7's own delay flag; slot 60 stays.
-    clickRow(w, w.channelGrid, 60);
-    w.channelNumberField->setText("7");
-    w.channelDescriptionField->setText("Edited");
-    w.channelTypeList->setEditText("TF");
-    click(w.updateChannelButton);
+    clickRow(w, channelGrid(w), 60);
+    channelNumberField(w)->setText("7");
+    channelDescriptionField(w)->setText("Edited");
+    channelTypeList(w)->setEditText("TF");
+    click(updateChannelButton(w));
     EXPECT_EQ(gridRow(program.data().channelGrid, 7),
               Texts({"7", "7", "2", "04000060", "CALL60", "TF", "DF", "Edited"}));
     EXPECT_EQ(channelFields(w), Texts({"7", "2", "04000060", "CALL60", "TF", "Edited"}));
 
-    click(w.saveChannelFileButton);
+    click(saveChannelFileButton(w));
     std::string expected =
         withLine(channelFile, 12, R"("12","1","04000012","CALL12","TN","DN","Desc 12",,,)");
     expected = withLine(expected, 7, R"("7","2","04000060","CALL60","TF","DF","Edited",,,)");
@@ -89,35 +90,35 @@ TEST(ChannelEditor, UpdateWritesTheFieldsIntoTheSlotTheChannelFieldNames) {
 TEST(ChannelEditor, DeleteThenSaveFileEmptiesTheRecordButForChannelAndExtras) {
     Program program;
     MainWindow& w = program.window();
-    w.channelNumberField->setText("12");
-    click(w.deleteChannelButton);
+    channelNumberField(w)->setText("12");
+    click(deleteChannelButton(w));
     EXPECT_EQ(gridRow(program.data().channelGrid, 12), Texts({"12", "12", "", "", "", "", "", ""}));
-    EXPECT_EQ(w.channelNumberField->text().toStdString(), "12");
+    EXPECT_EQ(channelNumberField(w)->text().toStdString(), "12");
 
-    w.radioTrunkList->setEditText("C");
-    click(w.saveChannelFileButton);
+    radioTrunkList(w)->setEditText("C");
+    click(saveChannelFileButton(w));
     EXPECT_EQ(fileText(program.path("Pro2052.scb")),
               withLine(channelFile, 12, R"(12,"","","","","","",7,8,9)"));
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
-    EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
+    EXPECT_EQ(radioTrunkList(w)->currentText().toStdString(), "");
     EXPECT_NE(program.message().find("Pro2052.scb"), std::string::npos) << program.message();
 }
 
 TEST(ChannelEditor, GotoShowsTheSlotAndMakesItsRowTheCurrentCell) {
     Program program;
     MainWindow& w = program.window();
-    w.gotoRecordField->setText("250");
-    click(w.gotoRecordButton);
+    gotoRecordField(w)->setText("250");
+    click(gotoRecordButton(w));
     EXPECT_EQ(channelFields(w), Texts({"250", "5", "04000250", "CALL250", "TN", "Desc 250"}));
-    EXPECT_EQ(w.channelGrid->currentIndex().row(), 249);
-    EXPECT_EQ(w.channelGrid->currentIndex().column(), 0);
+    EXPECT_EQ(channelGrid(w)->currentIndex().row(), 249);
+    EXPECT_EQ(channelGrid(w)->currentIndex().column(), 0);
 
     // An empty field does nothing at all.
-    w.gotoRecordField->clear();
-    w.channelNumberField->setText("typed");
-    click(w.gotoRecordButton);
-    EXPECT_EQ(w.channelNumberField->text().toStdString(), "typed");
-    EXPECT_EQ(w.channelGrid->currentIndex().row(), 249);
+    gotoRecordField(w)->clear();
+    channelNumberField(w)->setText("typed");
+    click(gotoRecordButton(w));
+    EXPECT_EQ(channelNumberField(w)->text().toStdString(), "typed");
+    EXPECT_EQ(channelGrid(w)->currentIndex().row(), 249);
     EXPECT_EQ(program.message(), "");
 }
 
@@ -138,16 +139,16 @@ TEST(ChannelEditor, NewFileShowsTheFilesWindowAndSaveFileWritesTheBlankTable) {
     } counter;
     files->installEventFilter(&counter);
 
-    w.channelStepper->setValue(5);
-    w.radioTrunkList->setEditText("B");
-    click(w.newChannelFileButton);
+    channelStepper(w)->setValue(5);
+    radioTrunkList(w)->setEditText("B");
+    click(newChannelFileButton(w));
     EXPECT_EQ(counter.shown, 1);
     EXPECT_FALSE(files->isVisible());
     EXPECT_EQ(channelFields(w), Texts({"", "", "", "", "", ""}));
-    EXPECT_EQ(w.radioTrunkList->currentText().toStdString(), "");
+    EXPECT_EQ(radioTrunkList(w)->currentText().toStdString(), "");
     EXPECT_TRUE(fileText(program.path("Pro2052.scb")) == channelFile) << "New File writes no file";
 
-    click(w.saveChannelFileButton);
+    click(saveChannelFileButton(w));
     const std::string blank =
         linesFile(1000, [](int n) { return QByteArray::number(n) + R"(,"","","","","","",0,0,0)"; });
     EXPECT_EQ(fileText(program.path("Pro2052.scb")), blank);
@@ -156,22 +157,22 @@ TEST(ChannelEditor, NewFileShowsTheFilesWindowAndSaveFileWritesTheBlankTable) {
 TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
     const struct {
         const char* file;
-        CaptionButton* MainWindow::*button;
+        CaptionButton* (*button)(const QObject& window);
         std::string old;
-    } cases[] = {{"Pro2052.scb", &MainWindow::saveChannelFileButton, channelFile},
-                 {"Pro2052.tkb", &MainWindow::saveTrunkIdFileButton, trunkIdFile}};
+    } cases[] = {{"Pro2052.scb", &saveChannelFileButton, channelFile},
+                 {"Pro2052.tkb", &saveTrunkIdFileButton, trunkIdFile}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Program program;
         MainWindow& w = program.window();
         QSignalSpy problems(program.controller.get(), &MainController::problem);
-        w.channelNumberField->setText("3");
-        click(w.deleteChannelButton);
-        w.trunkIdRecordField->setText("3");
-        click(w.deleteTrunkIdButton);
+        channelNumberField(w)->setText("3");
+        click(deleteChannelButton(w));
+        trunkIdRecordField(w)->setText("3");
+        click(deleteTrunkIdButton(w));
         {
             FileSizeLimit limit(1024);
-            click(w.*c.button);
+            click(c.button(w));
         }
         ASSERT_EQ(problems.size(), 1);
         const QString text = problems[0][0].toString();
@@ -181,8 +182,7 @@ TEST(SaveFile, AFailedWriteIsToldAndTheOldFileKept) {
         EXPECT_TRUE(text.endsWith("The file on the disk is as it was before.")) << text.toStdString();
         EXPECT_EQ(fileText(program.path(c.file)), c.old);
         // The editor is emptied all the same; the change is still unsaved.
-        EXPECT_EQ(w.channelNumberField->text().toStdString(),
-                  c.button == &MainWindow::saveChannelFileButton ? "" : "3");
+        EXPECT_EQ(channelNumberField(w)->text().toStdString(), c.button == &saveChannelFileButton ? "" : "3");
         program.answer = SaveChoice::Cancel;
         EXPECT_FALSE(w.close());
         EXPECT_EQ(program.questions.size(), 1);

@@ -4,6 +4,7 @@
 #include "app/list_editing.h"
 #include "app/main_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -187,20 +188,21 @@ TEST(ChannelEntry, UpdateOnAnEmptyRowWithChanEmptyStoresTheChannelAndSaysSo) {
     w.show();
     const Database& db = program.controller->database();
     const QModelIndex row = db.channelGrid.index(51 - 1, 3);
-    w.channelGrid->scrollTo(row);
-    QTest::mouseClick(w.channelGrid->viewport(), Qt::LeftButton, {}, w.channelGrid->visualRect(row).center());
-    EXPECT_EQ(w.channelNumberField->text(), "");
-    w.channelFrequencyField->setText("462.5625");
-    w.updateChannelButton->click();
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "Chan: was empty: stored as channel 51 in bank 2.");
-    EXPECT_EQ(w.channelNumberField->text(), "51");
-    EXPECT_EQ(w.channelBankField->text(), "2");
+    channelGrid(w)->scrollTo(row);
+    QTest::mouseClick(channelGrid(w)->viewport(), Qt::LeftButton, {},
+                      channelGrid(w)->visualRect(row).center());
+    EXPECT_EQ(channelNumberField(w)->text(), "");
+    channelFrequencyField(w)->setText("462.5625");
+    updateChannelButton(w)->click();
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "Chan: was empty: stored as channel 51 in bank 2.");
+    EXPECT_EQ(channelNumberField(w)->text(), "51");
+    EXPECT_EQ(channelBankField(w)->text(), "2");
     EXPECT_EQ(db.channels[51].frequency, FieldValue::text("04625625"));
     EXPECT_EQ(program.controller->listEditing().undoAction->text(), "&Undo Update of channel 51");
 
-    w.channelNumberField->clear();
-    w.updateChannelButton->click();
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), EmptyChan);
+    channelNumberField(w)->clear();
+    updateChannelButton(w)->click();
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), EmptyChan);
 }
 
 // A file written by hand keeps what it holds; the list says which frequencies cannot go to the radio.
@@ -238,18 +240,18 @@ TEST(ChannelEntry, UpdateInTheWindowStoresTheDigitsAndSaysHowItRounded) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& w = program.window();
     const Database& db = program.controller->database();
-    w.channelNumberField->setText("9");
-    w.channelFrequencyField->setText("155.12345");
-    w.updateChannelButton->click();
+    channelNumberField(w)->setText("9");
+    channelFrequencyField(w)->setText("155.12345");
+    updateChannelButton(w)->click();
     EXPECT_EQ(db.channels[9].frequency, FieldValue::text("01551235"));
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               "155.12345 MHz was rounded to 155.1235 MHz, the radio's nearest step of 100 Hz.");
     EXPECT_FALSE(db.channelGrid.index(8, 3).data(Qt::ToolTipRole).isValid());
 
-    w.channelFrequencyField->setText("hello");
-    w.updateChannelButton->click();
+    channelFrequencyField(w)->setText("hello");
+    updateChannelButton(w)->click();
     EXPECT_EQ(db.channels[9].frequency, FieldValue::text("01551235"));
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               "Frequency: \"hello\" is not a frequency in MHz" + tryAgain);
 }
 

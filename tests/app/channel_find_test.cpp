@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "db/grid_model.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -84,11 +85,11 @@ struct FindInTheWindow : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
     MainWindow& window() { return program.window(); }
-    int currentRow() { return window().channelGrid->currentIndex().row() + 1; }
-    QString said() { return window().clockStatusBar->currentMessage(); }
+    int currentRow() { return channelGrid(window())->currentIndex().row() + 1; }
+    QString said() { return clockStatusBar(window())->currentMessage(); }
     void type(const QString& text) {
-        window().channelFindBar->field->clear();
-        QTest::keyClicks(window().channelFindBar->field, text);
+        channelFindBar(window())->field->clear();
+        QTest::keyClicks(channelFindBar(window())->field, text);
     }
 
     ProgramOnFakeLine program;
@@ -96,12 +97,12 @@ struct FindInTheWindow : ::testing::Test {
 
 TEST_F(FindInTheWindow, TheEditMenuOpensTheBarWithNamedControls) {
     MainWindow& w = window();
-    EXPECT_EQ(w.editMenu->objectName(), "mnuEdit");
-    EXPECT_EQ(w.editMenu->actions().last(), w.findAction) << "Find ends the menu, after the list actions";
-    EXPECT_EQ(w.findAction->objectName(), "mnuFind");
-    EXPECT_EQ(w.findAction->text(), "&Find");
-    EXPECT_EQ(w.findAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    FindBar& bar = *w.channelFindBar;
+    EXPECT_EQ(editMenu(w)->objectName(), "mnuEdit");
+    EXPECT_EQ(editMenu(w)->actions().last(), findAction(w)) << "Find ends the menu, after the list actions";
+    EXPECT_EQ(findAction(w)->objectName(), "mnuFind");
+    EXPECT_EQ(findAction(w)->text(), "&Find");
+    EXPECT_EQ(findAction(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    FindBar& bar = *channelFindBar(w);
     EXPECT_FALSE(bar.isVisible());
 
     w.setCurrentPage(2);
@@ -110,7 +111,7 @@ TEST_F(FindInTheWindow, TheEditMenuOpensTheBarWithNamedControls) {
     EXPECT_EQ(w.currentPage(), 0);
     EXPECT_TRUE(bar.isVisible());
     EXPECT_TRUE(bar.field->hasFocus());
-    EXPECT_EQ(bar.geometry().bottom(), w.channelGrid->geometry().bottom());
+    EXPECT_EQ(bar.geometry().bottom(), channelGrid(w)->geometry().bottom());
     const struct {
         QWidget* control;
         const char* name;
@@ -128,41 +129,41 @@ TEST_F(FindInTheWindow, TheEditMenuOpensTheBarWithNamedControls) {
 
     QTest::keyClick(bar.field, Qt::Key_Escape);
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_TRUE(w.channelGrid->hasFocus());
+    EXPECT_TRUE(channelGrid(w)->hasFocus());
 }
 
 TEST_F(FindInTheWindow, ReturnAndF3GoToTheNextMatchAndWrap) {
     MainWindow& w = window();
-    w.findAction->trigger();
+    findAction(w)->trigger();
     type("fire");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_Return);
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(said(), "");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_F3);
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_F3);
     EXPECT_EQ(currentRow(), 3);
     // F3 in the list goes on as well, and past the end from the top.
-    w.channelGrid->setFocus();
-    QTest::keyClick(w.channelGrid, Qt::Key_F3);
+    channelGrid(w)->setFocus();
+    QTest::keyClick(channelGrid(w), Qt::Key_F3);
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(said(), "Find reached the end of the list and went on from the top.");
 
     type("155.1234");
-    w.channelFindBar->nextButton->click();
+    channelFindBar(w)->nextButton->click();
     EXPECT_EQ(currentRow(), 2);
     EXPECT_EQ(said(), "");
     type("462.5625");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_Return);
     EXPECT_EQ(currentRow(), 3);
 }
 
 TEST_F(FindInTheWindow, NoMatchIsSaidAndTheListStays) {
     MainWindow& w = window();
-    w.findAction->trigger();
+    findAction(w)->trigger();
     type("WQX");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_Return);
     ASSERT_EQ(currentRow(), 2);
     type("Police");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_Return);
     EXPECT_EQ(currentRow(), 2);
     EXPECT_EQ(said(), "No channel matches \"Police\".");
 }

@@ -1,5 +1,6 @@
 // Print on the "Frequencies" page: the channel report on a printer, or as a PDF without one.
 #include "editors_fixture.h"
+#include "window_controls.h"
 
 #include "app/report_printer.h"
 #include "db/channel_report.h"
@@ -110,8 +111,8 @@ TEST(ChannelReport, WithoutAPrinterPrintOffersAPdfWithTheGotoChannelAndTodaysDat
         reasons.push_back(reason.toStdString());
         return pdf;
     };
-    w.gotoChannelField->setText("042");
-    click(w.printChannelsButton);
+    gotoChannelField(w)->setText("042");
+    click(printChannelsButton(w));
     EXPECT_EQ(reasons,
               Texts{"No printer is set up on this computer, so the channel list could not be printed."});
 

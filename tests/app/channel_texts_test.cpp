@@ -6,6 +6,7 @@
 #include "exchange/channel_csv.h"
 #include "link/wire_forms.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -42,26 +43,26 @@ TEST(ChannelTexts, EveryCallerGivesTheOneAnswerOfItsRule) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     program.controller->scanner().polls().status.stop();
     MainWindow& w = program.window();
-    w.priorityBankField->setText("1");
+    priorityBankField(w)->setText("1");
 
     for (const ChannelTextCase& c : channelTexts) {
         SCOPED_TRACE(c.text);
         program.port->clearWritten();
-        w.gotoChannelField->setText(c.text);
-        w.gotoChannelButton->click();
+        gotoChannelField(w)->setText(c.text);
+        gotoChannelButton(w)->click();
         EXPECT_EQ(program.port->written(), c.typed ? "MA" + onWire(c.typed) + "\r" : QByteArray()) << "Goto";
 
         program.port->clearWritten();
-        w.priorityChannelField->setText(c.text);
-        w.applyPriorityButton->click();
+        priorityChannelField(w)->setText(c.text);
+        applyPriorityButton(w)->click();
         ASSERT_TRUE(program.finishOperations());
         EXPECT_EQ(program.port->written(), c.typed ? "PC A" + onWire(c.typed) + "\r" : QByteArray())
             << "priority";
 
-        w.channelGrid->setCurrentIndex({});
-        w.gotoRecordField->setText(c.text);
-        w.gotoRecordButton->click();
-        EXPECT_EQ(w.channelGrid->currentIndex().row() + 1, c.typed) << "the channel editor's Goto";
+        channelGrid(w)->setCurrentIndex({});
+        gotoRecordField(w)->setText(c.text);
+        gotoRecordButton(w)->click();
+        EXPECT_EQ(channelGrid(w)->currentIndex().row() + 1, c.typed) << "the channel editor's Goto";
 
         EXPECT_EQ(radioChannelOf(FieldValue::text(c.text)).value_or(0), c.file)
             << "the loader and the upload";

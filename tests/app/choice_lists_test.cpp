@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,16 +19,16 @@ QStringList entriesOf(const QComboBox* list) {
 TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
     MainWindow window;
     const std::pair<QComboBox*, QStringList> lists[] = {
-        {window.channelTypeList, {"TN", "TF"}},
-        {window.radioTrunkList, {"A", "B", "C", "D", "E"}},
-        {window.serviceBandList,
+        {channelTypeList(window), {"TN", "TF"}},
+        {radioTrunkList(window), {"A", "B", "C", "D", "E"}},
+        {serviceBandList(window),
          {"Cordless Ph. Lo", "Cordless Ph. 900 mhz", "FRS", "GMRS", "Maritime", "6 meter Amatuer",
           "2 meter Amatuer", "70 cm Amatuer", "35 cm Amatuer", "Government Lo", "Government VHF",
           "Government UHF", "Business", "Railroad", "Military Aero", "Taxi/Transport Lo",
           "Taxi/Transport UHF", "Police UHF", "Fire UHF"}},
-        {window.bankTypeList, {"0", "1", "2", "3", "4", "5", "6"}},
-        {window.portList, {"1", "2"}},
-        {window.speedList, {"9600", "19200"}},
+        {bankTypeList(window), {"0", "1", "2", "3", "4", "5", "6"}},
+        {portList(window), {"1", "2"}},
+        {speedList(window), {"9600", "19200"}},
     };
     for (const auto& [list, entries] : lists) {
         EXPECT_EQ(list->count(), 0);
@@ -36,7 +37,7 @@ TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
 
     // A second fill replaces the entries rather than adding to them.
     window.fillChoiceLists();
-    window.speedList->setEditText(QStringLiteral("4800"));
+    speedList(window)->setEditText(QStringLiteral("4800"));
     window.fillChoiceLists();
     for (const auto& [list, entries] : lists) {
         SCOPED_TRACE(list->objectName().toStdString());
@@ -49,10 +50,10 @@ TEST(ChoiceLists, StartEmptyAndAreFilledWithTheirEntriesShowingTheFirst) {
 TEST(ChoiceLists, ATypedTextDoesNotBecomeAnEntry) {
     MainWindow window;
     window.fillChoiceLists();
-    window.portList->setEditText(QStringLiteral("3"));
-    window.portList->lineEdit()->returnPressed();
-    EXPECT_EQ(entriesOf(window.portList), (QStringList{"1", "2"}));
-    EXPECT_EQ(window.portList->currentText(), "3");
+    portList(window)->setEditText(QStringLiteral("3"));
+    portList(window)->lineEdit()->returnPressed();
+    EXPECT_EQ(entriesOf(portList(window)), (QStringList{"1", "2"}));
+    EXPECT_EQ(portList(window)->currentText(), "3");
 }
 
 } // namespace

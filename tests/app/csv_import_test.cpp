@@ -4,6 +4,7 @@
 #include "app/list_report.h"
 #include "app/main_controller.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QTest>
 
@@ -33,7 +34,7 @@ TEST(CsvImport, AListFromLocationZeroIsPlacedFromChannelOneWhenTheUserSaysSo) {
         ++asked;
         return true;
     };
-    program.window().importCsvButton->click();
+    importCsvButton(program.window())->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(controller.database().channels[1].frequency, FieldValue::text("04625625"));
     EXPECT_EQ(controller.database().channels[1].callSign, FieldValue::text("GMRS 1"));

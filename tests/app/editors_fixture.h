@@ -7,6 +7,7 @@
 #include "app/main_controller.h"
 #include "support/fake_serial_port.h"
 #include "support/files.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,13 +100,13 @@ struct Program {
     QString path(const QString& name) const { return folder.filePath(name); }
     MainWindow& window() { return controller->window(); }
     Database& data() { return controller->database(); }
-    std::string message() { return window().clockStatusBar->currentMessage().toStdString(); }
+    std::string message() { return clockStatusBar(window())->currentMessage().toStdString(); }
 };
 
 inline void showPageOf(MainWindow& window, QWidget* control) {
-    for (int page = 0; page < window.pageTabs->count(); ++page)
-        if (window.pageTabs->widget(page)->isAncestorOf(control))
-            window.pageTabs->setCurrentIndex(page);
+    for (int page = 0; page < pageTabs(window)->count(); ++page)
+        if (pageTabs(window)->widget(page)->isAncestorOf(control))
+            pageTabs(window)->setCurrentIndex(page);
 }
 
 // A click with the mouse on grid row 'row' (view row row - 1), column 0.
@@ -128,13 +129,13 @@ inline Texts texts(const QStringList& list) {
 }
 
 inline Texts channelFields(const MainWindow& w) {
-    return texts({w.channelNumberField->text(), w.channelBankField->text(), w.channelFrequencyField->text(),
-                  w.channelCallSignField->text(), w.channelTypeList->currentText(),
-                  w.channelDescriptionField->text()});
+    return texts({channelNumberField(w)->text(), channelBankField(w)->text(),
+                  channelFrequencyField(w)->text(), channelCallSignField(w)->text(),
+                  channelTypeList(w)->currentText(), channelDescriptionField(w)->text()});
 }
 
 inline Texts trunkIdFields(const MainWindow& w) {
-    return texts({w.trunkIdRecordField->text(), w.trunkIdServiceField->text(), w.trunkIdField->text()});
+    return texts({trunkIdRecordField(w)->text(), trunkIdServiceField(w)->text(), trunkIdField(w)->text()});
 }
 
 inline Texts gridRow(const GridModel& grid, int row) {

@@ -1,6 +1,7 @@
 // What the editors share: refused input said in the status bar, and the question about unsaved changes before
 // the window closes.
 #include "editors_fixture.h"
+#include "window_controls.h"
 
 using namespace scanwright;
 using namespace scanwright::editor_tests;
@@ -11,60 +12,58 @@ TEST(Editors, RefusedInputIsSaidAndChangesNothing) {
     const struct {
         const char* name;
         std::function<void(MainWindow&)> type;
-        CaptionButton* MainWindow::*button;
+        CaptionButton* (*button)(const QObject& window);
         const char* message;
     } cases[] = {
-        {"Update, letters in the channel field", [](MainWindow& w) { w.channelNumberField->setText("abc"); },
-         &MainWindow::updateChannelButton,
-         "\"abc\" is not a channel number. Type a whole number from 1 to 1000."},
-        {"Update, channel 1001", [](MainWindow& w) { w.channelNumberField->setText("1001"); },
-         &MainWindow::updateChannelButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
+        {"Update, letters in the channel field", [](MainWindow& w) { channelNumberField(w)->setText("abc"); },
+         &updateChannelButton, "\"abc\" is not a channel number. Type a whole number from 1 to 1000."},
+        {"Update, channel 1001", [](MainWindow& w) { channelNumberField(w)->setText("1001"); },
+         &updateChannelButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
         {"Update, a double quote in the description",
          [](MainWindow& w) {
-             w.channelNumberField->setText("5");
-             w.channelDescriptionField->setText("Say \"hi\"");
+             channelNumberField(w)->setText("5");
+             channelDescriptionField(w)->setText("Say \"hi\"");
          },
-         &MainWindow::updateChannelButton,
+         &updateChannelButton,
          "The description holds a double quote (\"), which the data files cannot store. Use an apostrophe "
          "(') "
          "instead."},
-        {"Delete, channel 0000", [](MainWindow& w) { w.channelNumberField->setText("0000"); },
-         &MainWindow::deleteChannelButton, "There is no channel 0000. Type a whole number from 1 to 1000."},
-        {"Goto 1001", [](MainWindow& w) { w.gotoRecordField->setText("1001"); },
-         &MainWindow::gotoRecordButton, "There is no channel 1001. Type a whole number from 1 to 1000."},
+        {"Delete, channel 0000", [](MainWindow& w) { channelNumberField(w)->setText("0000"); },
+         &deleteChannelButton, "There is no channel 0000. Type a whole number from 1 to 1000."},
+        {"Goto 1001", [](MainWindow& w) { gotoRecordField(w)->setText("1001"); }, &gotoRecordButton,
+         "There is no channel 1001. Type a whole number from 1 to 1000."},
         {"trunk ID Update, record 1001",
          [](MainWindow& w) {
-             w.trunkIdRecordField->setText("1001");
-             w.trunkIdServiceField->setText("Fire");
+             trunkIdRecordField(w)->setText("1001");
+             trunkIdServiceField(w)->setText("Fire");
          },
-         &MainWindow::updateTrunkIdButton, "There is no record 1001. Type a whole number from 1 to 1000."},
+         &updateTrunkIdButton, "There is no record 1001. Type a whole number from 1 to 1000."},
         {"trunk ID Update, a character beyond Latin-1",
          [](MainWindow& w) {
-             w.trunkIdRecordField->setText("4");
-             w.trunkIdServiceField->setText("Fire \u20ac");
+             trunkIdRecordField(w)->setText("4");
+             trunkIdServiceField(w)->setText("Fire \u20ac");
          },
-         &MainWindow::updateTrunkIdButton, nullptr},
-        {"trunk ID Delete, letters", [](MainWindow& w) { w.trunkIdRecordField->setText("x1"); },
-         &MainWindow::deleteTrunkIdButton,
-         "\"x1\" is not a record number. Type a whole number from 1 to 1000."},
+         &updateTrunkIdButton, nullptr},
+        {"trunk ID Delete, letters", [](MainWindow& w) { trunkIdRecordField(w)->setText("x1"); },
+         &deleteTrunkIdButton, "\"x1\" is not a record number. Type a whole number from 1 to 1000."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Program program;
         MainWindow& w = program.window();
-        const Texts channelGrid = gridCells(program.data().channelGrid);
+        const Texts channelsBefore = gridCells(program.data().channelGrid);
         const Texts trunkIdGrid = gridCells(program.data().trunkIdGrid);
         c.type(w);
         const Texts fields = channelFields(w);
-        click(w.*c.button);
+        click(c.button(w));
         if (c.message)
             EXPECT_EQ(program.message(), c.message);
         else
             EXPECT_NE(program.message().find("U+20AC"), std::string::npos) << program.message();
         EXPECT_EQ(channelFields(w), fields);
-        EXPECT_EQ(gridCells(program.data().channelGrid), channelGrid);
+        EXPECT_EQ(gridCells(program.data().channelGrid), channelsBefore);
         EXPECT_EQ(gridCells(program.data().trunkIdGrid), trunkIdGrid);
-        EXPECT_EQ(w.channelGrid->model()->headerData(5, Qt::Horizontal).toString(), "Type");
+        EXPECT_EQ(channelGrid(w)->model()->headerData(5, Qt::Horizontal).toString(), "Type");
         // Nothing changed, so nothing is asked on closing.
         EXPECT_TRUE(w.close());
         EXPECT_EQ(program.questions, Texts());
@@ -82,20 +81,20 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
         {"nothing changed", [](Program&) {}, SaveChoice::Cancel, nullptr, true},
         {"channel Update, then Cancel",
          [](Program& p) {
-             p.window().channelNumberField->setText("3");
-             click(p.window().updateChannelButton);
+             channelNumberField(p.window())->setText("3");
+             click(updateChannelButton(p.window()));
          },
          SaveChoice::Cancel,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          false},
         {"channel Update and Save File",
          [](Program& p) {
-             p.window().channelNumberField->setText("3");
-             click(p.window().updateChannelButton);
-             click(p.window().saveChannelFileButton);
+             channelNumberField(p.window())->setText("3");
+             click(updateChannelButton(p.window()));
+             click(saveChannelFileButton(p.window()));
          },
          SaveChoice::Cancel, nullptr, true},
-        {"New File, then Discard", [](Program& p) { click(p.window().newChannelFileButton); },
+        {"New File, then Discard", [](Program& p) { click(newChannelFileButton(p.window())); },
          SaveChoice::Discard,
          "The changes to the channel list (Pro2052.scb) have not been saved.\nSave them before closing?",
          true},
@@ -110,10 +109,10 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
          false},
         {"both tables, then Cancel",
          [](Program& p) {
-             p.window().channelNumberField->setText("3");
-             click(p.window().deleteChannelButton);
-             p.window().trunkIdRecordField->setText("3");
-             click(p.window().deleteTrunkIdButton);
+             channelNumberField(p.window())->setText("3");
+             click(deleteChannelButton(p.window()));
+             trunkIdRecordField(p.window())->setText("3");
+             click(deleteTrunkIdButton(p.window()));
          },
          SaveChoice::Cancel,
          "The changes to the channel list (Pro2052.scb) and the trunk ID list (Pro2052.tkb) have not been "
@@ -121,17 +120,17 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
          false},
         {"trunk ID Delete, then Save",
          [](Program& p) {
-             p.window().trunkIdRecordField->setText("3");
-             click(p.window().deleteTrunkIdButton);
+             trunkIdRecordField(p.window())->setText("3");
+             click(deleteTrunkIdButton(p.window()));
          },
          SaveChoice::Save,
          "The changes to the trunk ID list (Pro2052.tkb) have not been saved.\nSave them before closing?",
          true},
         {"trunk ID Update and Save File",
          [](Program& p) {
-             p.window().trunkIdRecordField->setText("3");
-             click(p.window().updateTrunkIdButton);
-             click(p.window().saveTrunkIdFileButton);
+             trunkIdRecordField(p.window())->setText("3");
+             click(updateTrunkIdButton(p.window()));
+             click(saveTrunkIdFileButton(p.window()));
          },
          SaveChoice::Cancel, nullptr, true},
     };
@@ -142,7 +141,7 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
             c.act(program);
             program.answer = c.answer;
             if (exitMenu)
-                program.window().exitAction->trigger();
+                exitAction(program.window())->trigger();
             else
                 program.window().close();
             EXPECT_EQ(program.questions, c.question ? Texts{c.question} : Texts());
@@ -154,8 +153,8 @@ TEST(UnsavedChanges, ClosingAsksOnlyWhenATableDiffersFromItsFile) {
 TEST(UnsavedChanges, SaveWritesTheChangedTablesBeforeTheWindowCloses) {
     Program program;
     MainWindow& w = program.window();
-    w.trunkIdRecordField->setText("3");
-    click(w.deleteTrunkIdButton);
+    trunkIdRecordField(w)->setText("3");
+    click(deleteTrunkIdButton(w));
     program.answer = SaveChoice::Save;
     EXPECT_TRUE(w.close());
     EXPECT_EQ(fileText(program.path("Pro2052.tkb")), withLine(trunkIdFile, 3, R"("","")"));

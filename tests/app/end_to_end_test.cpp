@@ -10,6 +10,7 @@
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
+#include "window_controls.h"
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
@@ -67,7 +68,7 @@ TEST_P(EndToEnd, StartUpLightsTheBanksTheRadioHasOnAndSetsItScanning) {
     // Start-up waits for the answer to "SB" before it decodes it, on a busy machine too.
     startProgram();
     EXPECT_EQ(litIndicators(window()), QStringList({"1", "3", "20"}));
-    EXPECT_EQ(window().modePanel->text(), "SCANNING");
+    EXPECT_EQ(modePanel(window())->text(), "SCANNING");
     EXPECT_EQ(commandsReceived(4).mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
     EXPECT_EQ(simulator->mode(), RadioMode::Scan);
 }
@@ -78,12 +79,12 @@ TEST_P(EndToEnd, TheChannelTheRadioStopsOnIsShownFromTheTables) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "352"; }, WaitLimitMs))
-        << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
-    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "162.4250");
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Weather radio 2");
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "NOAA Weather");
-    EXPECT_EQ(w.delayLockoutPanel->text(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return frontPanel(w)->channelDisplay->text() == "352"; }, WaitLimitMs))
+        << "channel field: " << frontPanel(w)->channelDisplay->text().toStdString();
+    EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), "162.4250");
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "Weather radio 2");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "NOAA Weather");
+    EXPECT_EQ(delayLockoutPanel(w)->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
     // The report ended with the ready marker, so the poll asked for the channel.
     EXPECT_EQ(commandsReceived(5).mid(4, 1), QList<QByteArray>({"MA"}));
@@ -110,19 +111,19 @@ TEST_P(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     };
     const auto gotoTyped = [&w](const QString& typed) {
         return [&w, typed] {
-            w.gotoChannelField->setText(typed);
-            QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
+            gotoChannelField(w)->setText(typed);
+            QTest::mouseClick(gotoChannelButton(w), Qt::LeftButton);
         };
     };
     const auto doubleClickRow = [&w](int channel) {
         return [&w, channel] {
             // The view leaves out the grid's title row.
-            const QModelIndex index = w.channelGrid->model()->index(channel - 1, 3);
-            w.channelGrid->scrollTo(index);
+            const QModelIndex index = channelGrid(w)->model()->index(channel - 1, 3);
+            channelGrid(w)->scrollTo(index);
             // A double click as the system delivers it: the first click, then the double-click event.
-            const QPoint cell = w.channelGrid->visualRect(index).center();
-            QTest::mouseClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(w.channelGrid->viewport(), Qt::LeftButton, {}, cell);
+            const QPoint cell = channelGrid(w)->visualRect(index).center();
+            QTest::mouseClick(channelGrid(w)->viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(channelGrid(w)->viewport(), Qt::LeftButton, {}, cell);
         };
     };
     const Case cases[] = {
@@ -141,13 +142,13 @@ TEST_P(EndToEnd, GoingToAChannelShowsItsRecordAndItsBank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.go();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frontPanel->channelDisplay->text() == c.channelText; },
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frontPanel(w)->channelDisplay->text() == c.channelText; },
                                     WaitLimitMs))
-            << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
-        EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), c.frequency);
-        EXPECT_EQ(w.frontPanel->descriptionLine->text(), c.description);
-        EXPECT_EQ(w.frontPanel->bankNameLine->text(), c.bankName);
-        EXPECT_EQ(w.delayLockoutPanel->text(), c.delayLockout);
+            << "channel field: " << frontPanel(w)->channelDisplay->text().toStdString();
+        EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), c.frequency);
+        EXPECT_EQ(frontPanel(w)->descriptionLine->text(), c.description);
+        EXPECT_EQ(frontPanel(w)->bankNameLine->text(), c.bankName);
+        EXPECT_EQ(delayLockoutPanel(w)->text(), c.delayLockout);
         EXPECT_EQ(simulator->currentChannel(), c.channel);
         EXPECT_EQ(simulator->mode(), RadioMode::Manual);
     }
@@ -163,14 +164,14 @@ TEST_P(EndToEnd, TrunkTrackingShowsTheTalkGroupAndItsService) {
     startProgram();
     settleAfterStartUp();
     MainWindow& w = window();
-    QTest::mouseClick(w.frontPanel->trunkKey, Qt::LeftButton);
+    QTest::mouseClick(frontPanel(w)->trunkKey, Qt::LeftButton);
     ASSERT_TRUE(
-        QTest::qWaitFor([&w] { return w.frontPanel->frequencyDisplay->text() == "000032"; }, WaitLimitMs))
-        << "frequency field: " << w.frontPanel->frequencyDisplay->text().toStdString();
-    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "");
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "County Sheriff Tac");
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Trunk Mode");
-    EXPECT_EQ(w.modePanel->text(), "TRUNK MODE");
+        QTest::qWaitFor([&w] { return frontPanel(w)->frequencyDisplay->text() == "000032"; }, WaitLimitMs))
+        << "frequency field: " << frontPanel(w)->frequencyDisplay->text().toStdString();
+    EXPECT_EQ(frontPanel(w)->channelDisplay->text(), "");
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "County Sheriff Tac");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "Trunk Mode");
+    EXPECT_EQ(modePanel(w)->text(), "TRUNK MODE");
     EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
 }
 
@@ -191,24 +192,24 @@ TEST_P(EndToEnd, ALineDroppedWhileThePollRunsIsSaidOnceAndApplyResumesOnTheRadio
                                            "\u25B8 Connect, or Apply on the SetUp page, tries at once.")
                                 .arg(lostDevice);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), message);
     EXPECT_FALSE(controller->scanner().polls().status.isActive());
-    QTest::mouseClick(w.frontPanel->scanKey, Qt::LeftButton);
+    QTest::mouseClick(frontPanel(w)->scanKey, Qt::LeftButton);
     QTest::qWait(2 * ReportIntervalMs); // time for a second report, were there any
     EXPECT_EQ(problems.size(), 1) << "said once";
 
     // The radio is back (on a new device) and Apply opens the line again.
     ASSERT_NO_FATAL_FAILURE(startRadio(radioOptions()));
-    QTest::mouseClick(w.applyPortButton, Qt::LeftButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
+    QTest::mouseClick(applyPortButton(w), Qt::LeftButton);
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "");
     // The radio is a new one, its reports off: Apply tells it what the start does.
     EXPECT_EQ(commandsReceived(3).mid(0, 3), (QList<QByteArray>{"IDN", "QUN", "SB"}));
     EXPECT_TRUE(simulator->withRadio([](SimulatedRadio& radio) { return radio.reportsOn(); }));
-    w.gotoChannelField->setText("54");
-    QTest::mouseClick(w.gotoChannelButton, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "054"; }, WaitLimitMs))
-        << "channel field: " << w.frontPanel->channelDisplay->text().toStdString();
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "EMS to hospital");
+    gotoChannelField(w)->setText("54");
+    QTest::mouseClick(gotoChannelButton(w), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return frontPanel(w)->channelDisplay->text() == "054"; }, WaitLimitMs))
+        << "channel field: " << frontPanel(w)->channelDisplay->text().toStdString();
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "EMS to hospital");
     EXPECT_EQ(problems.size(), 1);
 }
 

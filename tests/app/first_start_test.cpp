@@ -3,6 +3,7 @@
 #include "app/program_files.h"
 #include "program_fixture.h"
 #include "support/printers.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QDir>
@@ -68,7 +69,7 @@ TEST(DataFolder, FirstStartShowsTheWindowWithEmptyTablesAndSaysSo) {
     ASSERT_TRUE(program.controller->loadMainWindow()) << program.controller->errorText().toStdString();
     ASSERT_TRUE(program.controller->hasStarted());
     EXPECT_EQ(
-        program.window().clockStatusBar->currentMessage(),
+        clockStatusBar(program.window())->currentMessage(),
         "New Zuzurivu.ini: port 1 at 9600 baud. Choose the radio's port and speed on the SetUp page and "
         "press Apply.");
     Database& data = program.controller->database();
@@ -84,11 +85,11 @@ TEST(AboutBox, NamesTheVersionTheDataFolderAndTheLicence) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& window = program.window();
     QStringList help;
-    for (const QAction* action : window.helpMenu->actions())
+    for (const QAction* action : helpMenu(window)->actions())
         help << action->text();
     EXPECT_EQ(help, (QStringList{"&Read Help", "&Welcome", "&About Scanwright"}));
 
-    window.aboutAction->trigger();
+    aboutAction(window)->trigger();
     auto* box = window.findChild<QMessageBox*>("aboutBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "About Scanwright");

@@ -5,6 +5,7 @@
 #include "app/radio_key.h"
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,7 +93,7 @@ TEST(FrontPanelBinding, EveryKeyPressesItsRadioKey) {
 TEST(FrontPanelBinding, BankKeyRedrawsTheIndicatorsFromTheRadiosAnswer) {
     Panel panel;
     panel.controller->scanner().decodeBankReply("SB   ABCDEFGHIJKLMNOPQRST\r");
-    panel.window().frontPanel->digitKey(5)->click();
+    frontPanel(panel.window())->digitKey(5)->click();
     ASSERT_TRUE(panel.finishOperations());
     EXPECT_EQ(litIndicators(panel.window()), QStringList({"1", "3", "20"}));
     EXPECT_TRUE(panel.controller->scanner().polls().status.isActive());
@@ -102,7 +103,7 @@ TEST(FrontPanelBinding, ShortcutsPressTheirKeys) {
     Panel panel;
     MainWindow& w = panel.window();
     ASSERT_TRUE(activate(w));
-    w.pageTabs->setFocus();
+    pageTabs(w)->setFocus();
     const std::pair<QKeyCombination, QByteArray> presses[] = {
         {Qt::Key_F2, "KEY07\r"},      {QKeyCombination(Qt::ShiftModifier, Qt::Key_F7), "KEY00\r"},
         {Qt::Key_Period, "KEY03\r"},  {Qt::Key_E, "KEY04\r"},
@@ -112,19 +113,19 @@ TEST(FrontPanelBinding, ShortcutsPressTheirKeys) {
         SCOPED_TRACE(QKeySequence(combination).toString().toStdString());
         panel.port->clearWritten();
         QTest::keyClick(&w, combination.key(), combination.keyboardModifiers());
-        EXPECT_TRUE(aKeyIsDown(*w.frontPanel));
-        ASSERT_TRUE(QTest::qWaitFor([&w] { return !aKeyIsDown(*w.frontPanel); }));
+        EXPECT_TRUE(aKeyIsDown(*frontPanel(w)));
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !aKeyIsDown(*frontPanel(w)); }));
         ASSERT_TRUE(panel.finishOperations());
         EXPECT_EQ(panel.port->written(), bytes);
     }
-    EXPECT_EQ(w.frontPanel->holdKey->toolTip(), "HOLD (key: F2)");
+    EXPECT_EQ(frontPanel(w)->holdKey->toolTip(), "HOLD (key: F2)");
 }
 
 TEST(FrontPanelBinding, KeysTypedWhereTheUserTypesStayThereAndPressNoRadioKey) {
     Panel panel;
     MainWindow& w = panel.window();
     ASSERT_TRUE(activate(w));
-    w.portList->setEditText("");
+    portList(w)->setEditText("");
     struct Case {
         const char* name;
         QWidget* control;
@@ -133,25 +134,25 @@ TEST(FrontPanelBinding, KeysTypedWhereTheUserTypesStayThereAndPressNoRadioKey) {
         std::string expected;
     };
     const Case cases[] = {
-        {"a digit in the channel list finds the channel", w.channelGrid, Qt::Key_5,
-         [&w] { return w.channelGrid->currentIndex().data().toString(); }, "5"},
-        {"a digit in Goto Channel", w.gotoChannelField, Qt::Key_7,
-         [&w] { return w.gotoChannelField->text(); }, "7"},
-        {"a function key in Goto Channel", w.gotoChannelField, Qt::Key_F2,
-         [&w] { return w.gotoChannelField->text(); }, "7"},
-        {"a digit in the Com Port list", w.portList, Qt::Key_2, [&w] { return w.portList->currentText(); },
+        {"a digit in the channel list finds the channel", channelGrid(w), Qt::Key_5,
+         [&w] { return channelGrid(w)->currentIndex().data().toString(); }, "5"},
+        {"a digit in Goto Channel", gotoChannelField(w), Qt::Key_7,
+         [&w] { return gotoChannelField(w)->text(); }, "7"},
+        {"a function key in Goto Channel", gotoChannelField(w), Qt::Key_F2,
+         [&w] { return gotoChannelField(w)->text(); }, "7"},
+        {"a digit in the Com Port list", portList(w), Qt::Key_2, [&w] { return portList(w)->currentText(); },
          "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int page = 0; page < w.pageTabs->count(); ++page)
-            if (w.pageTabs->widget(page)->isAncestorOf(c.control))
-                w.pageTabs->setCurrentIndex(page);
+        for (int page = 0; page < pageTabs(w)->count(); ++page)
+            if (pageTabs(w)->widget(page)->isAncestorOf(c.control))
+                pageTabs(w)->setCurrentIndex(page);
         c.control->setFocus();
         ASSERT_TRUE(c.control->hasFocus());
         panel.port->clearWritten();
         QTest::keyClick(c.control, c.key);
-        EXPECT_FALSE(aKeyIsDown(*w.frontPanel)) << "a shortcut took the key";
+        EXPECT_FALSE(aKeyIsDown(*frontPanel(w))) << "a shortcut took the key";
         EXPECT_EQ(c.got().toStdString(), c.expected);
         EXPECT_EQ(panel.port->written(), "");
     }
@@ -160,40 +161,36 @@ TEST(FrontPanelBinding, KeysTypedWhereTheUserTypesStayThereAndPressNoRadioKey) {
 TEST(FrontPanelBinding, TuningAndGotoRewriteTheFieldOrSayWhyNothingWasSent) {
     struct Case {
         const char* name;
-        QLineEdit* MainWindow::*field;
-        CaptionButton* MainWindow::*button;
+        QLineEdit* (*field)(const QObject& window);
+        CaptionButton* (*button)(const QObject& window);
         QString typed;
         QByteArray bytes;
         QString fieldAfter;
         bool message;
     };
     const Case cases[] = {
-        {"goto 7", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "7", "MA007\r", "007",
+        {"goto 7", &gotoChannelField, &gotoChannelButton, "7", "MA007\r", "007", false},
+        {"goto 1000", &gotoChannelField, &gotoChannelButton, "1000", "MA000\r", "000", false},
+        {"goto 1001", &gotoChannelField, &gotoChannelButton, "1001", "", "1001", true},
+        {"goto letters", &gotoChannelField, &gotoChannelButton, "ab", "", "ab", true},
+        {"goto empty asks for the current channel", &gotoChannelField, &gotoChannelButton, "", "MA\r", "",
          false},
-        {"goto 1000", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1000", "MA000\r", "000",
+        {"tune 46.25", &tuneFrequencyField, &tuneFrequencyButton, "46.25", "KEY01\rRF00462500\r", "46.25",
          false},
-        {"goto 1001", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "1001", "", "1001",
-         true},
-        {"goto letters", &MainWindow::gotoChannelField, &MainWindow::gotoChannelButton, "ab", "", "ab", true},
-        {"goto empty asks for the current channel", &MainWindow::gotoChannelField,
-         &MainWindow::gotoChannelButton, "", "MA\r", "", false},
-        {"tune 46.25", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "46.25",
-         "KEY01\rRF00462500\r", "46.25", false},
-        {"tune 462500", &MainWindow::tuneFrequencyField, &MainWindow::tuneFrequencyButton, "462500", "",
-         "462500", true},
+        {"tune 462500", &tuneFrequencyField, &tuneFrequencyButton, "462500", "", "462500", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Panel panel;
         MainWindow& w = panel.window();
-        (w.*c.field)->setText(c.typed);
-        (w.*c.button)->click();
+        c.field(w)->setText(c.typed);
+        c.button(w)->click();
         EXPECT_EQ(panel.port->written(), c.bytes);
-        EXPECT_EQ((w.*c.field)->text(), c.fieldAfter);
-        EXPECT_EQ(w.clockStatusBar->currentMessage().isEmpty(), !c.message)
-            << w.clockStatusBar->currentMessage().toStdString();
-        EXPECT_TRUE(w.modePanel->isVisibleTo(&w)) << "the mode panel stays for a message";
-        EXPECT_EQ(w.clockStatusBar->datePanel()->isVisibleTo(&w), !c.message);
+        EXPECT_EQ(c.field(w)->text(), c.fieldAfter);
+        EXPECT_EQ(clockStatusBar(w)->currentMessage().isEmpty(), !c.message)
+            << clockStatusBar(w)->currentMessage().toStdString();
+        EXPECT_TRUE(modePanel(w)->isVisibleTo(&w)) << "the mode panel stays for a message";
+        EXPECT_EQ(clockStatusBar(w)->datePanel()->isVisibleTo(&w), !c.message);
     }
 }
 
@@ -201,11 +198,11 @@ TEST(FrontPanelBinding, DoubleClickOnAChannelRowGoesToThatChannel) {
     Panel panel;
     MainWindow& w = panel.window();
     w.show();
-    const QModelIndex row12 = w.channelGrid->model()->index(11, 3);
-    emit w.channelGrid->doubleClicked(row12);
+    const QModelIndex row12 = channelGrid(w)->model()->index(11, 3);
+    emit channelGrid(w)->doubleClicked(row12);
     EXPECT_EQ(panel.port->written(), "MA012\r");
-    EXPECT_EQ(w.gotoChannelField->text(), "012");
-    EXPECT_EQ(w.modePanel->text(), "MANUAL");
+    EXPECT_EQ(gotoChannelField(w)->text(), "012");
+    EXPECT_EQ(modePanel(w)->text(), "MANUAL");
 }
 
 TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
@@ -221,7 +218,7 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
     EXPECT_EQ(litIndicators(w), QStringList({"2", "5", "17"}));
 
     // Key 5 turns bank 5 off on the radio; the indicators show what the radio then reports.
-    w.frontPanel->digitKey(5)->click();
+    frontPanel(w)->digitKey(5)->click();
     EXPECT_TRUE(QTest::qWaitFor(
         [&w] {
             return litIndicators(w) == QStringList({"2", "17"});
@@ -229,11 +226,11 @@ TEST(FrontPanelEndToEnd, BankKeyAndGotoChannelOnTheSimulatedRadio) {
         5000))
         << litIndicators(w).join(' ').toStdString();
 
-    w.gotoChannelField->setText("7");
-    w.gotoChannelButton->click();
-    EXPECT_TRUE(QTest::qWaitFor([&w] { return w.frontPanel->channelDisplay->text() == "007"; }, 5000))
-        << w.frontPanel->channelDisplay->text().toStdString();
-    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "453.3500");
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Detectives");
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "County Police");
+    gotoChannelField(w)->setText("7");
+    gotoChannelButton(w)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&w] { return frontPanel(w)->channelDisplay->text() == "007"; }, 5000))
+        << frontPanel(w)->channelDisplay->text().toStdString();
+    EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), "453.3500");
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "Detectives");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "County Police");
 }

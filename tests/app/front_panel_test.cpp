@@ -2,6 +2,7 @@
 #include "app/front_panel.h"
 #include "app/main_window.h"
 #include "app/radio_key.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -108,15 +109,15 @@ TEST(FrontPanel, BankIndicatorsSitInOneRowOnTheDisplay) {
 
 TEST(FrontPanel, DisplayFieldsGiveTheirTextToScreenReadersAndTakeNoFocus) {
     MainWindow window;
-    DisplayField* const fields[] = {window.frontPanel->channelDisplay,
-                                    window.frontPanel->frequencyDisplay,
-                                    window.frontPanel->descriptionLine,
-                                    window.frontPanel->bankNameLine,
-                                    window.delayLockoutPanel,
-                                    window.modePanel,
-                                    window.autoModeIndicator,
-                                    window.frontPanel->bankIndicator(1),
-                                    window.frontPanel->bankIndicator(20)};
+    DisplayField* const fields[] = {frontPanel(window)->channelDisplay,
+                                    frontPanel(window)->frequencyDisplay,
+                                    frontPanel(window)->descriptionLine,
+                                    frontPanel(window)->bankNameLine,
+                                    delayLockoutPanel(window),
+                                    modePanel(window),
+                                    autoModeIndicator(window),
+                                    frontPanel(window)->bankIndicator(1),
+                                    frontPanel(window)->bankIndicator(20)};
     for (DisplayField* field : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
         field->setText(QStringLiteral("462.5925"));
@@ -132,22 +133,22 @@ TEST(FrontPanel, DisplayFieldsGiveTheirTextToScreenReadersAndTakeNoFocus) {
 
 TEST(FrontPanel, DisplayFieldsRepaintWithoutWhatLiesBeneathUnlessTheirBackgroundIsSeeThrough) {
     MainWindow window;
-    EXPECT_TRUE(window.frontPanel->channelDisplay->testAttribute(Qt::WA_OpaquePaintEvent));
-    EXPECT_TRUE(window.modePanel->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(frontPanel(window)->channelDisplay->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_TRUE(modePanel(window)->testAttribute(Qt::WA_OpaquePaintEvent));
     const std::pair<QColor, bool> backgrounds[] = {
         {QColor(255, 0, 0, 128), false}, {QColor(255, 255, 255), true}, {Qt::transparent, false}};
     for (const auto& [background, opaque] : backgrounds) {
         SCOPED_TRACE(background.name(QColor::HexArgb).toStdString());
-        window.autoModeIndicator->setBackground(background);
-        EXPECT_EQ(window.autoModeIndicator->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        autoModeIndicator(window)->setBackground(background);
+        EXPECT_EQ(autoModeIndicator(window)->testAttribute(Qt::WA_OpaquePaintEvent), opaque);
     }
 }
 
 TEST(FrontPanel, DisplayFieldBackgroundCanBeRecoloured) {
     MainWindow window;
-    window.autoModeIndicator->setBackground(QColor(255, 0, 0));
-    EXPECT_EQ(window.autoModeIndicator->background(), QColor(255, 0, 0));
-    EXPECT_EQ(window.frontPanel->channelDisplay->background(), QColor(255, 128, 0));
+    autoModeIndicator(window)->setBackground(QColor(255, 0, 0));
+    EXPECT_EQ(autoModeIndicator(window)->background(), QColor(255, 0, 0));
+    EXPECT_EQ(frontPanel(window)->channelDisplay->background(), QColor(255, 128, 0));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/main_controller.h"
 #include "program_fixture.h"
 #include "support/hand_edits.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ TEST(HandEditedFilesWindow, EachLineIsOneRecordAndOddLinesAreNamedAndAskedAbout)
         EXPECT_EQ(told, named.isEmpty() ? QStringList() : QStringList{named});
 
         // Bank 4 shows its own name whatever line it stands on.
-        EXPECT_EQ(w.bankGrid->model()->index(3, 1).data().toString(), "Public Works");
+        EXPECT_EQ(bankGrid(w)->model()->index(3, 1).data().toString(), "Public Works");
         EXPECT_EQ(controller.database().channelGrid.cell(51, 7), "Fire dispatch");
 
         QStringList questions;
@@ -51,14 +52,14 @@ TEST(HandEditedFilesWindow, EachLineIsOneRecordAndOddLinesAreNamedAndAskedAbout)
             questions << question;
             return replace;
         };
-        CaptionButton* save = w.saveChannelFileButton;
+        CaptionButton* save = saveChannelFileButton(w);
         if (edit.file == "Bank.dat") {
             // Update on bank 1 without a change.
-            emit w.bankGrid->clicked(w.bankGrid->model()->index(0, 1));
-            ASSERT_EQ(w.bankNameField->text(), "County Police");
-            save = w.updateBankButton;
+            emit bankGrid(w)->clicked(bankGrid(w)->model()->index(0, 1));
+            ASSERT_EQ(bankNameField(w)->text(), "County Police");
+            save = updateBankButton(w);
         } else if (edit.file == "Pro2052.tkb") {
-            save = w.saveTrunkIdFileButton;
+            save = saveTrunkIdFileButton(w);
         }
         save->click();
         if (!named.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "app/help_window.h"
 #include "app/list_editing.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QLabel>
@@ -41,7 +42,7 @@ TEST(HelpWindow, ShowsTheHelpTextAndFindsInIt) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& w = program.window();
     EXPECT_EQ(w.helpWindow(), nullptr);
-    w.readHelpAction->trigger();
+    readHelpAction(w)->trigger();
     HelpWindow* help = w.helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -71,7 +72,7 @@ TEST(HelpWindow, ShowsTheHelpTextAndFindsInIt) {
 
     // Opened again, the one window comes to the front with the file as it is now.
     writeBytes(program.path("SCANWRIGHT.TXT"), "Changed.\n");
-    w.readHelpAction->trigger();
+    readHelpAction(w)->trigger();
     EXPECT_EQ(w.helpWindow(), help);
     EXPECT_EQ(help->text->toPlainText(), "Changed.\n");
 }
@@ -81,9 +82,9 @@ TEST(HelpWindow, AHelpTextThatCannotBeReadIsSaid) {
     ProgramOnFakeLine program;
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& w = program.window();
-    w.readHelpAction->trigger();
+    readHelpAction(w)->trigger();
     ASSERT_TRUE(QDir(program.folder.path()).mkdir("SCANWRIGHT.TXT"));
-    w.readHelpAction->trigger();
+    readHelpAction(w)->trigger();
     const QStringList shown = [&w] {
         QStringList texts;
         for (const QMessageBox* box : w.findChildren<QMessageBox*>())
@@ -130,10 +131,10 @@ TEST(HelpWindow, TheFirstStartNoteOutlastsStatusTips) {
     MainWindow& w = program.window();
     QStatusTipEvent empty{QString()};
     QCoreApplication::sendEvent(&w, &empty);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "New Zuzurivu.ini: port 1 at 9600 baud.");
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "New Zuzurivu.ini: port 1 at 9600 baud.");
     QStatusTipEvent tip{QStringLiteral("A tip")};
     QCoreApplication::sendEvent(&w, &tip);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "A tip");
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "A tip");
     QCoreApplication::sendEvent(&w, &empty);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "");
 }

@@ -8,6 +8,7 @@
 #include "program_fixture.h"
 #include "rigctl/rig_control_server.h"
 #include "sim/radio_simulator.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,18 +37,18 @@ TEST(Interop, NewControlsCarryTheirNames) {
         const char* objectName;
         const char* accessibleName;
     } cases[] = {
-        {w.exportCsvButton, "CommandExportCsv", "Export CSV…"},
-        {w.importCsvButton, "CommandImportCsv", "Import CSV…"},
-        {w.rigControlBox, "CheckRigControl", "Allow rig control on port"},
-        {w.rigControlPortBox, "TextRigControlPort", "Rig control port"},
-        {w.rigControlState, "LabelRigControlState", "Rig control state"},
+        {exportCsvButton(w), "CommandExportCsv", "Export CSV…"},
+        {importCsvButton(w), "CommandImportCsv", "Import CSV…"},
+        {rigControlBox(w), "CheckRigControl", "Allow rig control on port"},
+        {rigControlPortBox(w), "TextRigControlPort", "Rig control port"},
+        {rigControlState(w), "LabelRigControlState", "Rig control state"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->objectName(), QString::fromUtf8(c.objectName));
         EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.accessibleName));
     }
-    EXPECT_FALSE(w.rigControlBox->isChecked());
-    EXPECT_EQ(w.rigControlPortBox->value(), 4532);
+    EXPECT_FALSE(rigControlBox(w)->isChecked());
+    EXPECT_EQ(rigControlPortBox(w)->value(), 4532);
     EXPECT_FALSE(program.controller->rigControl().isListening());
 }
 
@@ -65,12 +66,12 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
         suggested = offered;
         return program.path("list.csv");
     };
-    w.exportCsvButton->click();
+    exportCsvButton(w)->click();
     EXPECT_EQ(suggested, program.path("Pro2052.csv"));
     EXPECT_EQ(
         readBytes(program.path("list.csv")),
         Header + "1,KNFX612,155.475000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,County dispatch,,,,,1,TF,DF\r\n");
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               QStringLiteral("Wrote 1 channel to %1.").arg(program.path("list.csv")));
 
     QStringList reports;
@@ -81,7 +82,7 @@ TEST(Interop, ExportWritesTheChannelsAndImportCountsAsAnEdit) {
     writeBytes(program.path("in.csv"), "Location,Frequency,Name,Comment\n2,462.5625,GMRS,One\n3,,X,Nothing\n"
                                        "4,151.00625,\"Marine \"\"16\"\"\",\n");
     controller.askCsvImportPath = [&] { return program.path("in.csv"); };
-    w.importCsvButton->click();
+    importCsvButton(w)->click();
     EXPECT_EQ(controller.database().channels[2].frequency, FieldValue::text("04625625"));
     EXPECT_EQ(controller.database().channelGrid.cell(2, 4), QStringLiteral("GMRS"));
     EXPECT_EQ(controller.database().channelGrid.cell(4, 4), QStringLiteral("Marine '16'"));
@@ -119,7 +120,7 @@ TEST(Interop, AnImportWithNothingUsableIsNoEdit) {
         questions << question;
         return false;
     };
-    program.window().importCsvButton->click();
+    importCsvButton(program.window())->click();
     EXPECT_EQ(questions,
               QStringList(QStringLiteral("%1 has 1 row at location 0, as lists from radios that number "
                                          "their memories from 0 do; such rows cannot go in by their "
@@ -146,15 +147,15 @@ TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
     controller.allowRigControlForThisRun(0);
     ASSERT_TRUE(controller.rigControl().isListening());
     const quint16 port = controller.rigControl().port();
-    EXPECT_TRUE(w.rigControlBox->isChecked());
-    EXPECT_EQ(w.rigControlPortBox->value(), port);
-    EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Listening on 127.0.0.1 port %1.").arg(port));
+    EXPECT_TRUE(rigControlBox(w)->isChecked());
+    EXPECT_EQ(rigControlPortBox(w)->value(), port);
+    EXPECT_EQ(rigControlState(w)->text(), QStringLiteral("Listening on 127.0.0.1 port %1.").arg(port));
     // For this run only: nothing is stored.
     EXPECT_FALSE(QFile::exists(program.path("Scanwright.ini")));
 
-    w.rigControlBox->setChecked(false);
+    rigControlBox(w)->setChecked(false);
     EXPECT_FALSE(controller.rigControl().isListening());
-    EXPECT_EQ(w.rigControlState->text(), QStringLiteral("Rig control is off."));
+    EXPECT_EQ(rigControlState(w)->text(), QStringLiteral("Rig control is off."));
     EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=16\nPort=%1\n").arg(port).toUtf8());
 
@@ -165,8 +166,8 @@ TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         chosen = probe.serverPort();
         probe.close();
-        w.rigControlPortBox->setValue(chosen);
-        w.rigControlBox->setChecked(true);
+        rigControlPortBox(w)->setValue(chosen);
+        rigControlBox(w)->setChecked(true);
     }
     ASSERT_TRUE(controller.rigControl().isListening());
     EXPECT_EQ(controller.rigControl().port(), chosen);
@@ -181,10 +182,10 @@ TEST(Interop, TheRigControlSettingIsKeptInTheProgramsSettingsFile) {
     writeBytes(program.path("Scanwright.ini"),
                QStringLiteral("[RigControl]\nEnabled=0\nMaxClients=3\nPort=%1\n").arg(chosen).toLatin1());
     MainController next(program.folder.path(), std::make_unique<FakeSerialPort>());
-    EXPECT_FALSE(next.window().rigControlBox->isChecked());
-    EXPECT_EQ(next.window().rigControlPortBox->value(), chosen);
+    EXPECT_FALSE(rigControlBox(next.window())->isChecked());
+    EXPECT_EQ(rigControlPortBox(next.window())->value(), chosen);
     EXPECT_EQ(next.rigControl().clientLimits().maxClients, 3);
-    next.window().rigControlBox->setChecked(true);
+    rigControlBox(next.window())->setChecked(true);
     EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               QStringLiteral("[RigControl]\nEnabled=1\nMaxClients=3\nPort=%1\n").arg(chosen).toUtf8());
 }
@@ -205,8 +206,8 @@ TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
     MainController& controller = *program.controller;
     QStringList problems;
     QObject::connect(&controller, &MainController::problem, [&](const QString& text) { problems << text; });
-    EXPECT_TRUE(controller.window().rigControlBox->isChecked());
-    EXPECT_EQ(controller.window().rigControlPortBox->value(), taken);
+    EXPECT_TRUE(rigControlBox(controller.window())->isChecked());
+    EXPECT_EQ(rigControlPortBox(controller.window())->value(), taken);
 
     ASSERT_TRUE(controller.loadMainWindow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.hasStarted(); }, WaitLimitMs));
@@ -216,7 +217,7 @@ TEST(Interop, AStoredPortInUseIsSaidOnceTheProgramHasStarted) {
         QStringLiteral("Rig control could not listen on 127.0.0.1 port %1: ").arg(taken)))
         << problems[0].toStdString();
     EXPECT_TRUE(problems[0].endsWith(QStringLiteral(". Choose another port on the SetUp page.")));
-    EXPECT_EQ(controller.window().rigControlState->text(),
+    EXPECT_EQ(rigControlState(controller.window())->text(),
               QStringLiteral("Not listening: port %1 cannot be had.").arg(taken));
     EXPECT_EQ(readBytes(program.path("RigControl.ini")),
               QStringLiteral("Enabled=1\r\nPort=%1\r\n").arg(taken).toLatin1());
@@ -251,7 +252,7 @@ TEST(Interop, TheRigControlClientTunesTheRadioThroughTheProgram) {
         QTest::qWaitFor([&] { return simulator.receivedCommands().contains("RF04625625"); }, WaitLimitMs));
     const QList<QByteArray> sent = simulator.receivedCommands();
     EXPECT_EQ(sent.at(sent.indexOf("RF04625625") - 1), QByteArray("KEY01"));
-    EXPECT_EQ(controller.window().modePanel->text(), QStringLiteral("MANUAL"));
+    EXPECT_EQ(modePanel(controller.window())->text(), QStringLiteral("MANUAL"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.rigControl().clientCount() == 0; }, WaitLimitMs));
 }
 

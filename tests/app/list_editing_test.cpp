@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "support/grid_rows.h"
 #include "support/printers.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,14 +60,14 @@ struct StartedProgram : ProgramOnFakeLine {
     }
     ListEditing& editing() { return controller->listEditing(); }
     Database& data() { return controller->database(); }
-    QString message() { return window().clockStatusBar->currentMessage(); }
+    QString message() { return clockStatusBar(window())->currentMessage(); }
 
     void showPageOf(QWidget* list) {
-        window().pageTabs->setCurrentWidget(window().pageTabs->widget(pageOf(list)));
+        pageTabs(window())->setCurrentWidget(pageTabs(window())->widget(pageOf(list)));
     }
     int pageOf(QWidget* list) {
-        for (int page = 0; page < window().pageTabs->count(); ++page)
-            if (window().pageTabs->widget(page)->isAncestorOf(list))
+        for (int page = 0; page < pageTabs(window())->count(); ++page)
+            if (pageTabs(window())->widget(page)->isAncestorOf(list))
                 return page;
         return -1;
     }
@@ -84,7 +85,7 @@ struct StartedProgram : ProgramOnFakeLine {
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
     // What the channel editor shows, and what it shows of slot `slot` as the table holds it now.
-    ChannelEditorFields channelEditor() { return channelEditorFields(window()); }
+    ChannelEditorFields channelEditor() { return channelEditorFields(window().editorsArea().channels); }
     ChannelEditorFields channelSlot(int slot) { return *showChannelRecord(data(), slot); }
     // Selects the rows from slot `from` to `to` as the keyboard does, without the click that shows a row
     // in the editor.
@@ -96,7 +97,7 @@ struct StartedProgram : ProgramOnFakeLine {
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     QByteArray saveChannels() {
-        window().saveChannelFileButton->click();
+        saveChannelFileButton(window())->click();
         return readBytes(path("Pro2052.scb"));
     }
 };
@@ -105,7 +106,7 @@ TEST(ListEditing, TheEditMenuHoldsTheListActionsAheadOfFind) {
     StartedProgram program;
     MainWindow& w = program.window();
     QStringList entries;
-    for (const QAction* action : w.editMenu->actions())
+    for (const QAction* action : editMenu(w)->actions())
         entries << (action->isSeparator() ? QStringLiteral("-")
                                           : action->objectName() + u' ' + action->text() + u' ' +
                                                 action->shortcut().toString());
@@ -119,8 +120,8 @@ TEST(ListEditing, TheEditMenuHoldsTheListActionsAheadOfFind) {
     EXPECT_EQ(program.editing().redoAction->shortcuts(),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_FALSE(program.editing().undoAction->isEnabled()) << "nothing to undo after the start";
-    EXPECT_EQ(w.channelGrid->selectionMode(), QAbstractItemView::ExtendedSelection);
-    EXPECT_EQ(w.trunkIdGrid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(channelGrid(w)->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(trunkIdGrid(w)->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 // Rows 3 to 5 copied and pasted at row 20, and the paste undone: the saved file is the one started with.
@@ -133,16 +134,16 @@ TEST(ListEditing, ACopyPastedAndUndoneLeavesTheFileAsItWas) {
                                                  gridRow(program.data().channelGrid, 5)};
     const QStringList row23 = gridRow(program.data().channelGrid, 23);
 
-    program.selectRows(w.channelGrid, 3, 5);
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_C);
+    program.selectRows(channelGrid(w), 3, 5);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_C);
     EXPECT_EQ(program.message(), "Copied 3 channels.");
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->data("text/csv").startsWith("Location,Name,Frequency,"));
     EXPECT_EQ(copied->text().count(u'\n'), 4);
 
-    program.selectRows(w.channelGrid, 20, 20);
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_V);
+    program.selectRows(channelGrid(w), 20, 20);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_V);
     EXPECT_EQ(program.message(), "Pasted 3 channels at channel 20; Save File keeps them.");
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(20 + i);
@@ -154,18 +155,18 @@ TEST(ListEditing, ACopyPastedAndUndoneLeavesTheFileAsItWas) {
     EXPECT_EQ(program.editing().undoAction->text(), "&Undo Paste of 3 channels");
     EXPECT_TRUE(program.data().channelsModified());
 
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_Z);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(program.message(), "Undid Paste of 3 channels.");
     EXPECT_EQ(program.editing().redoAction->text(), "&Redo Paste of 3 channels");
     EXPECT_FALSE(program.data().channelsModified());
     EXPECT_EQ(program.saveChannels(), original);
 
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_Y);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_Y);
     EXPECT_EQ(program.data().channels[21].description, program.data().channels[4].description);
     EXPECT_TRUE(program.data().channelsModified());
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_Z);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_Z);
     EXPECT_EQ(program.editing().undoStack().index(), 0);
-    program.press(w.channelGrid, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    program.press(channelGrid(w), Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     EXPECT_EQ(program.editing().undoStack().index(), 1);
     program.editing().undoAction->trigger();
     EXPECT_TRUE(w.close()) << "nothing is left to save";
@@ -177,8 +178,8 @@ TEST(ListEditing, ACopyPastedAndUndoneLeavesTheFileAsItWas) {
 TEST(ListEditing, CutSaysCutAndClearsTheRows) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.channelGrid, 5, 7);
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
+    program.selectRows(channelGrid(w), 5, 7);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_X);
     EXPECT_EQ(program.message(), "Cut 3 channels.");
     EXPECT_EQ(program.editing().undoAction->text(), "&Undo Cut of 3 channels");
     EXPECT_EQ(program.data().channels[6].frequency.toText(), "");
@@ -192,21 +193,21 @@ TEST(ListEditing, DeleteClearsEverySelectedRowAfterOneQuestion) {
     const QByteArray channelsBefore = readBytes(program.path("Pro2052.scb"));
     const QByteArray trunkIdsBefore = readBytes(program.path("Pro2052.tkb"));
 
-    program.selectRows(w.channelGrid, 2, 4);
+    program.selectRows(channelGrid(w), 2, 4);
     program.clear = false;
-    program.press(w.channelGrid, Qt::Key_Delete);
+    program.press(channelGrid(w), Qt::Key_Delete);
     EXPECT_EQ(program.questions,
               QStringList({"Clear the 3 channels selected (2 to 4)? Undo brings them back."}));
     EXPECT_FALSE(program.data().channelsModified());
 
-    program.selectRows(w.channelGrid, 10, 10);
-    program.press(w.channelGrid, Qt::Key_Delete);
+    program.selectRows(channelGrid(w), 10, 10);
+    program.press(channelGrid(w), Qt::Key_Delete);
     EXPECT_EQ(program.questions.last(), "Clear channel 10? Undo brings it back.");
 
     program.clear = true;
     program.questions.clear();
-    program.selectRows(w.channelGrid, 2, 4);
-    program.press(w.channelGrid, Qt::Key_Delete);
+    program.selectRows(channelGrid(w), 2, 4);
+    program.press(channelGrid(w), Qt::Key_Delete);
     EXPECT_EQ(program.questions.size(), 1);
     for (int slot = 2; slot <= 4; ++slot)
         EXPECT_EQ(gridRow(program.data().channelGrid, slot),
@@ -215,15 +216,15 @@ TEST(ListEditing, DeleteClearsEverySelectedRowAfterOneQuestion) {
 
     // Typing Delete in a field deletes a character there, and asks nothing.
     program.questions.clear();
-    w.channelDescriptionField->setText("ab");
-    w.channelDescriptionField->setFocus();
-    w.channelDescriptionField->setCursorPosition(0);
-    program.press(w.channelDescriptionField, Qt::Key_Delete);
-    EXPECT_EQ(w.channelDescriptionField->text(), "b");
+    channelDescriptionField(w)->setText("ab");
+    channelDescriptionField(w)->setFocus();
+    channelDescriptionField(w)->setCursorPosition(0);
+    program.press(channelDescriptionField(w), Qt::Key_Delete);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "b");
     EXPECT_EQ(program.questions, QStringList());
 
-    program.selectRows(w.trunkIdGrid, 1, 2);
-    program.press(w.trunkIdGrid, Qt::Key_Delete);
+    program.selectRows(trunkIdGrid(w), 1, 2);
+    program.press(trunkIdGrid(w), Qt::Key_Delete);
     EXPECT_EQ(program.questions,
               QStringList({"Clear the 2 trunk IDs selected (1 to 2)? Undo brings them back."}));
     EXPECT_EQ(gridRow(program.data().trunkIdGrid, 1), QStringList({"", "", ""}));
@@ -234,7 +235,7 @@ TEST(ListEditing, DeleteClearsEverySelectedRowAfterOneQuestion) {
     EXPECT_FALSE(program.data().channelsModified());
     EXPECT_FALSE(program.data().trunkIdsModified());
     EXPECT_EQ(program.saveChannels(), channelsBefore);
-    w.saveTrunkIdFileButton->click();
+    saveTrunkIdFileButton(w)->click();
     EXPECT_EQ(readBytes(program.path("Pro2052.tkb")), trunkIdsBefore);
 }
 
@@ -256,50 +257,50 @@ TEST(ListEditing, EveryKindOfChangeIsOneStepThatUndoesToTheExactFile) {
     const std::vector<WindowStep> steps = {
         {"Update of channel 7",
          [](StartedProgram& p) {
-             p.window().channelNumberField->setText("7");
-             p.window().channelFrequencyField->setText("155.1234");
-             p.window().updateChannelButton->click();
+             channelNumberField(p.window())->setText("7");
+             channelFrequencyField(p.window())->setText("155.1234");
+             updateChannelButton(p.window())->click();
          }},
         {"Delete of channel 8",
          [](StartedProgram& p) {
-             p.window().channelNumberField->setText("8");
-             p.window().deleteChannelButton->click();
+             channelNumberField(p.window())->setText("8");
+             deleteChannelButton(p.window())->click();
          }},
         {"Update of trunk ID 3",
          [](StartedProgram& p) {
-             p.window().trunkIdRecordField->setText("3");
-             p.window().trunkIdServiceField->setText("Fire");
-             p.window().updateTrunkIdButton->click();
+             trunkIdRecordField(p.window())->setText("3");
+             trunkIdServiceField(p.window())->setText("Fire");
+             updateTrunkIdButton(p.window())->click();
          }},
         {"Delete of trunk ID 4",
          [](StartedProgram& p) {
-             p.window().trunkIdRecordField->setText("4");
-             p.window().deleteTrunkIdButton->click();
+             trunkIdRecordField(p.window())->setText("4");
+             deleteTrunkIdButton(p.window())->click();
          }},
-        {"Import of 2 channels", [](StartedProgram& p) { p.window().importCsvButton->click(); }},
+        {"Import of 2 channels", [](StartedProgram& p) { importCsvButton(p.window())->click(); }},
         {"Move of 2 channels up",
          [](StartedProgram& p) {
-             p.selectRows(p.window().channelGrid, 2, 3);
-             p.press(p.window().channelGrid, Qt::ALT | Qt::Key_Up);
+             p.selectRows(channelGrid(p.window()), 2, 3);
+             p.press(channelGrid(p.window()), Qt::ALT | Qt::Key_Up);
          }},
         {"Move of 1 channel down",
          [](StartedProgram& p) {
-             p.selectRows(p.window().channelGrid, 9, 9);
-             p.press(p.window().channelGrid, Qt::ALT | Qt::Key_Down);
+             p.selectRows(channelGrid(p.window()), 9, 9);
+             p.press(channelGrid(p.window()), Qt::ALT | Qt::Key_Down);
          }},
         {"Sort of 12 channels by frequency",
          [](StartedProgram& p) {
-             p.selectRows(p.window().channelGrid, 1, 12);
+             p.selectRows(channelGrid(p.window()), 1, 12);
              p.editing().sortByFrequencyAction->trigger();
          }},
         {"Sort of 12 channels by description",
          [](StartedProgram& p) { p.editing().sortByDescriptionAction->trigger(); }},
         {"Cut of 2 channels",
          [](StartedProgram& p) {
-             p.selectRows(p.window().channelGrid, 5, 6);
-             p.press(p.window().channelGrid, Qt::CTRL | Qt::Key_X);
+             p.selectRows(channelGrid(p.window()), 5, 6);
+             p.press(channelGrid(p.window()), Qt::CTRL | Qt::Key_X);
          }},
-        {"New File", [](StartedProgram& p) { p.window().newChannelFileButton->click(); }},
+        {"New File", [](StartedProgram& p) { newChannelFileButton(p.window())->click(); }},
     };
     for (const WindowStep& step : steps) {
         SCOPED_TRACE(step.name);
@@ -309,20 +310,20 @@ TEST(ListEditing, EveryKindOfChangeIsOneStepThatUndoesToTheExactFile) {
         EXPECT_EQ(program.editing().undoAction->text(), QStringLiteral("&Undo %1").arg(step.name));
     }
     const QByteArray channelsAfter = program.saveChannels();
-    w.saveTrunkIdFileButton->click();
+    saveTrunkIdFileButton(w)->click();
     const QByteArray trunkIdsAfter = readBytes(program.path("Pro2052.tkb"));
 
     while (program.editing().undoAction->isEnabled())
         program.editing().undoAction->trigger();
     EXPECT_TRUE(program.data().channelsModified()) << "the list now differs from the file saved";
     EXPECT_EQ(program.saveChannels(), channelsBefore);
-    w.saveTrunkIdFileButton->click();
+    saveTrunkIdFileButton(w)->click();
     EXPECT_EQ(readBytes(program.path("Pro2052.tkb")), trunkIdsBefore);
 
     while (program.editing().redoAction->isEnabled())
         program.editing().redoAction->trigger();
     EXPECT_EQ(program.saveChannels(), channelsAfter);
-    w.saveTrunkIdFileButton->click();
+    saveTrunkIdFileButton(w)->click();
     EXPECT_EQ(readBytes(program.path("Pro2052.tkb")), trunkIdsAfter);
 }
 
@@ -331,7 +332,7 @@ TEST(ListEditing, PasteReportsTheRowsItCouldNotUse) {
     StartedProgram program;
     MainWindow& w = program.window();
     QApplication::clipboard()->setText("Frequency\tName\n462.5625\tGMRS\nabc\tBad\n151.00625\tFINE\n");
-    program.selectRows(w.channelGrid, 998, 998);
+    program.selectRows(channelGrid(w), 998, 998);
     program.editing().pasteAction->trigger();
     EXPECT_EQ(
         program.reports,
@@ -351,22 +352,22 @@ TEST(ListEditing, PasteReportsTheRowsItCouldNotUse) {
 TEST(EditorFollowsList, UpdateAfterCutLeavesTheRowEmpty) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.channelGrid, 2, 2);
-    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 1");
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
+    program.selectRows(channelGrid(w), 2, 2);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "County tactical 1");
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_X);
     EXPECT_EQ(program.channelEditor(), ChannelEditorFields{}) << "the editor is emptied with the slot";
 
     const QStringList emptied = gridRow(program.data().channelGrid, 2);
     EXPECT_EQ(emptied, QStringList({"2", "2", "", "", "", "", "", ""}));
-    w.updateChannelButton->click();
+    updateChannelButton(w)->click();
     EXPECT_EQ(gridRow(program.data().channelGrid, 2), emptied);
     EXPECT_EQ(program.editing().undoAction->text(), "&Undo Cut of 1 channel");
 
     // Undo brings the channel back, and the editor with it.
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_Z);
-    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 1");
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "County tactical 1");
     EXPECT_EQ(program.channelEditor(), program.channelSlot(2));
-    program.press(w.channelGrid, Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    program.press(channelGrid(w), Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
 }
 
@@ -380,27 +381,27 @@ int copiesOf(const Database& data, const QString& description) {
 TEST(EditorFollowsList, UpdateAfterAMoveKeepsOneCopyOfTheChannel) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.channelGrid, 10, 10);
-    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
-    program.press(w.channelGrid, Qt::ALT | Qt::Key_Down);
+    program.selectRows(channelGrid(w), 10, 10);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "Warrants");
+    program.press(channelGrid(w), Qt::ALT | Qt::Key_Down);
     // Row 10 now holds what row 11 held (nothing): the editor is emptied with it.
     EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
     EXPECT_EQ(program.data().channels[11].description, FieldValue::text("Warrants"));
-    w.updateChannelButton->click();
+    updateChannelButton(w)->click();
     EXPECT_EQ(copiesOf(program.data(), "Warrants"), 1);
 
     // Undone, the move brings channel 10 back into the editor.
     program.editing().undoAction->trigger();
     EXPECT_EQ(program.channelEditor(), program.channelSlot(10));
-    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
+    EXPECT_EQ(channelDescriptionField(w)->text(), "Warrants");
 
     // Channel 9 moved down onto channel 10: the editor shows row 9 holding channel 10's record.
-    program.selectRows(w.channelGrid, 9, 9);
-    program.press(w.channelGrid, Qt::ALT | Qt::Key_Down);
+    program.selectRows(channelGrid(w), 9, 9);
+    program.press(channelGrid(w), Qt::ALT | Qt::Key_Down);
     EXPECT_EQ(program.channelEditor(), program.channelSlot(9));
-    EXPECT_EQ(w.channelNumberField->text(), "9") << "the channel number stays with the row";
-    EXPECT_EQ(w.channelDescriptionField->text(), "Warrants");
-    w.updateChannelButton->click();
+    EXPECT_EQ(channelNumberField(w)->text(), "9") << "the channel number stays with the row";
+    EXPECT_EQ(channelDescriptionField(w)->text(), "Warrants");
+    updateChannelButton(w)->click();
     EXPECT_EQ(copiesOf(program.data(), "Warrants"), 1);
     EXPECT_EQ(copiesOf(program.data(), "Mutual aid"), 1);
     EXPECT_EQ(program.data().channels[10].description, FieldValue::text("Mutual aid"));
@@ -409,25 +410,25 @@ TEST(EditorFollowsList, UpdateAfterAMoveKeepsOneCopyOfTheChannel) {
 TEST(EditorFollowsList, SortUndoAndFindShowTheSlotAsItStands) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.channelGrid, 5, 5);
-    EXPECT_EQ(w.channelDescriptionField->text(), "City police car-to-car");
-    program.selectQuietly(w.channelGrid, 1, 10);
+    program.selectRows(channelGrid(w), 5, 5);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "City police car-to-car");
+    program.selectQuietly(channelGrid(w), 1, 10);
     program.editing().sortByDescriptionAction->trigger();
     // Sorted by description, row 5 holds the fifth of the ten.
     EXPECT_EQ(program.channelEditor(), program.channelSlot(5));
-    EXPECT_EQ(w.channelDescriptionField->text(), "County tactical 2");
-    EXPECT_EQ(w.channelNumberField->text(), "5") << "the channel number stays with the row";
+    EXPECT_EQ(channelDescriptionField(w)->text(), "County tactical 2");
+    EXPECT_EQ(channelNumberField(w)->text(), "5") << "the channel number stays with the row";
 
     program.editing().undoAction->trigger();
-    EXPECT_EQ(w.channelDescriptionField->text(), "City police car-to-car");
+    EXPECT_EQ(channelDescriptionField(w)->text(), "City police car-to-car");
 
-    w.findAction->trigger();
-    QTest::keyClicks(w.channelFindBar->field, "Narcotics");
-    QTest::keyClick(w.channelFindBar->field, Qt::Key_Return);
-    EXPECT_EQ(w.channelGrid->currentIndex().row() + 1, 8);
+    findAction(w)->trigger();
+    QTest::keyClicks(channelFindBar(w)->field, "Narcotics");
+    QTest::keyClick(channelFindBar(w)->field, Qt::Key_Return);
+    EXPECT_EQ(channelGrid(w)->currentIndex().row() + 1, 8);
     EXPECT_EQ(program.channelEditor(), program.channelSlot(8));
-    w.channelDescriptionField->setText("Narcotics unit");
-    w.updateChannelButton->click();
+    channelDescriptionField(w)->setText("Narcotics unit");
+    updateChannelButton(w)->click();
     EXPECT_EQ(program.data().channels[8].description, FieldValue::text("Narcotics unit"));
     EXPECT_EQ(program.data().channels[5].description, FieldValue::text("City police car-to-car"));
 }
@@ -436,42 +437,44 @@ TEST(EditorFollowsList, SortUndoAndFindShowTheSlotAsItStands) {
 TEST(EditorFollowsList, OnlyAStepThatWritesTheShownSlotChangesTheEditor) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.channelGrid, 4, 4);
-    w.channelDescriptionField->setText("Typed, not yet updated");
-    program.selectQuietly(w.channelGrid, 6, 6);
-    program.press(w.channelGrid, Qt::CTRL | Qt::Key_X);
-    EXPECT_EQ(w.channelDescriptionField->text(), "Typed, not yet updated");
+    program.selectRows(channelGrid(w), 4, 4);
+    channelDescriptionField(w)->setText("Typed, not yet updated");
+    program.selectQuietly(channelGrid(w), 6, 6);
+    program.press(channelGrid(w), Qt::CTRL | Qt::Key_X);
+    EXPECT_EQ(channelDescriptionField(w)->text(), "Typed, not yet updated");
 
-    program.selectQuietly(w.channelGrid, 3, 5);
+    program.selectQuietly(channelGrid(w), 3, 5);
     program.editing().deleteAction->trigger();
     EXPECT_EQ(program.channelEditor(), ChannelEditorFields{}) << "row 4 was among those cleared";
     program.editing().undoAction->trigger();
     EXPECT_EQ(program.channelEditor(), program.channelSlot(4));
-    EXPECT_EQ(w.channelDescriptionField->text(), "City police dispatch");
+    EXPECT_EQ(channelDescriptionField(w)->text(), "City police dispatch");
 
     // Save File leaves the editor empty and showing no slot: what is typed there then stays through a
     // redo that clears row 4 again.
     program.saveChannels();
     EXPECT_EQ(program.channelEditor(), ChannelEditorFields{});
-    w.channelNumberField->setText("4");
-    w.channelDescriptionField->setText("Typed, not yet updated");
+    channelNumberField(w)->setText("4");
+    channelDescriptionField(w)->setText("Typed, not yet updated");
     program.editing().redoAction->trigger();
     EXPECT_EQ(program.data().channels[4].description, FieldValue::text(""));
-    EXPECT_EQ(w.channelDescriptionField->text(), "Typed, not yet updated");
+    EXPECT_EQ(channelDescriptionField(w)->text(), "Typed, not yet updated");
 }
 
 // The trunk ID editor follows its list the same way.
 TEST(EditorFollowsList, TheTrunkIdEditorFollowsItsList) {
     StartedProgram program;
     MainWindow& w = program.window();
-    program.selectRows(w.trunkIdGrid, 2, 2);
-    EXPECT_EQ(trunkIdEditorFields(w), (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
-    program.press(w.trunkIdGrid, Qt::Key_Delete);
-    EXPECT_EQ(trunkIdEditorFields(w), TrunkIdEditorFields{});
-    w.updateTrunkIdButton->click();
+    program.selectRows(trunkIdGrid(w), 2, 2);
+    EXPECT_EQ(trunkIdEditorFields(w.editorsArea().trunkIds),
+              (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
+    program.press(trunkIdGrid(w), Qt::Key_Delete);
+    EXPECT_EQ(trunkIdEditorFields(w.editorsArea().trunkIds), TrunkIdEditorFields{});
+    updateTrunkIdButton(w)->click();
     EXPECT_EQ(gridRow(program.data().trunkIdGrid, 2), QStringList({"", "", ""}));
     program.editing().undoAction->trigger();
-    EXPECT_EQ(trunkIdEditorFields(w), (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
+    EXPECT_EQ(trunkIdEditorFields(w.editorsArea().trunkIds),
+              (TrunkIdEditorFields{"2", "County Sheriff Tac", "000032"}));
 }
 
 } // namespace

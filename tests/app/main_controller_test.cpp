@@ -3,6 +3,7 @@
 #include "app/device_choice_list.h"
 #include "program_fixture.h"
 #include "support/printers.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,7 +58,7 @@ TEST(StartUp, SendsTheOpeningCommandsAndLightsTheBanksFromTheBankReply) {
     // The answer to IDN arrives before it, but the bank reply is read on its own: the B of "SB" is no
     // bank.
     EXPECT_EQ(litIndicators(program.window()), QStringList({"1", "3", "20"}));
-    EXPECT_EQ(program.window().modePanel->text(), "SCANNING");
+    EXPECT_EQ(modePanel(program.window())->text(), "SCANNING");
     EXPECT_TRUE(program.window().isVisible());
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
@@ -98,8 +99,8 @@ TEST(StartUp, ReadsThePortSettingsFile) {
         EXPECT_TRUE(program.controller->errorText().contains(QLatin1String(c.errorPart), Qt::CaseInsensitive))
             << program.controller->errorText().toStdString();
         if (c.starts) {
-            EXPECT_EQ(program.window().portList->currentText(), "1");
-            EXPECT_EQ(program.window().speedList->currentText(), "9600");
+            EXPECT_EQ(portList(program.window())->currentText(), "1");
+            EXPECT_EQ(speedList(program.window())->currentText(), "9600");
         } else {
             EXPECT_TRUE(program.port->written().isEmpty());
         }
@@ -124,15 +125,15 @@ TEST(StartUp, WithoutDataFilesTheWindowShowsWithEmptyListsAndTheirHeadings) {
     const QStringList headings = {"Record",    "Channel", "Bank", "Frequency",
                                   "Call Sign", "Type",    "DEL",  "Description"};
     for (int column = 0; column < 8; ++column)
-        EXPECT_EQ(program.window().channelGrid->model()->headerData(column, Qt::Horizontal).toString(),
+        EXPECT_EQ(channelGrid(program.window())->model()->headerData(column, Qt::Horizontal).toString(),
                   headings[column]);
     EXPECT_EQ(data.channelGrid.rows(), 1001);
     EXPECT_EQ(data.channelGrid.cell(1, 0), "");
     EXPECT_EQ(data.bankGrid.cell(20, 0), "20");
-    EXPECT_EQ(program.window().trunkIdGrid->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
-    EXPECT_EQ(program.window().channelGrid->columnWidth(3), 1000 / 15);
+    EXPECT_EQ(trunkIdGrid(program.window())->model()->headerData(1, Qt::Horizontal).toString(), "Service:");
+    EXPECT_EQ(channelGrid(program.window())->columnWidth(3), 1000 / 15);
     // The last column takes the room the list has beyond the columns' own widths.
-    EXPECT_GE(program.window().channelGrid->columnWidth(7), 2600 / 15);
+    EXPECT_GE(channelGrid(program.window())->columnWidth(7), 2600 / 15);
 }
 
 TEST(StartUp, LoadsTheDataFilesIntoTheLists) {
@@ -171,14 +172,14 @@ TEST(StartUp, DataFilesThatCannotBeReadAreNamedAndNotReplacedUnasked) {
               named("Bank.dat") + unreadable + "\n\n" + named("Pro2052.scb") + unreadable);
 
     MainWindow& w = program.window();
-    w.saveTrunkIdFileButton->click(); // read at start-up: saved without a question
-    w.saveChannelFileButton->click();
-    w.updateBankButton->click();
+    saveTrunkIdFileButton(w)->click(); // read at start-up: saved without a question
+    saveChannelFileButton(w)->click();
+    updateBankButton(w)->click();
     const QString question =
         " could not be read when the program started, so the list shown does not hold what "
         "that file holds.\nReplace the file with the list as it is now?";
     EXPECT_EQ(questions, (QStringList{named("Pro2052.scb") + question, named("Bank.dat") + question}));
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), named("Bank.dat") + " was left as it is.");
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), named("Bank.dat") + " was left as it is.");
     EXPECT_TRUE(QFileInfo(program.path("Pro2052.scb")).isDir());
     EXPECT_TRUE(QFileInfo(program.path("Bank.dat")).isDir());
     EXPECT_EQ(readBytes(program.path("Pro2052.tkb")).left(23), "\"City PD\",\"002001\"\r\n,\r\n");
@@ -193,11 +194,11 @@ TEST(LiveDisplay, TheStatusPollFillsTheFrontPanel) {
     program.port->inject("C007  04625925 TF DNDF 0000000000\r");
     program.controller->scanner().pollStatus();
     MainWindow& w = program.window();
-    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "007");
-    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5925");
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Dispatch");
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Police");
-    EXPECT_EQ(w.delayLockoutPanel->text(), "");
+    EXPECT_EQ(frontPanel(w)->channelDisplay->text(), "007");
+    EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), "462.5925");
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "Dispatch");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "Police");
+    EXPECT_EQ(delayLockoutPanel(w)->text(), "");
     EXPECT_EQ(w.windowTitle(), "Scanwright 2052 For Windows");
 }
 
@@ -213,19 +214,19 @@ TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
     program.port->inject("C007  04625925 TF DFDF 0000000000\r");
     program.controller->scanner().pollStatus();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w.frontPanel->descriptionLine->text(), "Dispatch");
+    ASSERT_EQ(frontPanel(w)->descriptionLine->text(), "Dispatch");
 
-    QList<DisplayField*> fields = {w.frontPanel->channelDisplay,
-                                   w.frontPanel->frequencyDisplay,
-                                   w.frontPanel->descriptionLine,
-                                   w.frontPanel->bankNameLine,
-                                   w.delayLockoutPanel,
-                                   w.modePanel,
-                                   w.autoModeIndicator};
+    QList<DisplayField*> fields = {frontPanel(w)->channelDisplay,
+                                   frontPanel(w)->frequencyDisplay,
+                                   frontPanel(w)->descriptionLine,
+                                   frontPanel(w)->bankNameLine,
+                                   delayLockoutPanel(w),
+                                   modePanel(w),
+                                   autoModeIndicator(w)};
     for (int bank = 1; bank <= 20; ++bank)
-        fields << w.frontPanel->bankIndicator(bank);
+        fields << frontPanel(w)->bankIndicator(bank);
     // Writing a text puts the cursor at its end: a field whose cursor stays at 0 was left alone.
-    QList<QWidget*> watched = {w.frontPanel};
+    QList<QWidget*> watched = {frontPanel(w)};
     for (DisplayField* field : fields) {
         field->setCursorPosition(0);
         watched << field;
@@ -237,7 +238,7 @@ TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
     program.port->inject("C007  04625930 TF DFDF 0000000000\r");
     program.controller->scanner().pollStatus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5930");
+    EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), "462.5930");
     QStringList written;
     for (const DisplayField* field : fields)
         if (field->cursorPosition() != 0)
@@ -249,9 +250,9 @@ TEST(LiveDisplay, APollWritesAndRepaintsOnlyTheFieldsThatChanged) {
 TEST(PortSettings, ApplyReopensTheLinkAndStoresSpeedThenPort) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
-    EXPECT_EQ(program.window().portDeviceList->currentText(), "fake-port-1 (set by SCANWRIGHT_PORT1)");
-    program.window().portList->setCurrentText("2");
-    program.window().speedList->setCurrentText("19200");
+    EXPECT_EQ(portDeviceList(program.window())->currentText(), "fake-port-1 (set by SCANWRIGHT_PORT1)");
+    portList(program.window())->setCurrentText("2");
+    speedList(program.window())->setCurrentText("19200");
     program.port->clearWritten();
     program.controller->applyPortSettings();
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-2", "baud 19200", "open"}));
@@ -274,8 +275,8 @@ TEST(PortSettings, ApplyRightAfterStartStoresTheListsDefaults) {
 TEST(PortSettings, ATextThatIsNoEntryChangesNothing) {
     Program program("19200,2\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
-    program.window().portList->setCurrentText("3");
-    program.window().speedList->setCurrentText("fast");
+    portList(program.window())->setCurrentText("3");
+    speedList(program.window())->setCurrentText("fast");
     program.controller->applyPortSettings();
     EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "19200,2\r\n");
     EXPECT_EQ(program.port->portName(), "fake-port-2");
@@ -286,7 +287,7 @@ TEST(PortSettings, AFileThatCannotBeWrittenIsToldAndKeptWhole) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     QSignalSpy problems(program.controller.get(), &MainController::problem);
-    program.window().portList->setCurrentText("2");
+    portList(program.window())->setCurrentText("2");
     {
         // A disk that takes no more than four bytes; the signal the limit raises is ignored, as the
         // program does.
@@ -313,7 +314,7 @@ TEST(PortSettings, APortThatCannotBeOpenedKeepsTheFileAndThePollsOff) {
     Program program("9600,1\r\n");
     ASSERT_TRUE(program.controller->loadMainWindow());
     QSignalSpy problems(program.controller.get(), &MainController::problem);
-    program.window().portList->setCurrentText("2");
+    portList(program.window())->setCurrentText("2");
     program.port->failNextOpen("No such file or directory");
     program.controller->applyPortSettings();
     EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");

@@ -4,6 +4,7 @@
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "app/main_window.h"
+#include "window_controls.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -51,100 +52,101 @@ struct Control {
 
 std::vector<Control> controlsOf(MainWindow& w) {
     return {
-        {w.tuneFrequencyButton, "Command27", "QPushButton", "Tune Frequency", "Tune Frequency"},
-        {w.tuneFrequencyField, "Text19", "QLineEdit", "", "Tune Frequency MHz"},
-        {w.autoModeButton, "Command17", "QPushButton", "Auto Mode", "Auto Mode"},
-        {w.autoModeIndicator, "Text25", "QLineEdit", "", "Auto mode indicator"},
-        {w.gotoChannelButton, "Command26", "QPushButton", "Goto Channel", "Goto Channel"},
-        {w.gotoChannelField, "Text6", "QLineEdit", "", "Goto Channel number"},
-        {w.uploadChannelsButton, "Command14", "QPushButton", "Upload Channels", "Upload Channels"},
-        {w.downloadChannelsButton, "Command13", "QPushButton", "Download Channels", "Download Channels"},
-        {w.allBanksOnButton, "Command10", "QPushButton", "Turn On All Banks", "Turn On All Banks"},
-        {w.unlockAllChannelsButton, "Command9", "QPushButton", "Unlock All Channels", "Unlock All Channels"},
-        {w.frontPanel, "Frame3", "scanwright::FrontPanel", "", "Radio"},
-        {w.frontPanel->channelDisplay, "Text7", "QLineEdit", "", "CH."},
-        {w.frontPanel->frequencyDisplay, "Text8", "QLineEdit", "", "MHZ"},
-        {w.frontPanel->descriptionLine, "Text10", "QLineEdit", "", "Description line"},
-        {w.frontPanel->bankNameLine, "Text20", "QLineEdit", "", "Bank name line"},
-        {w.pageTabs, "SSTab1", "QTabWidget", "", ""},
+        {tuneFrequencyButton(w), "Command27", "QPushButton", "Tune Frequency", "Tune Frequency"},
+        {tuneFrequencyField(w), "Text19", "QLineEdit", "", "Tune Frequency MHz"},
+        {autoModeButton(w), "Command17", "QPushButton", "Auto Mode", "Auto Mode"},
+        {autoModeIndicator(w), "Text25", "QLineEdit", "", "Auto mode indicator"},
+        {gotoChannelButton(w), "Command26", "QPushButton", "Goto Channel", "Goto Channel"},
+        {gotoChannelField(w), "Text6", "QLineEdit", "", "Goto Channel number"},
+        {uploadChannelsButton(w), "Command14", "QPushButton", "Upload Channels", "Upload Channels"},
+        {downloadChannelsButton(w), "Command13", "QPushButton", "Download Channels", "Download Channels"},
+        {allBanksOnButton(w), "Command10", "QPushButton", "Turn On All Banks", "Turn On All Banks"},
+        {unlockAllChannelsButton(w), "Command9", "QPushButton", "Unlock All Channels", "Unlock All Channels"},
+        {frontPanel(w), "Frame3", "scanwright::FrontPanel", "", "Radio"},
+        {frontPanel(w)->channelDisplay, "Text7", "QLineEdit", "", "CH."},
+        {frontPanel(w)->frequencyDisplay, "Text8", "QLineEdit", "", "MHZ"},
+        {frontPanel(w)->descriptionLine, "Text10", "QLineEdit", "", "Description line"},
+        {frontPanel(w)->bankNameLine, "Text20", "QLineEdit", "", "Bank name line"},
+        {pageTabs(w), "SSTab1", "QTabWidget", "", ""},
         // Frequencies
-        {w.channelNumberField, "Text1", "QLineEdit", "", "Chan:"},
-        {w.channelBankField, "Text2", "QLineEdit", "", "Bank:"},
-        {w.channelFrequencyField, "Text3", "QLineEdit", "", "Frequency:"},
-        {w.channelCallSignField, "Text4", "QLineEdit", "", "Callsign:"},
-        {w.channelTypeList, "Combo1", "QComboBox", "", "Type:"},
-        {w.channelDescriptionField, "Text5", "QLineEdit", "", "Description:"},
-        {w.channelStepper, "HScroll1", "QScrollBar", "", "Channel record"},
-        {w.updateChannelButton, "Command5", "QPushButton", "Update", "Update"},
-        {w.deleteChannelButton, "Command3", "QPushButton", "Delete", "Delete"},
-        {w.saveChannelFileButton, "Command2", "QPushButton", "Save File", "Save File"},
-        {w.newChannelFileButton, "Command8", "QPushButton", "New File", "New File"},
-        {w.printChannelsButton, "Command4", "QPushButton", "Print", "Print"},
-        {w.gotoRecordButton, "Command7", "QPushButton", "Goto", "Goto"},
-        {w.gotoRecordField, "Text17", "QLineEdit", "", "Goto record"},
-        {w.channelListHint, "Label76", "QLabel", "", ""},
-        {w.channelGrid, "Grid1", "QTableView", "", "Channel list"},
+        {channelNumberField(w), "Text1", "QLineEdit", "", "Chan:"},
+        {channelBankField(w), "Text2", "QLineEdit", "", "Bank:"},
+        {channelFrequencyField(w), "Text3", "QLineEdit", "", "Frequency:"},
+        {channelCallSignField(w), "Text4", "QLineEdit", "", "Callsign:"},
+        {channelTypeList(w), "Combo1", "QComboBox", "", "Type:"},
+        {channelDescriptionField(w), "Text5", "QLineEdit", "", "Description:"},
+        {channelStepper(w), "HScroll1", "QScrollBar", "", "Channel record"},
+        {updateChannelButton(w), "Command5", "QPushButton", "Update", "Update"},
+        {deleteChannelButton(w), "Command3", "QPushButton", "Delete", "Delete"},
+        {saveChannelFileButton(w), "Command2", "QPushButton", "Save File", "Save File"},
+        {newChannelFileButton(w), "Command8", "QPushButton", "New File", "New File"},
+        {printChannelsButton(w), "Command4", "QPushButton", "Print", "Print"},
+        {gotoRecordButton(w), "Command7", "QPushButton", "Goto", "Goto"},
+        {gotoRecordField(w), "Text17", "QLineEdit", "", "Goto record"},
+        {channelListHint(w), "Label76", "QLabel", "", ""},
+        {channelGrid(w), "Grid1", "QTableView", "", "Channel list"},
         // Trunk ID's
-        {w.trunkIdRecordField, "Text18", "QLineEdit", "", "Rec:"},
-        {w.trunkIdServiceField, "Text14", "QLineEdit", "", "Service:"},
-        {w.trunkIdField, "Text16", "QLineEdit", "", "ID:"},
-        {w.trunkIdStepper, "HScroll2", "QScrollBar", "", "Trunk ID record"},
-        {w.updateTrunkIdButton, "Command24", "QPushButton", "Update", "Update"},
-        {w.deleteTrunkIdButton, "Command23", "QPushButton", "Delete", "Delete"},
-        {w.saveTrunkIdFileButton, "Command1", "QPushButton", "Save File", "Save File"},
-        {w.trunkIdGrid, "Grid2", "QTableView", "", "Trunk ID list"},
-        {w.transferIdsFrame, "Frame6", "QGroupBox", "Transfer ID's", ""},
-        {w.transferStartRecordField, "Text24", "QLineEdit", "", "Starting at Record No."},
-        {w.radioTrunkList, "Combo2", "QComboBox", "", "Select Trunk List"},
-        {w.uploadTrunkIdsButton, "Command12", "QPushButton", "Upload", "Upload"},
-        {w.downloadTrunkIdsButton, "Command16", "QPushButton", "Download", "Download"},
-        {w.transferHint, "Label79", "QLabel", "", ""},
+        {trunkIdRecordField(w), "Text18", "QLineEdit", "", "Rec:"},
+        {trunkIdServiceField(w), "Text14", "QLineEdit", "", "Service:"},
+        {trunkIdField(w), "Text16", "QLineEdit", "", "ID:"},
+        {trunkIdStepper(w), "HScroll2", "QScrollBar", "", "Trunk ID record"},
+        {updateTrunkIdButton(w), "Command24", "QPushButton", "Update", "Update"},
+        {deleteTrunkIdButton(w), "Command23", "QPushButton", "Delete", "Delete"},
+        {saveTrunkIdFileButton(w), "Command1", "QPushButton", "Save File", "Save File"},
+        {trunkIdGrid(w), "Grid2", "QTableView", "", "Trunk ID list"},
+        {transferIdsFrame(w), "Frame6", "QGroupBox", "Transfer ID's", ""},
+        {transferStartRecordField(w), "Text24", "QLineEdit", "", "Starting at Record No."},
+        {radioTrunkList(w), "Combo2", "QComboBox", "", "Select Trunk List"},
+        {uploadTrunkIdsButton(w), "Command12", "QPushButton", "Upload", "Upload"},
+        {downloadTrunkIdsButton(w), "Command16", "QPushButton", "Download", "Download"},
+        {transferHint(w), "Label79", "QLabel", "", ""},
         // Search
-        {w.manualSearchFrame, "Frame1", "QGroupBox", "Manual Search", ""},
-        {w.upperLimitField, "Text12", "QLineEdit", "", "Upper Limit:"},
-        {w.lowerLimitField, "Text11", "QLineEdit", "", "Lower Limit:"},
-        {w.manualSearchButton, "Command11", "QPushButton", "Search", "Search"},
-        {w.serviceSearchFrame, "Frame4", "QGroupBox", "Service Search", ""},
-        {w.serviceBandList, "Combo3", "QComboBox", "", "Service band"},
-        {w.serviceSearchButton, "Command25", "QPushButton", "Search", "Search"},
-        {w.frequencySearchFrame, "Frame7", "QGroupBox", "Frequency Search", ""},
-        {w.frequencyHitList, "List1", "QListView", "", "Frequency hits"},
-        {w.saveFrequencyHitsButton, "Command19", "QPushButton", "Save List", "Save List"},
-        {w.clearFrequencyHitsButton, "Command18", "QPushButton", "Clear List", "Clear List"},
-        {w.stepUpButton, "SSCommand1", "QToolButton", "", "Step up"},
-        {w.stepDownButton, "SSCommand2", "QToolButton", "", "Step down"},
-        {w.frequencyLockOutButton, "Command6", "QPushButton", "Lock Out", "Lock Out"},
-        {w.frequencyHoldButton, "Command33", "QPushButton", "Hold", "Hold"},
-        {w.idSearchFrame, "Frame2", "QGroupBox", "ID Search", ""},
-        {w.idHitList, "List2", "QListView", "", "ID hits"},
-        {w.idSearchButton, "Command28", "QPushButton", "Search", "Search"},
-        {w.clearIdHitsButton, "Command29", "QPushButton", "Clear List", "Clear List"},
-        {w.saveIdHitsButton, "Command30", "QPushButton", "Save List", "Save List"},
-        {w.idResumeButton, "Command31", "QPushButton", "Resume", "Resume"},
-        {w.idHoldButton, "Command32", "QPushButton", "Hold", "Hold"},
-        {w.idTrunkButton, "Command15", "QPushButton", "TRUNK", "TRUNK"},
-        {w.exportHitLogButton, "exportHitLogButton", "QPushButton", "Export Hit Log...", "Export Hit Log..."},
+        {manualSearchFrame(w), "Frame1", "QGroupBox", "Manual Search", ""},
+        {upperLimitField(w), "Text12", "QLineEdit", "", "Upper Limit:"},
+        {lowerLimitField(w), "Text11", "QLineEdit", "", "Lower Limit:"},
+        {manualSearchButton(w), "Command11", "QPushButton", "Search", "Search"},
+        {serviceSearchFrame(w), "Frame4", "QGroupBox", "Service Search", ""},
+        {serviceBandList(w), "Combo3", "QComboBox", "", "Service band"},
+        {serviceSearchButton(w), "Command25", "QPushButton", "Search", "Search"},
+        {frequencySearchFrame(w), "Frame7", "QGroupBox", "Frequency Search", ""},
+        {frequencyHitList(w), "List1", "QListView", "", "Frequency hits"},
+        {saveFrequencyHitsButton(w), "Command19", "QPushButton", "Save List", "Save List"},
+        {clearFrequencyHitsButton(w), "Command18", "QPushButton", "Clear List", "Clear List"},
+        {stepUpButton(w), "SSCommand1", "QToolButton", "", "Step up"},
+        {stepDownButton(w), "SSCommand2", "QToolButton", "", "Step down"},
+        {frequencyLockOutButton(w), "Command6", "QPushButton", "Lock Out", "Lock Out"},
+        {frequencyHoldButton(w), "Command33", "QPushButton", "Hold", "Hold"},
+        {idSearchFrame(w), "Frame2", "QGroupBox", "ID Search", ""},
+        {idHitList(w), "List2", "QListView", "", "ID hits"},
+        {idSearchButton(w), "Command28", "QPushButton", "Search", "Search"},
+        {clearIdHitsButton(w), "Command29", "QPushButton", "Clear List", "Clear List"},
+        {saveIdHitsButton(w), "Command30", "QPushButton", "Save List", "Save List"},
+        {idResumeButton(w), "Command31", "QPushButton", "Resume", "Resume"},
+        {idHoldButton(w), "Command32", "QPushButton", "Hold", "Hold"},
+        {idTrunkButton(w), "Command15", "QPushButton", "TRUNK", "TRUNK"},
+        {exportHitLogButton(w), "exportHitLogButton", "QPushButton", "Export Hit Log...",
+         "Export Hit Log..."},
         // SetUp
-        {w.portList, "Combo5", "QComboBox", "", "Com Port"},
-        {w.speedList, "Combo6", "QComboBox", "", "Com Speed"},
-        {w.applyPortButton, "Command21", "QPushButton", "Apply", "Apply port settings"},
-        {w.portDeviceList, "ComboDevice", "scanwright::DeviceChoiceList", "", "Device"},
-        {w.priorityChannelField, "Text13", "QLineEdit", "", "Set Priority on Channel:"},
-        {w.priorityBankField, "Text15", "QLineEdit", "", "On Bank No.:"},
-        {w.applyPriorityButton, "Command22", "QPushButton", "Apply", "Apply priority channel"},
-        {w.trunkTypeNote, "Label77", "QLabel", "", ""},
-        {w.bankDataFrame, "Frame5", "QGroupBox", "Bank Data", ""},
-        {w.bankNumberField, "Text22", "QLineEdit", "", "Bank"},
-        {w.bankNameField, "Text23", "QLineEdit", "", "Bank Name"},
-        {w.bankNameHeading, "Label40", "QLabel", "", ""},
-        {w.bankTypeList, "Combo4", "QComboBox", "", "Type"},
-        {w.updateBankButton, "Command36", "QPushButton", "Update", "Update"},
-        {w.bankGrid, "Grid3", "QTableView", "", "Bank list"},
+        {portList(w), "Combo5", "QComboBox", "", "Com Port"},
+        {speedList(w), "Combo6", "QComboBox", "", "Com Speed"},
+        {applyPortButton(w), "Command21", "QPushButton", "Apply", "Apply port settings"},
+        {portDeviceList(w), "ComboDevice", "scanwright::DeviceChoiceList", "", "Device"},
+        {priorityChannelField(w), "Text13", "QLineEdit", "", "Set Priority on Channel:"},
+        {priorityBankField(w), "Text15", "QLineEdit", "", "On Bank No.:"},
+        {applyPriorityButton(w), "Command22", "QPushButton", "Apply", "Apply priority channel"},
+        {trunkTypeNote(w), "Label77", "QLabel", "", ""},
+        {bankDataFrame(w), "Frame5", "QGroupBox", "Bank Data", ""},
+        {bankNumberField(w), "Text22", "QLineEdit", "", "Bank"},
+        {bankNameField(w), "Text23", "QLineEdit", "", "Bank Name"},
+        {bankNameHeading(w), "Label40", "QLabel", "", ""},
+        {bankTypeList(w), "Combo4", "QComboBox", "", "Type"},
+        {updateBankButton(w), "Command36", "QPushButton", "Update", "Update"},
+        {bankGrid(w), "Grid3", "QTableView", "", "Bank list"},
         // Bottom line
-        {w.clockStatusBar, "StatusBar1", "QStatusBar", "", ""},
-        {w.delayLockoutPanel, "SSPanel25", "QLineEdit", "", "Delay and lockout"},
-        {w.modePanel, "SSPanel26", "QLineEdit", "", "Mode"},
-        {w.radioPanel, "SSPanelRadio", "QLineEdit", "", "Radio"},
+        {clockStatusBar(w), "StatusBar1", "QStatusBar", "", ""},
+        {delayLockoutPanel(w), "SSPanel25", "QLineEdit", "", "Delay and lockout"},
+        {modePanel(w), "SSPanel26", "QLineEdit", "", "Mode"},
+        {radioPanel(w), "SSPanelRadio", "QLineEdit", "", "Radio"},
     };
 }
 
@@ -169,26 +171,26 @@ TEST_F(MainWindowControls, EveryControlHasItsProgramNameClassCaptionAndSpokenNam
 
 TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
     const std::pair<QWidget*, QString> tied[] = {
-        {window.channelNumberField, "Chan:"},
-        {window.channelBankField, "Bank:"},
-        {window.channelFrequencyField, "Frequency:"},
-        {window.channelCallSignField, "Callsign:"},
-        {window.channelTypeList, "Type:"},
-        {window.channelDescriptionField, "Description:"},
-        {window.trunkIdRecordField, "Rec:"},
-        {window.trunkIdServiceField, "Service:"},
-        {window.trunkIdField, "ID:"},
-        {window.transferStartRecordField, "Starting at Record No."},
-        {window.radioTrunkList, "Select Trunk List"},
-        {window.upperLimitField, "Upper Limit:"},
-        {window.lowerLimitField, "Lower Limit:"},
-        {window.portList, "Com Port"},
-        {window.speedList, "Com Speed"},
-        {window.priorityChannelField, "Set Priority on Channel:"},
-        {window.priorityBankField, "On Bank No.:"},
-        {window.bankNumberField, "Bank"},
-        {window.bankNameField, "Bank Name"},
-        {window.bankTypeList, "Type"},
+        {channelNumberField(window), "Chan:"},
+        {channelBankField(window), "Bank:"},
+        {channelFrequencyField(window), "Frequency:"},
+        {channelCallSignField(window), "Callsign:"},
+        {channelTypeList(window), "Type:"},
+        {channelDescriptionField(window), "Description:"},
+        {trunkIdRecordField(window), "Rec:"},
+        {trunkIdServiceField(window), "Service:"},
+        {trunkIdField(window), "ID:"},
+        {transferStartRecordField(window), "Starting at Record No."},
+        {radioTrunkList(window), "Select Trunk List"},
+        {upperLimitField(window), "Upper Limit:"},
+        {lowerLimitField(window), "Lower Limit:"},
+        {portList(window), "Com Port"},
+        {speedList(window), "Com Speed"},
+        {priorityChannelField(window), "Set Priority on Channel:"},
+        {priorityBankField(window), "On Bank No.:"},
+        {bankNumberField(window), "Bank"},
+        {bankNameField(window), "Bank Name"},
+        {bankTypeList(window), "Type"},
     };
     for (const auto& [field, caption] : tied) {
         SCOPED_TRACE(field->objectName().toStdString());
@@ -201,7 +203,7 @@ TEST_F(MainWindowControls, FieldsAreTiedToTheCaptionShownWithThem) {
         }
         EXPECT_EQ(buddies, 1);
     }
-    EXPECT_EQ(window.bankNameHeading->buddy(), window.bankNameField);
+    EXPECT_EQ(bankNameHeading(window)->buddy(), bankNameField(window));
 }
 
 // Inner parts of compound widgets (a combo box's line edit, a table's scroll bars and header,
@@ -242,25 +244,25 @@ TEST_F(MainWindowControls, EveryOperableControlHasAProgramNameAndASpokenName) {
 
 TEST_F(MainWindowControls, TabPagesAreNamedByTheirTitles) {
     const QStringList titles{"Frequencies", "Trunk ID's", "Search", "SetUp", "Activity"};
-    ASSERT_EQ(window.pageTabs->count(), titles.size());
+    ASSERT_EQ(pageTabs(window)->count(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
-        EXPECT_EQ(window.pageTabs->tabText(i), titles[i]);
-        EXPECT_EQ(window.pageTabs->widget(i)->accessibleName(), titles[i]);
+        EXPECT_EQ(pageTabs(window)->tabText(i), titles[i]);
+        EXPECT_EQ(pageTabs(window)->widget(i)->accessibleName(), titles[i]);
     }
-    EXPECT_TRUE(window.pageTabs->widget(0)->isAncestorOf(window.channelGrid));
-    EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.trunkIdGrid));
-    EXPECT_TRUE(window.pageTabs->widget(1)->isAncestorOf(window.transferIdsFrame));
-    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.frequencyHitList));
-    EXPECT_TRUE(window.pageTabs->widget(2)->isAncestorOf(window.exportHitLogButton));
-    EXPECT_TRUE(window.pageTabs->widget(3)->isAncestorOf(window.bankGrid));
-    EXPECT_TRUE(window.bankDataFrame->isAncestorOf(window.bankNameHeading));
+    EXPECT_TRUE(pageTabs(window)->widget(0)->isAncestorOf(channelGrid(window)));
+    EXPECT_TRUE(pageTabs(window)->widget(1)->isAncestorOf(trunkIdGrid(window)));
+    EXPECT_TRUE(pageTabs(window)->widget(1)->isAncestorOf(transferIdsFrame(window)));
+    EXPECT_TRUE(pageTabs(window)->widget(2)->isAncestorOf(frequencyHitList(window)));
+    EXPECT_TRUE(pageTabs(window)->widget(2)->isAncestorOf(exportHitLogButton(window)));
+    EXPECT_TRUE(pageTabs(window)->widget(3)->isAncestorOf(bankGrid(window)));
+    EXPECT_TRUE(bankDataFrame(window)->isAncestorOf(bankNameHeading(window)));
 }
 
 // The radio's faceplate at the top between two columns of controls, each column read from top to
 // bottom in the order given, and the pages below all of them; everything inside the window.
 TEST_F(MainWindowControls, TheColumnsFlankTheFaceplateAndThePagesLieBelow) {
-    const QRect panel = placeInLayout(window.frontPanel, window);
-    const QRect pages = placeInLayout(window.pageTabs, window);
+    const QRect panel = placeInLayout(frontPanel(window), window);
+    const QRect pages = placeInLayout(pageTabs(window), window);
     const QRect area = window.centralWidget()->rect();
     const struct {
         const char* name;
@@ -268,12 +270,12 @@ TEST_F(MainWindowControls, TheColumnsFlankTheFaceplateAndThePagesLieBelow) {
         bool left;
     } columns[] = {
         {"left",
-         {window.tuneFrequencyButton, window.tuneFrequencyField, window.autoModeButton,
-          window.autoModeIndicator, window.gotoChannelButton, window.gotoChannelField},
+         {tuneFrequencyButton(window), tuneFrequencyField(window), autoModeButton(window),
+          autoModeIndicator(window), gotoChannelButton(window), gotoChannelField(window)},
          true},
         {"right",
-         {window.uploadChannelsButton, window.downloadChannelsButton, window.allBanksOnButton,
-          window.unlockAllChannelsButton},
+         {uploadChannelsButton(window), downloadChannelsButton(window), allBanksOnButton(window),
+          unlockAllChannelsButton(window)},
          false},
     };
     for (const auto& column : columns) {
@@ -306,14 +308,14 @@ TEST_F(MainWindowControls, WindowHasItsCaptionAndStartsAtTheSizeOfItsLayout) {
     EXPECT_EQ(window.windowTitle(), "Scanwright For Windows");
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(window.centralWidget()->size(), QSize(746, 465));
-    EXPECT_EQ(window.delayLockoutPanel->height(), 16);
-    EXPECT_EQ(window.modePanel->height(), 16);
+    EXPECT_EQ(delayLockoutPanel(window)->height(), 16);
+    EXPECT_EQ(modePanel(window)->height(), 16);
 }
 
 TEST_F(MainWindowControls, TheStatusPanelsStayWhileAMessageShowsAndTheClockStepsAside) {
-    window.modePanel->setText("SCANNING");
-    window.delayLockoutPanel->setText("LO");
-    ClockStatusBar& bar = *window.clockStatusBar;
+    modePanel(window)->setText("SCANNING");
+    delayLockoutPanel(window)->setText("LO");
+    ClockStatusBar& bar = *clockStatusBar(window);
     const QString message = "There is no channel 1001. Type a whole number from 1 to 1000.";
     for (const QString& shown : {message, QString()}) {
         SCOPED_TRACE(shown.toStdString());
@@ -322,42 +324,42 @@ TEST_F(MainWindowControls, TheStatusPanelsStayWhileAMessageShowsAndTheClockSteps
         else
             bar.showMessage(shown);
         EXPECT_EQ(bar.currentMessage(), shown);
-        EXPECT_TRUE(window.modePanel->isVisible());
-        EXPECT_EQ(window.modePanel->text(), "SCANNING");
-        EXPECT_TRUE(window.delayLockoutPanel->isVisible());
-        EXPECT_EQ(window.delayLockoutPanel->text(), "LO");
+        EXPECT_TRUE(modePanel(window)->isVisible());
+        EXPECT_EQ(modePanel(window)->text(), "SCANNING");
+        EXPECT_TRUE(delayLockoutPanel(window)->isVisible());
+        EXPECT_EQ(delayLockoutPanel(window)->text(), "LO");
         EXPECT_EQ(bar.datePanel()->isVisible(), shown.isEmpty());
         EXPECT_EQ(bar.timePanel()->isVisible(), shown.isEmpty());
         EXPECT_EQ(bar.toolTip(), shown);
-        EXPECT_EQ(bar.messageRoom(), QRect(0, 0, window.delayLockoutPanel->x(), bar.height()));
+        EXPECT_EQ(bar.messageRoom(), QRect(0, 0, delayLockoutPanel(window)->x(), bar.height()));
     }
 }
 
 TEST_F(MainWindowControls, StartsWithEmptyDisplaysAndPresetPriorityFields) {
     for (const QLineEdit* field :
-         {static_cast<QLineEdit*>(window.frontPanel->channelDisplay),
-          static_cast<QLineEdit*>(window.frontPanel->frequencyDisplay),
-          static_cast<QLineEdit*>(window.frontPanel->descriptionLine),
-          static_cast<QLineEdit*>(window.frontPanel->bankNameLine),
-          static_cast<QLineEdit*>(window.delayLockoutPanel), static_cast<QLineEdit*>(window.modePanel),
-          window.channelNumberField, window.gotoChannelField, window.tuneFrequencyField}) {
+         {static_cast<QLineEdit*>(frontPanel(window)->channelDisplay),
+          static_cast<QLineEdit*>(frontPanel(window)->frequencyDisplay),
+          static_cast<QLineEdit*>(frontPanel(window)->descriptionLine),
+          static_cast<QLineEdit*>(frontPanel(window)->bankNameLine),
+          static_cast<QLineEdit*>(delayLockoutPanel(window)), static_cast<QLineEdit*>(modePanel(window)),
+          channelNumberField(window), gotoChannelField(window), tuneFrequencyField(window)}) {
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     }
-    EXPECT_EQ(window.priorityChannelField->text(), "1");
-    EXPECT_EQ(window.priorityBankField->text(), "1");
-    EXPECT_TRUE(window.channelBankField->isReadOnly());
-    EXPECT_FALSE(window.channelNumberField->isReadOnly());
-    EXPECT_EQ(window.bankNameHeading->text(), "Bank Name");
-    EXPECT_EQ(window.channelListHint->text(),
+    EXPECT_EQ(priorityChannelField(window)->text(), "1");
+    EXPECT_EQ(priorityBankField(window)->text(), "1");
+    EXPECT_TRUE(channelBankField(window)->isReadOnly());
+    EXPECT_FALSE(channelNumberField(window)->isReadOnly());
+    EXPECT_EQ(bankNameHeading(window)->text(), "Bank Name");
+    EXPECT_EQ(channelListHint(window)->text(),
               "Single Click to load a channel in editor.      Double click to set scanner on channel.");
 }
 
 TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
-    EXPECT_EQ(window.exitAction->objectName(), "mnuExt");
-    EXPECT_EQ(window.exitAction->text(), "E&xit");
-    EXPECT_EQ(window.readHelpAction->objectName(), "Readhelpmnu");
-    EXPECT_EQ(window.readHelpAction->text(), "&Read Help");
-    EXPECT_EQ(window.legendMenu->title(), "&Legend");
+    EXPECT_EQ(exitAction(window)->objectName(), "mnuExt");
+    EXPECT_EQ(exitAction(window)->text(), "E&xit");
+    EXPECT_EQ(readHelpAction(window)->objectName(), "Readhelpmnu");
+    EXPECT_EQ(readHelpAction(window)->text(), "&Read Help");
+    EXPECT_EQ(legendMenu(window)->title(), "&Legend");
 
     QStringList topLevel;
     QList<QKeySequence> mnemonics;
@@ -371,14 +373,14 @@ TEST_F(MainWindowControls, MenusCarryTheirNamesAndTheLegend) {
               (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_X), QKeySequence(Qt::ALT | Qt::Key_E),
                                    QKeySequence(Qt::ALT | Qt::Key_L), QKeySequence(Qt::ALT | Qt::Key_V),
                                    QKeySequence(Qt::ALT | Qt::Key_R), QKeySequence(Qt::ALT | Qt::Key_H)}));
-    EXPECT_EQ(window.exitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(window.messagesAction->objectName(), "mnuMessages");
-    EXPECT_EQ(window.messagesAction->text(), "Messages");
-    EXPECT_EQ(window.helpMenu->objectName(), "mnuHelp");
-    EXPECT_EQ(window.aboutAction->objectName(), "mnuAbout");
+    EXPECT_EQ(exitAction(window)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(messagesAction(window)->objectName(), "mnuMessages");
+    EXPECT_EQ(messagesAction(window)->text(), "Messages");
+    EXPECT_EQ(helpMenu(window)->objectName(), "mnuHelp");
+    EXPECT_EQ(aboutAction(window)->objectName(), "mnuAbout");
 
     QStringList legend;
-    for (const QAction* action : window.legendMenu->actions()) {
+    for (const QAction* action : legendMenu(window)->actions()) {
         legend << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     EXPECT_EQ(legend,

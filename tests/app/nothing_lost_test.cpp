@@ -8,6 +8,7 @@
 #include "app/main_controller.h"
 #include "program_fixture.h"
 #include "support/file_size_limit.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -51,9 +52,9 @@ TEST(NothingLost, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
         const char* file;
         CaptionButton* button;
     } cases[] = {
-        {"Pro2052.scb", w.saveChannelFileButton},
-        {"Pro2052.tkb", w.saveTrunkIdFileButton},
-        {"Bank.dat", w.updateBankButton},
+        {"Pro2052.scb", saveChannelFileButton(w)},
+        {"Pro2052.tkb", saveTrunkIdFileButton(w)},
+        {"Bank.dat", updateBankButton(w)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -75,7 +76,8 @@ TEST(NothingLost, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
                                              "there is then lost.")
                                   .arg(QDir::toNativeSeparators(path), when)});
         EXPECT_EQ(readBytes(path), theirs);
-        EXPECT_EQ(w.clockStatusBar->currentMessage(), QDir::toNativeSeparators(path) + " was left as it is.");
+        EXPECT_EQ(clockStatusBar(w)->currentMessage(),
+                  QDir::toNativeSeparators(path) + " was left as it is.");
 
         replace = true;
         c.button->click();
@@ -95,13 +97,13 @@ TEST(NothingLost, AProgramOpenedReadOnlyWritesNothingInTheFolder) {
     const QString holder = "The data folder is in use by another Scanwright (process 4711 on shack).";
     controller.openReadOnly(holder);
     EXPECT_TRUE(controller.isReadOnly());
-    for (CaptionButton* button : {w.saveChannelFileButton, w.saveTrunkIdFileButton, w.updateBankButton,
-                                  w.saveFrequencyHitsButton, w.saveIdHitsButton}) {
+    for (CaptionButton* button : {saveChannelFileButton(w), saveTrunkIdFileButton(w), updateBankButton(w),
+                                  saveFrequencyHitsButton(w), saveIdHitsButton(w)}) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(button->toolTip(), "Read-only: " + holder);
     }
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               "Read-only: " + holder + " Nothing is saved in that folder.");
     const QStringList before = QDir(program.folder.path()).entryList(QDir::Files | QDir::Hidden);
 
@@ -110,7 +112,7 @@ TEST(NothingLost, AProgramOpenedReadOnlyWritesNothingInTheFolder) {
     log.hear("462.5625", "FRS");
     EXPECT_EQ(log.write(), QString());
     EXPECT_EQ(log.entries().size(), 1);
-    w.rigControlPortBox->setValue(4533);
+    rigControlPortBox(w)->setValue(4533);
     EXPECT_EQ(QDir(program.folder.path()).entryList(QDir::Files | QDir::Hidden), before);
 
     // An edit cannot be saved: closing says so and asks whether to lose it.
@@ -149,10 +151,10 @@ TEST(NothingLost, WritesThatFailLeaveTheOldFilesWhole) {
     controller.askCsvExportPath = [&](const QString&) { return program.path("list.csv"); };
     {
         const FileSizeLimit limit(8);
-        w.saveFrequencyHitsButton->click();
-        w.exportCsvButton->click();
-        w.saveChannelFileButton->click();
-        w.rigControlPortBox->setValue(4533);
+        saveFrequencyHitsButton(w)->click();
+        exportCsvButton(w)->click();
+        saveChannelFileButton(w)->click();
+        rigControlPortBox(w)->setValue(4533);
     }
     EXPECT_EQ(readBytes(program.path("Search.txt")), "old hits\r\n");
     EXPECT_EQ(readBytes(program.path("list.csv")), "Location,Frequency\r\n");
@@ -188,7 +190,7 @@ TEST(NothingLost, AnExportOverAFileThatIsNoCsvAsks) {
         questions << question;
         return false;
     };
-    program.window().exportCsvButton->click();
+    exportCsvButton(program.window())->click();
     EXPECT_EQ(questions,
               QStringList{QDir::toNativeSeparators(program.path("Pro2052.scb")) +
                           " is not a CSV file (its first line is no CSV header): it may be a channel file "

@@ -8,6 +8,7 @@
 #include "support/fake_serial_port.h"
 #include "support/files.h"
 #include "support/run_to_end.h"
+#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -45,8 +46,8 @@ inline QByteArray noBanksOn(const QByteArray& command) {
 inline QStringList litIndicators(MainWindow& window) {
     QStringList lit;
     for (int bank = 1; bank <= 20; ++bank)
-        if (!window.frontPanel->bankIndicator(bank)->text().isEmpty())
-            lit << window.frontPanel->bankIndicator(bank)->text();
+        if (!frontPanel(window)->bankIndicator(bank)->text().isEmpty())
+            lit << frontPanel(window)->bankIndicator(bank)->text();
     return lit;
 }
 

@@ -6,6 +6,7 @@
 #include "program_fixture.h"
 #include "rigctl/rig_control_server.h"
 #include "support/printers.h"
+#include "window_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,11 +144,11 @@ TEST(ProgramSettingsFile, ADamagedFileIsToldInTheStatusBarAndLeftUntilASettingCh
     writeBytes(program.path("Scanwright.ini"), damaged);
     restart(program);
     ASSERT_TRUE(start(program));
-    EXPECT_EQ(program.window().clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(program.window())->currentMessage(),
               QStringLiteral("The settings file %1 is damaged and was not used: the program starts with its "
                              "default settings, and a setting changed now replaces the file.")
                   .arg(program.path("Scanwright.ini")));
-    EXPECT_FALSE(program.window().rigControlBox->isChecked());
+    EXPECT_FALSE(rigControlBox(program.window())->isChecked());
     EXPECT_EQ(readBytes(program.path("Scanwright.ini")), damaged);
 }
 
@@ -158,14 +159,14 @@ TEST(ProgramSettingsFile, TakesOverRigControlIni) {
     const QByteArray old = "Enabled=0\r\nPort=4600\r\nMaxClients=3\r\n";
     writeBytes(program.path("RigControl.ini"), old);
     restart(program);
-    EXPECT_EQ(program.window().rigControlPortBox->value(), 4600);
+    EXPECT_EQ(rigControlPortBox(program.window())->value(), 4600);
     EXPECT_EQ(program.controller->rigControl().clientLimits().maxClients, 3);
     EXPECT_FALSE(QFile::exists(program.path("Scanwright.ini"))) << "nothing is written before the start";
     ASSERT_TRUE(start(program));
     EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4600\n");
 
-    program.window().rigControlPortBox->setValue(4601);
+    rigControlPortBox(program.window())->setValue(4601);
     EXPECT_EQ(readBytes(program.path("Scanwright.ini")),
               "[RigControl]\nEnabled=0\nMaxClients=3\nPort=4601\n");
     EXPECT_EQ(readBytes(program.path("RigControl.ini")), old);
@@ -173,7 +174,7 @@ TEST(ProgramSettingsFile, TakesOverRigControlIni) {
 
     // The next start takes Scanwright.ini, whatever the old file says.
     restart(program);
-    EXPECT_EQ(program.window().rigControlPortBox->value(), 4601);
+    EXPECT_EQ(rigControlPortBox(program.window())->value(), 4601);
 }
 
 TEST(ProgramSettingsFile, TheWindowIsKeptOnCloseAndPutBackOnStart) {
@@ -183,11 +184,11 @@ TEST(ProgramSettingsFile, TheWindowIsKeptOnCloseAndPutBackOnStart) {
     restart(program);
     ASSERT_TRUE(start(program));
     MainWindow& w = program.window();
-    EXPECT_EQ(w.pageTabs->currentIndex(), 3);
+    EXPECT_EQ(pageTabs(w)->currentIndex(), 3);
     EXPECT_EQ(w.geometry().topLeft(), QPoint(24, 36));
     EXPECT_FALSE(w.isMaximized());
 
-    w.pageTabs->setCurrentIndex(1);
+    pageTabs(w)->setCurrentIndex(1);
     w.move(40, 50);
     const QRect placed = w.normalGeometry();
     ASSERT_TRUE(w.close());
@@ -210,7 +211,7 @@ TEST(ProgramSettingsFile, ADeviceChosenOnTheSetUpPageIsTiedToThePortNumber) {
     const FixedDevices& asked = *devices;
     program.controller->setSerialDevices(std::move(devices));
     MainWindow& w = program.window();
-    DeviceChoiceList& list = *w.portDeviceList;
+    DeviceChoiceList& list = *portDeviceList(w);
     QStringList entries;
     for (int i = 0; i < list.count(); ++i)
         entries << list.itemText(i) + " = " + list.itemData(i).toString();
@@ -234,24 +235,24 @@ TEST(ProgramSettingsFile, ADeviceChosenOnTheSetUpPageIsTiedToThePortNumber) {
     EXPECT_EQ(readBytes(program.path("Zuzurivu.ini")), "9600,1\r\n");
 
     // Port 2 has none chosen; back on port 1 the list shows the choice.
-    w.portList->setCurrentText("2");
+    portList(w)->setCurrentText("2");
     EXPECT_EQ(list.itemText(0), QStringLiteral("Usual for port 2: %1").arg(devicePathForPort(2)));
     EXPECT_EQ(list.currentIndex(), 0);
-    w.portList->setCurrentText("1");
+    portList(w)->setCurrentText("1");
     EXPECT_EQ(list.currentData().toString(), ByIdName);
 
     // The next start opens the chosen device; a variable set for the port still wins.
     restart(program);
     program.controller->setSerialDevices(std::make_unique<FixedDevices>());
-    EXPECT_EQ(program.window().portDeviceList->currentData().toString(), ByIdName);
+    EXPECT_EQ(portDeviceList(program.window())->currentData().toString(), ByIdName);
     ASSERT_TRUE(program.controller->loadMainWindow());
     EXPECT_EQ(program.port->calls().first(), "name " + ByIdName);
     qputenv("SCANWRIGHT_PORT1", "fake-port-1");
     restart(program);
     ASSERT_TRUE(program.controller->loadMainWindow());
     EXPECT_EQ(program.port->calls().first(), "name fake-port-1");
-    EXPECT_EQ(program.window().portDeviceList->currentText(), "fake-port-1 (set by SCANWRIGHT_PORT1)");
-    EXPECT_FALSE(program.window().portDeviceList->isEnabled());
+    EXPECT_EQ(portDeviceList(program.window())->currentText(), "fake-port-1 (set by SCANWRIGHT_PORT1)");
+    EXPECT_FALSE(portDeviceList(program.window())->isEnabled());
 }
 
 // A chosen adapter that is not plugged in now stays chosen, and the list says so.
@@ -261,7 +262,7 @@ TEST(ProgramSettingsFile, AChosenDeviceThatIsNotThereStaysChosen) {
     writeBytes(program.path("Scanwright.ini"), "[Ports]\n1=/dev/serial/by-id/usb-gone\n");
     restart(program);
     program.controller->setSerialDevices(std::make_unique<FixedDevices>());
-    DeviceChoiceList& list = *program.window().portDeviceList;
+    DeviceChoiceList& list = *portDeviceList(program.window());
     EXPECT_EQ(list.count(), 5);
     EXPECT_EQ(list.currentText(), "/dev/serial/by-id/usb-gone (not there now)");
     EXPECT_EQ(list.currentData().toString(), "/dev/serial/by-id/usb-gone");
@@ -283,12 +284,12 @@ TEST(RadioAnswering, TheStatusBarSaysWhetherTheRadioAnswers) {
     for (const auto& c : cases) {
         ProgramOnFakeLine program("9600,1\r\n", LinkTimings{.replyLimitMs = 50});
         program.port->setResponder(c.responder);
-        EXPECT_EQ(program.window().radioPanel->text(), "");
+        EXPECT_EQ(radioPanel(program.window())->text(), "");
         ASSERT_TRUE(start(program));
-        EXPECT_EQ(program.window().radioPanel->text(), c.panel);
-        EXPECT_EQ(program.window().radioPanel->toolTip(), c.tip);
-        EXPECT_EQ(program.window().modePanel->text(), c.mode);
-        EXPECT_EQ(program.window().radioPanel->accessibleName(), "Radio");
+        EXPECT_EQ(radioPanel(program.window())->text(), c.panel);
+        EXPECT_EQ(radioPanel(program.window())->toolTip(), c.tip);
+        EXPECT_EQ(modePanel(program.window())->text(), c.mode);
+        EXPECT_EQ(radioPanel(program.window())->accessibleName(), "Radio");
     }
 }
 
@@ -296,13 +297,13 @@ TEST(RadioAnswering, ARadioThatFallsSilentIsToldAndOneThatSpeaksAgainToo) {
     ProgramOnFakeLine program("19200,1\r\n", LinkTimings{.replyLimitMs = 100, .silenceLimitMs = 50});
     ASSERT_TRUE(start(program));
     MainWindow& w = program.window();
-    ASSERT_EQ(w.radioPanel->text(), "Radio: answering");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.radioPanel->text() != "Radio: answering"; }, WaitLimitMs));
-    EXPECT_EQ(w.radioPanel->text(), "Radio: not answering on fake-port-1 at 19200");
-    EXPECT_EQ(w.modePanel->text(), "SCANNING") << "the mode it was last set to";
+    ASSERT_EQ(radioPanel(w)->text(), "Radio: answering");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return radioPanel(w)->text() != "Radio: answering"; }, WaitLimitMs));
+    EXPECT_EQ(radioPanel(w)->text(), "Radio: not answering on fake-port-1 at 19200");
+    EXPECT_EQ(modePanel(w)->text(), "SCANNING") << "the mode it was last set to";
     program.port->inject("C001  04625925 TF DFDF\r");
-    EXPECT_EQ(w.radioPanel->text(), "Radio: answering");
-    EXPECT_EQ(w.radioPanel->toolTip(), "");
+    EXPECT_EQ(radioPanel(w)->text(), "Radio: answering");
+    EXPECT_EQ(radioPanel(w)->toolTip(), "");
 }
 
 } // namespace

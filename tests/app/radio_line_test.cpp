@@ -8,6 +8,7 @@
 #include "app/radio_key.h"
 #include "program_fixture.h"
 #include "support/scripted_operation.h"
+#include "window_controls.h"
 
 #include <QSignalSpy>
 #include <QTableView>
@@ -68,17 +69,18 @@ TEST(RadioLine, ALongOperationRestsTheControlsThatSendToTheRadio) {
         [](ScriptedOperation& op) { op.pause(60000, [&op] { op.finish(); }); }, true));
 
     for (QWidget* control : std::initializer_list<QWidget*>{
-             w.frontPanel, w.tuneFrequencyButton, w.gotoChannelButton, w.uploadChannelsButton,
-             w.downloadChannelsButton, w.allBanksOnButton, w.unlockAllChannelsButton, w.applyPortButton})
+             frontPanel(w)->holdKey, frontPanel(w)->digitKey(5), tuneFrequencyButton(w), gotoChannelButton(w),
+             uploadChannelsButton(w), downloadChannelsButton(w), allBanksOnButton(w),
+             unlockAllChannelsButton(w), applyPortButton(w)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    EXPECT_TRUE(w.channelGrid->isEnabled()) << "the lists stay readable";
-    w.channelGrid->doubleClicked(w.channelGrid->model()->index(6, 0));
+    EXPECT_TRUE(channelGrid(w)->isEnabled()) << "the lists stay readable";
+    channelGrid(w)->doubleClicked(channelGrid(w)->model()->index(6, 0));
     QTest::keyClick(&w, Qt::Key_F2);
     EXPECT_EQ(program.port->written(), "") << "nothing reaches the radio";
 
     transfer->cancel();
-    EXPECT_TRUE(w.frontPanel->isEnabled());
-    EXPECT_TRUE(w.applyPortButton->isEnabled());
+    EXPECT_TRUE(frontPanel(w)->holdKey->isEnabled());
+    EXPECT_TRUE(applyPortButton(w)->isEnabled());
 }
 
 TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
@@ -86,11 +88,11 @@ TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
     ASSERT_TRUE(program.controller->loadMainWindow());
     MainWindow& w = program.window();
     program.port->clearWritten();
-    w.frontPanel->digitKey(5)->click();
-    w.frontPanel->scanKey->click(); // SCAN waits for the bank key
+    frontPanel(w)->digitKey(5)->click();
+    frontPanel(w)->scanKey->click(); // SCAN waits for the bank key
     ASSERT_TRUE(program.controller->session().isBusy());
 
-    w.applyPortButton->click();
+    applyPortButton(w)->click();
 
     EXPECT_FALSE(program.controller->session().isBusy());
     ASSERT_TRUE(program.finishOperations());
@@ -98,7 +100,7 @@ TEST(RadioLine, ApplyInTheMiddleOfABankKeyEndsItAndWhatWaitedBehindIt) {
         << "the waiting SCAN never went out; the opening ends with its own";
     EXPECT_EQ(program.port->calls().mid(3), QStringList({"close", "name fake-port-1", "baud 9600", "open"}));
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    w.frontPanel->holdKey->click();
+    frontPanel(w)->holdKey->click();
     EXPECT_EQ(program.port->written(), "KEY02 5\rSB\rIDN\rQUN\rSB\rKEY00\rKEY07\r")
         << "the reopened line takes keys again";
 }
@@ -113,8 +115,8 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
     const int logged = w.messages().rowCount();
 
     program.port->breakLine("the device was removed");
-    w.frontPanel->holdKey->click();
-    w.frontPanel->digitKey(5)->click();
+    frontPanel(w)->holdKey->click();
+    frontPanel(w)->digitKey(5)->click();
     program.controller->scanner().pollStatus();
 
     const QString message =
@@ -122,19 +124,19 @@ TEST(RadioLine, ALostLineIsSaidOnceStopsThePollsAndApplyOpensItAgain) {
         "again once the device is back; Radio \u25B8 Connect, or Apply on the SetUp page, tries at once.";
     ASSERT_EQ(problems.size(), 1);
     EXPECT_EQ(problems.at(0).at(0).toString(), message);
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), message);
     EXPECT_TRUE(pollsOff(*program.controller));
     EXPECT_EQ(program.port->written(), "");
 
-    EXPECT_FALSE(w.frontPanel->holdKey->isEnabled()) << "the keys rest while the line is lost";
-    EXPECT_EQ(program.window().modePanel->text(), "Line lost");
-    EXPECT_EQ(program.window().radioPanel->text(), "Radio: line lost");
+    EXPECT_FALSE(frontPanel(w)->holdKey->isEnabled()) << "the keys rest while the line is lost";
+    EXPECT_EQ(modePanel(program.window())->text(), "Line lost");
+    EXPECT_EQ(radioPanel(program.window())->text(), "Radio: line lost");
 
-    w.applyPortButton->click();
+    applyPortButton(w)->click();
     ASSERT_TRUE(program.finishOperations());
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), "");
-    w.frontPanel->holdKey->click();
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), "");
+    frontPanel(w)->holdKey->click();
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\rKEY07\r");
     EXPECT_EQ(problems.size(), 1);
     EXPECT_EQ(w.messages().rowCount(), logged + 1) << "the loss is one entry in Messages";
@@ -155,16 +157,16 @@ TEST(RadioLine, ApplyTellsTheRadioWhatTheStartTellsIt) {
         [](const QByteArray& command) { return command == "SB" ? QByteArray("SB   ACT\r") : QByteArray(); });
     program.port->clearWritten();
 
-    w.applyPortButton->click();
-    w.frontPanel->holdKey->click();
+    applyPortButton(w)->click();
+    frontPanel(w)->holdKey->click();
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\r") << "the key waits for the bank answer";
     ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\rKEY07\r");
     EXPECT_EQ(litIndicators(w), QStringList({"1", "3", "20"}));
-    EXPECT_EQ(w.modePanel->text(), "HOLD") << "the key came after the opening's SCAN";
-    EXPECT_EQ(w.radioPanel->text(), "Radio: answering");
+    EXPECT_EQ(modePanel(w)->text(), "HOLD") << "the key came after the opening's SCAN";
+    EXPECT_EQ(radioPanel(w)->text(), "Radio: answering");
     EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
     program.port->inject("C054  01551900 TF DFDF PF A SCAN \r");
     program.controller->scanner().pollStatus();
-    EXPECT_EQ(w.frontPanel->channelDisplay->text(), "054") << "the display comes alive";
+    EXPECT_EQ(frontPanel(w)->channelDisplay->text(), "054") << "the display comes alive";
 }

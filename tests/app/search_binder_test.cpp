@@ -4,6 +4,7 @@
 #include "app/display_field.h"
 #include "app/front_panel.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,36 +33,36 @@ struct SearchPage : ProgramOnFakeLine {
 TEST(SearchPage, TheFirstServiceSearchAfterStartUpSearchesTheSelectorsFirstBand) {
     SearchPage program;
     MainWindow& w = program.window();
-    EXPECT_EQ(w.serviceBandList->count(), 19);
-    w.serviceSearchButton->click();
+    EXPECT_EQ(serviceBandList(w)->count(), 19);
+    serviceSearchButton(w)->click();
     ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "LL00466100\rLU00469700\rKEY09\r");
-    EXPECT_EQ(w.frontPanel->descriptionLine->text(), "Cordless Ph. Lo");
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Service Search");
-    EXPECT_EQ(w.modePanel->text(), "Search Mode");
+    EXPECT_EQ(frontPanel(w)->descriptionLine->text(), "Cordless Ph. Lo");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "Service Search");
+    EXPECT_EQ(modePanel(w)->text(), "Search Mode");
 }
 
 TEST(SearchPage, AManualSearchListsWhatThePollHearsInTheList) {
     SearchPage program;
     MainWindow& w = program.window();
-    w.lowerLimitField->setText("46.6100");
-    w.upperLimitField->setText("156.3000");
-    w.manualSearchButton->click();
+    lowerLimitField(w)->setText("46.6100");
+    upperLimitField(w)->setText("156.3000");
+    manualSearchButton(w)->click();
     ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "LL00466100\rLU01563000\rKEY09\r");
     EXPECT_TRUE(program.controller->scanner().polls().search.isActive());
     program.port->inject("SRCH  04625925\r+\r");
     program.frequency().pollSearch();
-    QAbstractItemModel* list = w.frequencyHitList->model();
+    QAbstractItemModel* list = frequencyHitList(w)->model();
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->index(0, 0).data().toString(), "462.5925");
-    EXPECT_EQ(w.frontPanel->frequencyDisplay->text(), "462.5925");
-    w.stepUpButton->click();
-    w.stepDownButton->click();
-    w.frequencyLockOutButton->click();
-    w.frequencyHoldButton->click();
+    EXPECT_EQ(frontPanel(w)->frequencyDisplay->text(), "462.5925");
+    stepUpButton(w)->click();
+    stepDownButton(w)->click();
+    frequencyLockOutButton(w)->click();
+    frequencyHoldButton(w)->click();
     EXPECT_EQ(program.port->written().mid(28), "WI\rKEY07\rKEY09\rKEY09\rKEY08\rKEY06\rKEY07\r");
-    w.clearFrequencyHitsButton->click();
+    clearFrequencyHitsButton(w)->click();
     EXPECT_EQ(list->rowCount(), 0);
 }
 
@@ -81,26 +82,26 @@ TEST(SearchPage, LimitsTheRadioCannotTakeAreRefusedInTheStatusBarAndNothingIsSen
         SCOPED_TRACE(c.message);
         SearchPage program;
         MainWindow& w = program.window();
-        w.modePanel->setText("SCANNING");
-        w.lowerLimitField->setText(c.lower);
-        w.upperLimitField->setText(c.upper);
-        w.manualSearchButton->click();
+        modePanel(w)->setText("SCANNING");
+        lowerLimitField(w)->setText(c.lower);
+        upperLimitField(w)->setText(c.upper);
+        manualSearchButton(w)->click();
         EXPECT_FALSE(program.controller->session().isBusy());
         EXPECT_EQ(program.port->written(), "");
-        EXPECT_EQ(w.clockStatusBar->currentMessage(), c.message);
-        EXPECT_EQ(w.modePanel->text(), "SCANNING");
-        EXPECT_EQ(w.lowerLimitField->text(), c.lower) << "the fields keep what was typed";
-        EXPECT_EQ(w.upperLimitField->text(), c.upper);
+        EXPECT_EQ(clockStatusBar(w)->currentMessage(), c.message);
+        EXPECT_EQ(modePanel(w)->text(), "SCANNING");
+        EXPECT_EQ(lowerLimitField(w)->text(), c.lower) << "the fields keep what was typed";
+        EXPECT_EQ(upperLimitField(w)->text(), c.upper);
     }
 }
 
 TEST(SearchPage, ATypedServiceNameOfNoBandIsRefused) {
     SearchPage program;
     MainWindow& w = program.window();
-    w.serviceBandList->setEditText("Buisness");
-    w.serviceSearchButton->click();
+    serviceBandList(w)->setEditText("Buisness");
+    serviceSearchButton(w)->click();
     EXPECT_EQ(program.port->written(), "");
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               "Pick a service band from the list: \"Buisness\" is none of them.");
 }
 
@@ -110,16 +111,16 @@ TEST(SearchPage, LimitsTheRadioAnswersNGAreSaidAndTheSearchIsNotStarted) {
     program.port->setResponder([](const QByteArray& command) {
         return command.startsWith("LU") ? QByteArray("NG\r") : QByteArray();
     });
-    w.modePanel->setText("SCANNING");
-    w.lowerLimitField->setText("1240");
-    w.upperLimitField->setText("1300");
-    w.manualSearchButton->click();
+    modePanel(w)->setText("SCANNING");
+    lowerLimitField(w)->setText("1240");
+    upperLimitField(w)->setText("1300");
+    manualSearchButton(w)->click();
     ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "LL12400000\rLU13000000\r");
-    EXPECT_EQ(w.clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(),
               "The radio refused the search limits 1240.0000 to 1300.0000 MHz (it answered \"NG\"), so the "
               "search was not started.");
-    EXPECT_EQ(w.modePanel->text(), "SCANNING");
+    EXPECT_EQ(modePanel(w)->text(), "SCANNING");
     EXPECT_FALSE(program.controller->scanner().polls().search.isActive());
 }
 
@@ -128,10 +129,10 @@ TEST(SearchPage, SaveListWritesTheFileAndSelectsTheLastEntry) {
     MainWindow& w = program.window();
     for (const char* entry : {"462.5925", "46.6100", "156.8000"})
         program.frequency().hits().append(entry);
-    w.saveFrequencyHitsButton->click();
+    saveFrequencyHitsButton(w)->click();
     EXPECT_EQ(readBytes(program.path("Search.txt")), "462.5925\r\n46.6100\r\n156.8000\r\n");
-    EXPECT_EQ(w.frequencyHitList->currentIndex().row(), 2);
-    EXPECT_TRUE(w.clockStatusBar->currentMessage().startsWith("The list was saved to "));
+    EXPECT_EQ(frequencyHitList(w)->currentIndex().row(), 2);
+    EXPECT_TRUE(clockStatusBar(w)->currentMessage().startsWith("The list was saved to "));
 }
 
 TEST(SearchPage, SaveListThatCannotWriteSaysSoAndKeepsTheList) {
@@ -140,7 +141,7 @@ TEST(SearchPage, SaveListThatCannotWriteSaysSoAndKeepsTheList) {
     ASSERT_TRUE(QDir(program.folder.path()).mkdir("ID.txt")) << "a folder where the file should go";
     QSignalSpy problems(program.controller.get(), &MainController::problem);
     program.controller->searches().ids().hits().append("000416");
-    w.saveIdHitsButton->click();
+    saveIdHitsButton(w)->click();
     ASSERT_EQ(problems.size(), 1);
     const QString text = problems.first().first().toString();
     EXPECT_TRUE(text.startsWith("The list could not be saved to ") && text.contains("ID.txt"))
@@ -151,27 +152,27 @@ TEST(SearchPage, SaveListThatCannotWriteSaysSoAndKeepsTheList) {
 TEST(SearchPage, TheIdSearchButtons) {
     SearchPage program;
     MainWindow& w = program.window();
-    w.idTrunkButton->click();
-    w.idSearchButton->click();
+    idTrunkButton(w)->click();
+    idSearchButton(w)->click();
     EXPECT_TRUE(program.controller->scanner().polls().idSearch.isActive());
-    w.idHoldButton->click();
-    w.idResumeButton->click();
+    idHoldButton(w)->click();
+    idResumeButton(w)->click();
     EXPECT_EQ(program.port->written(), "KEY13\rKEY09\rKEY07\rKEY07\rKEY09\r");
-    w.clearIdHitsButton->click();
-    ASSERT_EQ(w.idHitList->model()->rowCount(), 1);
-    EXPECT_TRUE(w.idHitList->model()->index(0, 0).data().toString().startsWith("ID Search:  "));
+    clearIdHitsButton(w)->click();
+    ASSERT_EQ(idHitList(w)->model()->rowCount(), 1);
+    EXPECT_TRUE(idHitList(w)->model()->index(0, 0).data().toString().startsWith("ID Search:  "));
     program.controller->scanner().polls().idSearch.stop();
 }
 
 TEST(SearchPage, TheAutoModeIndicatorIsRedWhileOnAndWhiteAfter) {
     SearchPage program;
     MainWindow& w = program.window();
-    const QColor ordinary = w.autoModeIndicator->background();
+    const QColor ordinary = autoModeIndicator(w)->background();
     EXPECT_NE(ordinary, QColor(255, 0, 0));
-    w.autoModeButton->click();
-    EXPECT_EQ(w.autoModeIndicator->background(), QColor(255, 0, 0));
-    w.autoModeButton->click();
-    EXPECT_EQ(w.autoModeIndicator->background(), QColor(255, 255, 255));
+    autoModeButton(w)->click();
+    EXPECT_EQ(autoModeIndicator(w)->background(), QColor(255, 0, 0));
+    autoModeButton(w)->click();
+    EXPECT_EQ(autoModeIndicator(w)->background(), QColor(255, 255, 255));
     EXPECT_EQ(program.port->written(), "");
 }
 
@@ -186,7 +187,7 @@ TEST(SearchPage, ExportHitLogWritesTheLogAsCsvWhereTheUserSays) {
         suggested = start;
         return chosen;
     };
-    w.exportHitLogButton->click();
+    exportHitLogButton(w)->click();
     EXPECT_EQ(suggested, QDir(program.folder.path()).filePath("Hits.csv"));
     const QByteArray csv = readBytes(chosen);
     EXPECT_TRUE(csv.startsWith("First heard,Last heard,Hits,Frequency or ID,Service or description\r\n"));
@@ -194,10 +195,10 @@ TEST(SearchPage, ExportHitLogWritesTheLogAsCsvWhereTheUserSays) {
 
     chosen.clear();
     QSignalSpy problems(program.controller.get(), &MainController::problem);
-    w.exportHitLogButton->click();
+    exportHitLogButton(w)->click();
     EXPECT_EQ(problems.size(), 0) << "cancelled";
     chosen = program.path("no-folder/export.csv");
-    w.exportHitLogButton->click();
+    exportHitLogButton(w)->click();
     EXPECT_EQ(problems.size(), 1);
 }
 
@@ -208,7 +209,7 @@ TEST(SearchPage, ApplyLeavesTheRadioScanningWithTheStatusPoll) {
         SCOPED_TRACE(searching ? "during a search" : "while scanning");
         SearchPage program;
         PollMode::setOn(program.controller->scanner().polls().search, searching);
-        program.window().applyPortButton->click();
+        applyPortButton(program.window())->click();
         ASSERT_TRUE(program.finishOperations());
         EXPECT_TRUE(program.controller->scanner().polls().status.isActive());
         EXPECT_FALSE(program.controller->scanner().polls().search.isActive());

@@ -6,6 +6,7 @@
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
+#include "window_controls.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -51,38 +52,38 @@ protected:
 
 TEST_P(SearchEndToEnd, AManualSearchListsTheActiveFrequenciesBetweenTheLimits) {
     MainWindow& w = window();
-    w.lowerLimitField->setText("152.0000");
-    w.upperLimitField->setText("157.0000");
-    w.manualSearchButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.frequencyHitList->model()->rowCount() >= 3; }, WaitLimitMs))
-        << entriesOf(*w.frequencyHitList).join(' ').toStdString();
-    EXPECT_EQ(entriesOf(*w.frequencyHitList), QStringList({"152.2700", "152.3500", "156.5000"}));
+    lowerLimitField(w)->setText("152.0000");
+    upperLimitField(w)->setText("157.0000");
+    manualSearchButton(w)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return frequencyHitList(w)->model()->rowCount() >= 3; }, WaitLimitMs))
+        << entriesOf(*frequencyHitList(w)).join(' ').toStdString();
+    EXPECT_EQ(entriesOf(*frequencyHitList(w)), QStringList({"152.2700", "152.3500", "156.5000"}));
     EXPECT_EQ(simulator->mode(), RadioMode::Search);
     const QList<QByteArray> received = simulator->receivedCommands();
     const qsizetype start = received.indexOf("LL01520000");
     ASSERT_GE(start, 0);
     EXPECT_EQ(received.mid(start, 3), QList<QByteArray>({"LL01520000", "LU01570000", "KEY09"}));
     EXPECT_TRUE(received.mid(start + 3).contains("WI"));
-    EXPECT_EQ(w.frontPanel->bankNameLine->text(), "Manual Search");
+    EXPECT_EQ(frontPanel(w)->bankNameLine->text(), "Manual Search");
 
-    w.saveFrequencyHitsButton->click();
+    saveFrequencyHitsButton(w)->click();
     EXPECT_EQ(readBytes(folder.filePath("Search.txt")), "152.2700\r\n152.3500\r\n156.5000\r\n");
 }
 
 TEST_P(SearchEndToEnd, AnIdSearchInTrunkModeLogsTheTalkGroupsNamedFromTheTable) {
     MainWindow& w = window();
-    w.idTrunkButton->click();
-    w.clearIdHitsButton->click();
-    w.idSearchButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.idHitList->model()->rowCount() >= 5; }, WaitLimitMs))
-        << entriesOf(*w.idHitList).join('|').toStdString();
-    const QStringList entries = entriesOf(*w.idHitList);
+    idTrunkButton(w)->click();
+    clearIdHitsButton(w)->click();
+    idSearchButton(w)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return idHitList(w)->model()->rowCount() >= 5; }, WaitLimitMs))
+        << entriesOf(*idHitList(w)).join('|').toStdString();
+    const QStringList entries = entriesOf(*idHitList(w));
     EXPECT_TRUE(entries.first().startsWith("ID Search:  ")) << entries.first().toStdString();
     EXPECT_EQ(entries.mid(1), QStringList({"000016  Found", "000048  Found", "000080  Found", "001234"}));
     EXPECT_EQ(simulator->mode(), RadioMode::Trunk);
     EXPECT_FALSE(controller->scanner().polls().status.isActive());
 
-    w.saveIdHitsButton->click();
+    saveIdHitsButton(w)->click();
     EXPECT_EQ(readBytes(folder.filePath("ID.txt")),
               "000016  Found\r\n000048  Found\r\n000080  Found\r\n001234\r\n");
     const QList<HitLog::Entry>& log = controller->searches().log().entries();

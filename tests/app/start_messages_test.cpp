@@ -3,6 +3,7 @@
 #include "app/clock_status_bar.h"
 #include "app/main_controller.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ TEST(StartMessages, AMessageGivenBeforeTheWindowShowsKeepsClearOfTheClock) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller.hasStarted(); }, WaitLimitMs));
     MainWindow& w = program.window();
     ASSERT_TRUE(w.isVisible());
-    ClockStatusBar& bar = *w.clockStatusBar;
+    ClockStatusBar& bar = *clockStatusBar(w);
     EXPECT_TRUE(bar.currentMessage().startsWith("Read-only: ")) << bar.currentMessage().toStdString();
     EXPECT_FALSE(bar.datePanel()->isVisible());
     EXPECT_FALSE(bar.timePanel()->isVisible());

@@ -7,6 +7,7 @@
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
+#include "window_controls.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -30,15 +31,15 @@ protected:
     CompareWindow* compareWindow() {
         return window().findChild<CompareWindow*>(QStringLiteral("FormCompare"));
     }
-    QString message() { return window().clockStatusBar->currentMessage(); }
+    QString message() { return clockStatusBar(window())->currentMessage(); }
 };
 
 TEST_P(SyncEndToEnd, CompareUploadTheChangesAndCompareAgain) {
     MainWindow& w = window();
-    EXPECT_EQ(w.compareWithRadioButton->objectName(), "CommandCompareRadio");
-    EXPECT_EQ(w.compareWithRadioButton->accessibleName(), "Compare with Radio");
-    EXPECT_EQ(w.uploadChangesButton->objectName(), "CommandUploadChanges");
-    EXPECT_EQ(w.uploadChangesButton->accessibleName(), "Upload Changes");
+    EXPECT_EQ(compareWithRadioButton(w)->objectName(), "CommandCompareRadio");
+    EXPECT_EQ(compareWithRadioButton(w)->accessibleName(), "Compare with Radio");
+    EXPECT_EQ(uploadChangesButton(w)->objectName(), "CommandUploadChanges");
+    EXPECT_EQ(uploadChangesButton(w)->accessibleName(), "Upload Changes");
 
     const ChannelTable sample = controller->database().channels;
     const QByteArray changed = "04625500";
@@ -47,7 +48,7 @@ TEST_P(SyncEndToEnd, CompareUploadTheChangesAndCompareAgain) {
             radio.setChannel(channel, {changed, false, sample[channel].delay.toText() == "DN"});
     });
 
-    transfer(w.compareWithRadioButton);
+    transfer(compareWithRadioButton(w));
     CompareWindow* compare = compareWindow();
     ASSERT_TRUE(compare);
     ASSERT_TRUE(compare->isVisible());
@@ -72,18 +73,18 @@ TEST_P(SyncEndToEnd, CompareUploadTheChangesAndCompareAgain) {
                       ? QByteArray("00000000")
                       : sample[channel].frequency.toText().toLatin1());
 
-    transfer(w.compareWithRadioButton);
+    transfer(compareWithRadioButton(w));
     EXPECT_EQ(countToSend(compare->differences()), 0);
     EXPECT_TRUE(message().startsWith("The radio holds what an upload would write."))
         << message().toStdString();
-    EXPECT_TRUE(w.compareWithRadioButton->isEnabled());
-    EXPECT_TRUE(w.uploadChangesButton->isEnabled());
+    EXPECT_TRUE(compareWithRadioButton(w)->isEnabled());
+    EXPECT_TRUE(uploadChangesButton(w)->isEnabled());
 }
 
 TEST_P(SyncEndToEnd, TakeFromTheRadioCopiesTheSelectedChannelIntoTheList) {
     MainWindow& w = window();
     simulator->withRadio([](SimulatedRadio& radio) { radio.setChannel(250, {"04625500", false, false}); });
-    transfer(w.compareWithRadioButton);
+    transfer(compareWithRadioButton(w));
     CompareWindow* compare = compareWindow();
     ASSERT_TRUE(compare);
     int row = -1;

@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
+#include "window_controls.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +27,7 @@ protected:
             makeProgram(withAnswers({.dataDirectory = folder.path(), .reportIntervalMs = 0}, GetParam()),
                         TransferTimings));
         ASSERT_NO_FATAL_FAILURE(startProgram());
-        QObject::connect(window().clockStatusBar, &QStatusBar::messageChanged,
+        QObject::connect(clockStatusBar(window()), &QStatusBar::messageChanged,
                          [this](const QString& text) { messages << text; });
     }
 
@@ -55,7 +56,7 @@ protected:
 
 TEST_P(SendCompared, RightAfterACompareOnlyTheChannelsThatDifferAreWrittenAndReadBack) {
     changeThree();
-    transfer(window().compareWithRadioButton);
+    transfer(compareWithRadioButton(window()));
     CompareWindow* compare = compareWindow();
     ASSERT_TRUE(compare);
     QList<QByteArray> expected = {"QUF"};
@@ -68,7 +69,7 @@ TEST_P(SendCompared, RightAfterACompareOnlyTheChannelsThatDifferAreWrittenAndRea
     simulator->clearReceivedCommands();
     transfer(compare->sendButton);
     EXPECT_EQ(commandsToTheEnd(), expected);
-    EXPECT_EQ(window().clockStatusBar->currentMessage().toStdString(),
+    EXPECT_EQ(clockStatusBar(window())->currentMessage().toStdString(),
               "Sent 3 channels to the radio; it holds all 3 as sent.");
     // A slot with no frequency goes to the radio as "00000000".
     const ChannelTable& list = controller->database().channels;
@@ -82,10 +83,10 @@ TEST_P(SendCompared, RightAfterACompareOnlyTheChannelsThatDifferAreWrittenAndRea
 
 TEST_P(SendCompared, OnceTheRadioWasUsedSinceTheCompareItIsReadAgainAndSaysWhy) {
     changeThree();
-    transfer(window().compareWithRadioButton);
+    transfer(compareWithRadioButton(window()));
     CompareWindow* compare = compareWindow();
     ASSERT_TRUE(compare);
-    window().frontPanel->digitKey(5)->click();
+    frontPanel(window())->digitKey(5)->click();
     ASSERT_TRUE(finishOperations(controller->session()));
 
     simulator->clearReceivedCommands();
@@ -97,7 +98,7 @@ TEST_P(SendCompared, OnceTheRadioWasUsedSinceTheCompareItIsReadAgainAndSaysWhy) 
     const QList<QByteArray> sent = commandsToTheEnd();
     EXPECT_EQ(sent.mid(0, 3), (QList<QByteArray>{"QUF", "MA001", "MA002"}));
     EXPECT_EQ(sent.count("MA250"), 2) << "read, and read back";
-    EXPECT_EQ(window().clockStatusBar->currentMessage().toStdString(),
+    EXPECT_EQ(clockStatusBar(window())->currentMessage().toStdString(),
               "Sent 3 channels to the radio; it holds all 3 as sent.");
 }
 

@@ -2,6 +2,7 @@
 #include "app/caption_button.h"
 #include "app/clock_status_bar.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ struct TransferPage : ProgramOnFakeLine {
 
 struct CancelCase {
     const char* name;
-    CaptionButton* MainWindow::*button;
+    CaptionButton* (*button)(const QObject& window);
     QMap<QByteArray, QByteArray> answers;
     int doneBeforeCancel;  // the progress value at which Cancel is pressed; 0: before any progress
     QString stopping;      // the label after Cancel
@@ -56,35 +57,35 @@ struct CancelCase {
 
 const CancelCase cancelCases[] = {
     {"a download waiting for the next channel",
-     &MainWindow::downloadChannelsButton,
+     &downloadChannelsButton,
      {{"MA001", "C001  04625925 TF DFDF PF A MANU \r"}, {"MA002", "C002  01563000 TF DFDF PF A MANU \r"}},
      2,
      "Stopping after channel 3\u2026",
      "C003  12400000 TF DFDF PF A MANU \r",
      "Download stopped. Channels 1 to 3 were read and are kept in the channel list."},
     {"a download before the first channel",
-     &MainWindow::downloadChannelsButton,
+     &downloadChannelsButton,
      {},
      0,
      "Stopping after channel 1\u2026",
      "C001  04625925 TF DFDF PF A MANU \r",
      "Download stopped. Channels 1 to 1 were read and are kept in the channel list."},
     {"an ID download waiting for the next ID",
-     &MainWindow::downloadTrunkIdsButton,
+     &downloadTrunkIdsButton,
      {{"IC A1", "ICA1 000416"}},
      1,
      "Stopping after ID 2\u2026",
      "ICA2 000417",
      "ID download stopped. Records 1 to 2 were filled and are kept."},
     {"a compare waiting for the next channel",
-     &MainWindow::compareWithRadioButton,
+     &compareWithRadioButton,
      {{"MA001", "C001  04625925 TF DFDF PF A MANU \r"}, {"MA002", "C002  01563000 TF DFDF PF A MANU \r"}},
      2,
      "Stopping after channel 3\u2026",
      "C003  12400000 TF DFDF PF A MANU \r",
      "Compare with Radio stopped after reading 3 of 1000 channels; nothing was sent."},
     {"an upload pausing after a channel",
-     &MainWindow::uploadChannelsButton,
+     &uploadChannelsButton,
      {},
      1,
      "Stopping after channel 1\u2026",
@@ -97,9 +98,9 @@ TEST(TransferProgress, CancelSaysWhatTheTransferStopsAfterAndStaysUntilItHasEnde
         SCOPED_TRACE(c.name);
         TransferPage program(c.answers);
         MainWindow& w = program.window();
-        w.transferStartRecordField->setText("1");
-        w.radioTrunkList->setEditText("A");
-        (w.*c.button)->click();
+        transferStartRecordField(w)->setText("1");
+        radioTrunkList(w)->setEditText("A");
+        c.button(w)->click();
         const QPointer<QProgressDialog> dialog = program.progressDialog();
         ASSERT_TRUE(dialog);
         if (c.doneBeforeCancel > 0) {
@@ -117,7 +118,7 @@ TEST(TransferProgress, CancelSaysWhatTheTransferStopsAfterAndStaysUntilItHasEnde
         dialog->close();
         EXPECT_TRUE(dialog->isVisible()) << "the transfer runs on, and the window says so";
         EXPECT_TRUE(program.controller->session().isBusy());
-        EXPECT_FALSE(w.updateChannelButton->isEnabled());
+        EXPECT_FALSE(updateChannelButton(w)->isEnabled());
 
         if (c.lateAnswer.isEmpty())
             program.controller->session().cancelAll();
@@ -125,8 +126,8 @@ TEST(TransferProgress, CancelSaysWhatTheTransferStopsAfterAndStaysUntilItHasEnde
             program.port->inject(c.lateAnswer);
         ASSERT_TRUE(program.finishOperations());
         EXPECT_TRUE(!dialog || !dialog->isVisible());
-        EXPECT_EQ(w.clockStatusBar->currentMessage(), c.message);
-        EXPECT_TRUE(w.updateChannelButton->isEnabled());
+        EXPECT_EQ(clockStatusBar(w)->currentMessage(), c.message);
+        EXPECT_TRUE(updateChannelButton(w)->isEnabled());
     }
 }
 
@@ -136,10 +137,10 @@ TEST(TransferProgress, TheLowerLimitFieldGetsEachChannelsFrequencyAsItIsTyped) {
                           {"MA003", "C003  00000000 TF DFDF PF A MANU \r"}});
     MainWindow& w = program.window();
     QStringList shown;
-    QObject::connect(w.lowerLimitField, &QLineEdit::textChanged,
+    QObject::connect(lowerLimitField(w), &QLineEdit::textChanged,
                      [&shown](const QString& text) { shown << text; });
-    w.lowerLimitField->setText("typed");
-    w.downloadChannelsButton->click();
+    lowerLimitField(w)->setText("typed");
+    downloadChannelsButton(w)->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.progressDialog()->value() == 3; }, WaitLimitMs));
     program.controller->session().cancelAll();
     // A channel that holds no frequency leaves nothing a search could send.
@@ -153,23 +154,21 @@ TEST(TransferProgress, TheProgramEndingDuringATransferEndsItAsCancelDoes) {
         sent << command;
         return QByteArray();
     });
-    program.window().downloadChannelsButton->click();
+    downloadChannelsButton(program.window())->click();
     ASSERT_TRUE(program.controller->session().isBusy());
     program.controller.reset();
     EXPECT_EQ(sent, (QList<QByteArray>{"QUF", "MA001", "QUN", "KEY00"}));
 }
 
 struct ClosedLineCase {
-    CaptionButton* MainWindow::*button;
+    CaptionButton* (*button)(const QObject& window);
     const char* title;
 };
 
 const ClosedLineCase closedLineCases[] = {
-    {&MainWindow::uploadChannelsButton, "Upload Channels"},
-    {&MainWindow::downloadChannelsButton, "Download Channels"},
-    {&MainWindow::uploadTrunkIdsButton, "Upload IDs"},
-    {&MainWindow::downloadTrunkIdsButton, "Download IDs"},
-    {&MainWindow::applyPriorityButton, "Priority Channel"},
+    {&uploadChannelsButton, "Upload Channels"}, {&downloadChannelsButton, "Download Channels"},
+    {&uploadTrunkIdsButton, "Upload IDs"},      {&downloadTrunkIdsButton, "Download IDs"},
+    {&applyPriorityButton, "Priority Channel"},
 };
 
 TEST(TransferButtons, ATransferAskedForOnAClosedLineIsSaidAndNothingStarts) {
@@ -177,12 +176,12 @@ TEST(TransferButtons, ATransferAskedForOnAClosedLineIsSaidAndNothingStarts) {
         SCOPED_TRACE(c.title);
         TransferPage program;
         MainWindow& w = program.window();
-        w.transferStartRecordField->setText("1");
-        w.radioTrunkList->setEditText("A");
+        transferStartRecordField(w)->setText("1");
+        radioTrunkList(w)->setEditText("A");
         program.controller->session().close();
         QSignalSpy problems(program.controller.get(), &MainController::problem);
 
-        (w.*c.button)->click();
+        c.button(w)->click();
 
         const QString message =
             QStringLiteral("%1 did not start: the radio's serial line (fake-port-1) is "
@@ -191,10 +190,10 @@ TEST(TransferButtons, ATransferAskedForOnAClosedLineIsSaidAndNothingStarts) {
                 .arg(c.title);
         ASSERT_EQ(problems.size(), 1);
         EXPECT_EQ(problems.first().first().toString(), message);
-        EXPECT_EQ(w.clockStatusBar->currentMessage(), message);
+        EXPECT_EQ(clockStatusBar(w)->currentMessage(), message);
         EXPECT_FALSE(program.progressDialog());
         EXPECT_FALSE(program.controller->session().isBusy());
-        EXPECT_TRUE(w.updateChannelButton->isEnabled());
+        EXPECT_TRUE(updateChannelButton(w)->isEnabled());
         EXPECT_EQ(program.port->written(), "");
     }
 }

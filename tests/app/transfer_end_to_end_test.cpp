@@ -8,6 +8,7 @@
 #include "sim/radio_simulator.h"
 #include "support/answer_forms.h"
 #include "support/printers.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,13 +62,13 @@ TEST_P(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
     });
     MainWindow& w = window();
 
-    transfer(w.uploadChannelsButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(), "Sent 999 channels to the radio.");
-    w.newChannelFileButton->click();
+    transfer(uploadChannelsButton(w));
+    EXPECT_EQ(clockStatusBar(w)->currentMessage().toStdString(), "Sent 999 channels to the radio.");
+    newChannelFileButton(w)->click();
     ASSERT_EQ(controller->database().channels[601].frequency, FieldValue::text(""));
-    transfer(w.downloadChannelsButton);
+    transfer(downloadChannelsButton(w));
 
-    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+    EXPECT_EQ(clockStatusBar(w)->currentMessage().toStdString(),
               "Read all 1000 channels from the radio. Save File keeps them in the channel file.");
     const ChannelTable& read = controller->database().channels;
     for (int channel = 1; channel <= 999; ++channel) {
@@ -79,27 +80,27 @@ TEST_P(TransferEndToEnd, ChannelsComeBackFromTheRadioAsTheyWereUploaded) {
         EXPECT_EQ(after.delay.toText(), empty ? "DF" : before.delay.toText()) << channel;
     }
     EXPECT_EQ(read[601].trunk, FieldValue::text("TN"));
-    EXPECT_EQ(w.lowerLimitField->text(), ""); // channel 1000 was never written: it holds no frequency
+    EXPECT_EQ(lowerLimitField(w)->text(), ""); // channel 1000 was never written: it holds no frequency
     ASSERT_TRUE(arrived("KEY00"));
     const QList<QByteArray> received = simulator->receivedCommands();
     EXPECT_EQ(received.mid(received.size() - 2), (QList<QByteArray>{"QUN", "KEY00"}));
     EXPECT_TRUE(controller->scanner().polls().status.isActive());
-    EXPECT_TRUE(w.updateChannelButton->isEnabled());
-    EXPECT_TRUE(w.uploadChannelsButton->isEnabled());
+    EXPECT_TRUE(updateChannelButton(w)->isEnabled());
+    EXPECT_TRUE(uploadChannelsButton(w)->isEnabled());
 }
 
 TEST_P(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     // At the pace of a real line, so that the download is still running when Cancel is pressed.
     start(9600);
     MainWindow& w = window();
-    w.downloadChannelsButton->click();
+    downloadChannelsButton(w)->click();
     // While the download runs, nothing sends to the radio or changes the tables.
-    EXPECT_FALSE(w.uploadChannelsButton->isEnabled());
-    EXPECT_FALSE(w.applyPriorityButton->isEnabled());
-    EXPECT_FALSE(w.updateChannelButton->isEnabled());
-    EXPECT_FALSE(w.newChannelFileButton->isEnabled());
-    EXPECT_FALSE(w.updateBankButton->isEnabled());
-    EXPECT_FALSE(w.importCsvButton->isEnabled());
+    EXPECT_FALSE(uploadChannelsButton(w)->isEnabled());
+    EXPECT_FALSE(applyPriorityButton(w)->isEnabled());
+    EXPECT_FALSE(updateChannelButton(w)->isEnabled());
+    EXPECT_FALSE(newChannelFileButton(w)->isEnabled());
+    EXPECT_FALSE(updateBankButton(w)->isEnabled());
+    EXPECT_FALSE(importCsvButton(w)->isEnabled());
     const QPointer<QProgressDialog> dialog = progressDialog();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog || dialog->value() >= 20; }, WaitLimitMs));
@@ -112,15 +113,15 @@ TEST_P(TransferEndToEnd, CancelStopsTheDownloadAfterTheChannelInHand) {
     dialog->findChild<QPushButton*>()->click();
     ASSERT_TRUE(finishOperations(controller->session()));
 
-    const QString message = w.clockStatusBar->currentMessage();
+    const QString message = clockStatusBar(w)->currentMessage();
     EXPECT_TRUE(message.startsWith("Download stopped. Channels 1 to ")) << message.toStdString();
     ASSERT_TRUE(arrived("KEY00"));
     const QList<QByteArray> received = simulator->receivedCommands();
     EXPECT_EQ(received.mid(received.size() - 2), (QList<QByteArray>{"QUN", "KEY00"}));
     EXPECT_LT(received.count("QUN"), 3) << "start-up and the end of the download";
     EXPECT_TRUE(controller->scanner().polls().status.isActive());
-    EXPECT_TRUE(w.updateChannelButton->isEnabled());
-    EXPECT_TRUE(w.downloadChannelsButton->isEnabled());
+    EXPECT_TRUE(updateChannelButton(w)->isEnabled());
+    EXPECT_TRUE(downloadChannelsButton(w)->isEnabled());
     // The channels read so far are a change the user is asked about before the window closes.
     QString asked;
     controller->askToSave = [&asked](const QString& question) {
@@ -138,28 +139,28 @@ TEST_P(TransferEndToEnd, TrunkIdListsAndThePriorityChannelReachTheRadio) {
     const QString first = ids[1].id.toText();
     ASSERT_EQ(first.size(), 6) << "the sample's first record holds an ID";
 
-    w.transferStartRecordField->setText("1");
-    w.radioTrunkList->setEditText("C");
-    transfer(w.uploadTrunkIdsButton);
+    transferStartRecordField(w)->setText("1");
+    radioTrunkList(w)->setEditText("C");
+    transfer(uploadTrunkIdsButton(w));
     ASSERT_TRUE(arrived("IC C0 " + ids[10].id.toText().toLatin1()));
     EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.trunkId('C', 1); }),
               first.toLatin1());
 
-    w.transferStartRecordField->setText("991");
-    transfer(w.downloadTrunkIdsButton);
-    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+    transferStartRecordField(w)->setText("991");
+    transfer(downloadTrunkIdsButton(w));
+    EXPECT_EQ(clockStatusBar(w)->currentMessage().toStdString(),
               "Read list C of the radio into records 991 to 1000.");
     for (int position = 1; position <= 10; ++position)
         EXPECT_EQ(ids[990 + position].id.toText(), ids[position].id.toText()) << position;
 
-    w.radioTrunkList->setEditText("");
-    w.uploadTrunkIdsButton->click();
-    EXPECT_EQ(w.clockStatusBar->currentMessage().toStdString(),
+    radioTrunkList(w)->setEditText("");
+    uploadTrunkIdsButton(w)->click();
+    EXPECT_EQ(clockStatusBar(w)->currentMessage().toStdString(),
               "Pick the radio's trunk list, A to E, in \"Select Trunk List\".");
 
-    w.priorityChannelField->setText("1000");
-    w.priorityBankField->setText("3");
-    transfer(w.applyPriorityButton);
+    priorityChannelField(w)->setText("1000");
+    priorityBankField(w)->setText("3");
+    transfer(applyPriorityButton(w));
     ASSERT_TRUE(arrived("PC C000"));
     EXPECT_EQ(simulator->withRadio([](SimulatedRadio& radio) { return radio.priorityChannel(3); }), 1000);
 }
@@ -170,7 +171,7 @@ TEST_P(TransferEndToEnd, ADownloadIsOneStepOfEditing) {
     const QByteArray original = readBytes(folder.filePath("Pro2052.scb"));
     MainWindow& w = window();
     ListEditing& editing = controller->listEditing();
-    w.downloadChannelsButton->click();
+    downloadChannelsButton(w)->click();
     EXPECT_FALSE(editing.pasteAction->isEnabled()) << "the tables rest while the download runs";
     ASSERT_TRUE(QTest::qWaitFor([this] { return !controller->session().isBusy(); }, WaitLimitMs));
     ASSERT_TRUE(controller->database().channelsModified());
@@ -180,7 +181,7 @@ TEST_P(TransferEndToEnd, ADownloadIsOneStepOfEditing) {
 
     editing.undoAction->trigger();
     EXPECT_FALSE(controller->database().channelsModified());
-    w.saveChannelFileButton->click();
+    saveChannelFileButton(w)->click();
     EXPECT_EQ(readBytes(folder.filePath("Pro2052.scb")), original);
 }
 

@@ -4,6 +4,7 @@
 #include "app/clock_status_bar.h"
 #include "app/transfer_progress.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QProgressDialog>
 
@@ -37,18 +38,18 @@ struct AskingProgram : ProgramOnFakeLine {
 
 struct QuestionCase {
     const char* name;
-    CaptionButton* MainWindow::*button;
+    CaptionButton* (*button)(const QObject& window);
     QString asked;
     QByteArray firstCommand; // what the transfer sends first once it starts
     QString keptOff;         // the line Scanwright.ini holds after "Don't ask again"
 };
 
 const QuestionCase questionCases[] = {
-    {"upload", &MainWindow::uploadChannelsButton,
+    {"upload", &uploadChannelsButton,
      "Upload Channels|Upload Channels writes the 3 channels of the list into the radio, in place of what the "
      "radio holds in them. It takes about 2 s, and the radio cannot be used meanwhile.\n\nStart the upload?",
      "PM001 04625925\r", "[Questions]\nUploadChannels=0\n"},
-    {"download", &MainWindow::downloadChannelsButton,
+    {"download", &downloadChannelsButton,
      "Download Channels|Download Channels reads the radio's 1000 channels into the channel list, in place of "
      "the list shown (Edit, Undo puts it back). It takes about 42 s at 9600 baud.\n\nStart the download?",
      "", "[Questions]\nDownloadChannels=0\n"},
@@ -61,7 +62,7 @@ class TransferQuestion : public testing::TestWithParam<QuestionCase> {};
 TEST_P(TransferQuestion, IsAskedOnceUntilTurnedOff) {
     const QuestionCase& c = GetParam();
     AskingProgram program;
-    QAbstractButton* button = program.window().*c.button;
+    QAbstractButton* button = c.button(program.window());
 
     program.answers = {{.start = false, .askAgain = true}};
     button->click();
@@ -110,10 +111,10 @@ TEST(TransferQuestion, TurnedOffInTheSettingsFileIsNotAsked) {
         asked << title;
         return Prompts::StartAnswer{};
     };
-    program.window().downloadChannelsButton->click();
+    downloadChannelsButton(program.window())->click();
     program.controller->session().cancelAll();
     ASSERT_TRUE(program.finishOperations());
-    program.window().uploadChannelsButton->click();
+    uploadChannelsButton(program.window())->click();
     EXPECT_EQ(asked, QStringList{"Upload Channels"});
 }
 
@@ -121,7 +122,7 @@ TEST(TransferQuestion, TurnedOffInTheSettingsFileIsNotAsked) {
 TEST(TransferQuestion, TheProgressWindowIsWideEnoughForItsTitle) {
     AskingProgram program;
     program.answers = {{.start = true, .askAgain = true}};
-    program.window().downloadChannelsButton->click();
+    downloadChannelsButton(program.window())->click();
     auto* dialog = program.window().findChild<QProgressDialog*>(QStringLiteral("transferProgress"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Download Channels");

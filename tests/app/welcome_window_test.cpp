@@ -7,6 +7,7 @@
 #include "app/welcome_window.h"
 #include "link/serial_devices.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -89,12 +90,12 @@ TEST(WelcomeWindow, OpensOnTheFirstStartWithTheNoteWholeAndThreeChoices) {
     EXPECT_TRUE(welcome->samplesButton->isEnabled());
     EXPECT_FALSE(welcome->simulateButton->isEnabled()) << "no simulated radio to start in this program";
     // The status bar keeps the note too.
-    EXPECT_EQ(program.window().clockStatusBar->currentMessage(), settingsWrittenMessage());
+    EXPECT_EQ(clockStatusBar(program.window())->currentMessage(), settingsWrittenMessage());
 
     // Closed, Help, Welcome brings it back.
     welcome->closeButton->click();
     EXPECT_FALSE(welcome->isVisible());
-    program.window().welcomeAction->trigger();
+    welcomeAction(program.window())->trigger();
     EXPECT_TRUE(welcome->isVisible());
 }
 
@@ -121,7 +122,7 @@ TEST(WelcomeWindow, StartsFromTheSampleListsWhereTheyReplaceNothing) {
     EXPECT_EQ(data.channelGrid.cell(1, 7), "County dispatch");
     EXPECT_FALSE(data.channelsModified());
     EXPECT_EQ(program.controller->listEditing().undoStack().count(), 0);
-    EXPECT_EQ(program.window().clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(program.window())->currentMessage(),
               QStringLiteral("The sample lists are in %1: Pro2052.scb, Bank.dat and Pro2052.tkb.")
                   .arg(program.folder.path()));
     EXPECT_FALSE(welcome->samplesButton->isEnabled());
@@ -158,8 +159,8 @@ TEST(WelcomeWindow, ConnectTheRadioAppliesTheDeviceChosen) {
         program.port->calls().mid(program.port->calls().lastIndexOf("close")),
         QStringList({"close", "name /dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "baud 9600", "open"}));
     EXPECT_EQ(program.port->written().left(11), "IDN\rQUN\rSB\r");
-    EXPECT_EQ(program.window().pageTabs->currentIndex(), 3);
-    EXPECT_EQ(program.window().portDeviceList->currentData().toString(),
+    EXPECT_EQ(pageTabs(program.window())->currentIndex(), 3);
+    EXPECT_EQ(portDeviceList(program.window())->currentData().toString(),
               "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0");
     EXPECT_TRUE(readBytes(program.path("Scanwright.ini"))
                     .startsWith("[Ports]\n1=\"/dev/serial/by-id/usb-FTDI_FT232R-if00-port0\"\n"));
@@ -179,7 +180,7 @@ TEST(WelcomeWindow, TryItWithTheSimulatedRadioOpensTheLineOnIt) {
         }
         return failure;
     });
-    program.window().welcomeAction->trigger();
+    welcomeAction(program.window())->trigger();
     WelcomeWindow* welcome = program.welcome();
     ASSERT_TRUE(welcome->simulateButton->isEnabled());
     welcome->simulateButton->click();
@@ -191,7 +192,7 @@ TEST(WelcomeWindow, TryItWithTheSimulatedRadioOpensTheLineOnIt) {
     EXPECT_EQ(started, 2);
     EXPECT_EQ(program.port->calls().mid(program.port->calls().lastIndexOf("close")),
               QStringList({"close", "name simulated-radio", "baud 9600", "open"}));
-    EXPECT_EQ(program.window().clockStatusBar->currentMessage(),
+    EXPECT_EQ(clockStatusBar(program.window())->currentMessage(),
               "The simulated radio answers on simulated-radio until the program ends.");
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_FALSE(QFile::exists(program.path("Scanwright.ini")) &&

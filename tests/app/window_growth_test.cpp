@@ -6,6 +6,7 @@
 #include "app/message_log.h"
 #include "app/radio_key.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,8 +86,8 @@ protected:
     void SetUp() override {
         window.show();
         smallest = window.size();
-        smallestGridHeight = window.channelGrid->height();
-        smallestPanelWidth = window.frontPanel->width();
+        smallestGridHeight = channelGrid(window)->height();
+        smallestPanelWidth = frontPanel(window)->width();
         if (!GetParam().size.isEmpty())
             window.resize(GetParam().size);
         QApplication::processEvents();
@@ -101,14 +102,14 @@ TEST_P(WindowGrowth, EveryControlIsInsideItsPageAndNoneOverlaps) {
     const QSize wanted = GetParam().size.isEmpty() ? smallest : GetParam().size;
     EXPECT_EQ(window.size(), wanted);
     expectLaidOutWithoutOverlap(window.centralWidget());
-    expectLaidOutWithoutOverlap(window.frontPanel);
-    expectLaidOutWithoutOverlap(window.clockStatusBar);
-    for (int page = 0; page < window.pageTabs->count(); ++page) {
+    expectLaidOutWithoutOverlap(frontPanel(window));
+    expectLaidOutWithoutOverlap(clockStatusBar(window));
+    for (int page = 0; page < pageTabs(window)->count(); ++page) {
         window.setCurrentPage(page);
         QApplication::processEvents();
-        QWidget* shown = window.pageTabs->widget(page);
-        EXPECT_TRUE(
-            window.pageTabs->rect().contains(QRect(shown->mapTo(window.pageTabs, QPoint()), shown->size())));
+        QWidget* shown = pageTabs(window)->widget(page);
+        EXPECT_TRUE(pageTabs(window)->rect().contains(
+            QRect(shown->mapTo(pageTabs(window), QPoint()), shown->size())));
         expectLaidOutWithoutOverlap(shown);
         for (const QGroupBox* frame : shown->findChildren<QGroupBox*>())
             expectLaidOutWithoutOverlap(frame);
@@ -116,27 +117,27 @@ TEST_P(WindowGrowth, EveryControlIsInsideItsPageAndNoneOverlaps) {
 }
 
 TEST_P(WindowGrowth, TheFaceplateKeepsItsShapeAtTheTopAndTheListsTakeTheRest) {
-    const QRect panel = window.frontPanel->geometry();
+    const QRect panel = frontPanel(window)->geometry();
     EXPECT_EQ(panel.top(), 0);
     // The drawing's own proportions, 545 by 201, to the pixel.
     EXPECT_NEAR(panel.width() * 201.0 / 545.0, panel.height(), 1.0);
-    const QRect drawn = window.frontPanel->faceplateRect();
+    const QRect drawn = frontPanel(window)->faceplateRect();
     EXPECT_NEAR(drawn.width(), panel.width(), 1);
     EXPECT_NEAR(drawn.height(), panel.height(), 1);
-    EXPECT_GT(window.pageTabs->y(), panel.bottom());
+    EXPECT_GT(pageTabs(window)->y(), panel.bottom());
     const QWidget* area = window.centralWidget();
-    EXPECT_LE(window.pageTabs->geometry().bottom(), area->height() - 1);
+    EXPECT_LE(pageTabs(window)->geometry().bottom(), area->height() - 1);
 
     const bool grown = !GetParam().size.isEmpty();
-    EXPECT_EQ(window.frontPanel->width() > smallestPanelWidth, grown);
+    EXPECT_EQ(frontPanel(window)->width() > smallestPanelWidth, grown);
     // The channel list shows as many rows as fit: far more than at the smallest size.
-    EXPECT_EQ(window.channelGrid->height() > 2 * smallestGridHeight, grown);
-    const int shownRows =
-        window.channelGrid->viewport()->height() / window.channelGrid->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(channelGrid(window)->height() > 2 * smallestGridHeight, grown);
+    const int shownRows = channelGrid(window)->viewport()->height() /
+                          channelGrid(window)->verticalHeader()->defaultSectionSize();
     EXPECT_GE(shownRows, grown ? 20 : 7);
     // The faceplate's keys sit on it as drawn: the keys grow with it.
-    const double scale = window.frontPanel->scale();
-    EXPECT_NEAR(window.frontPanel->scanKey->width(), 33 * scale, 1.0);
+    const double scale = frontPanel(window)->scale();
+    EXPECT_NEAR(frontPanel(window)->scanKey->width(), 33 * scale, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowGrowth, testing::ValuesIn(sizes),
@@ -159,7 +160,7 @@ TEST(WindowSizes, TheWindowCanBeMaximisedAndNotMadeSmallerThanItsLayout) {
 // The controls the Tab key reaches, in its order, from the first one.
 QList<QWidget*> tabStops(MainWindow& window) {
     QList<QWidget*> stops;
-    QWidget* widget = window.tuneFrequencyButton;
+    QWidget* widget = tuneFrequencyButton(window);
     do {
         // A control that hands the focus to one of its parts (the tab widget to its tab bar) is
         // reached as that part; the tab bar's scroll buttons belong to the bar.
@@ -167,7 +168,7 @@ QList<QWidget*> tabStops(MainWindow& window) {
         if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !part)
             stops << widget;
         widget = widget->nextInFocusChain();
-    } while (widget != window.tuneFrequencyButton && stops.size() < 1000);
+    } while (widget != tuneFrequencyButton(window) && stops.size() < 1000);
     return stops;
 }
 
@@ -176,10 +177,10 @@ TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkipping
     // A page laid out by layouts has its controls in their places once it has been shown, and so has
     // each page of a tab widget on it.
     window.show();
-    for (int p = 0; p < window.pageTabs->count(); ++p) {
-        window.pageTabs->setCurrentIndex(p);
+    for (int p = 0; p < pageTabs(window)->count(); ++p) {
+        pageTabs(window)->setCurrentIndex(p);
         QApplication::processEvents();
-        for (QTabWidget* inner : window.pageTabs->widget(p)->findChildren<QTabWidget*>()) {
+        for (QTabWidget* inner : pageTabs(window)->widget(p)->findChildren<QTabWidget*>()) {
             for (int i = 0; i < inner->count(); ++i) {
                 inner->setCurrentIndex(i);
                 QApplication::processEvents();
@@ -187,11 +188,11 @@ TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkipping
         }
     }
     const QList<QWidget*> stops = tabStops(window);
-    const QList<QWidget*> sides{window.tuneFrequencyButton,     window.tuneFrequencyField,
-                                window.autoModeButton,          window.gotoChannelButton,
-                                window.gotoChannelField,        window.uploadChannelsButton,
-                                window.downloadChannelsButton,  window.allBanksOnButton,
-                                window.unlockAllChannelsButton, window.pageTabs->tabBar()};
+    const QList<QWidget*> sides{tuneFrequencyButton(window),     tuneFrequencyField(window),
+                                autoModeButton(window),          gotoChannelButton(window),
+                                gotoChannelField(window),        uploadChannelsButton(window),
+                                downloadChannelsButton(window),  allBanksOnButton(window),
+                                unlockAllChannelsButton(window), pageTabs(window)->tabBar()};
     ASSERT_GT(stops.size(), sides.size());
     EXPECT_EQ(stops.mid(0, sides.size()), sides);
     for (const QWidget* stop : stops)
@@ -202,9 +203,9 @@ TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkipping
     int page = 0;
     for (qsizetype i = sides.size(); i < stops.size(); ++i) {
         const QWidget* stop = stops[i];
-        while (page < window.pageTabs->count() && !window.pageTabs->widget(page)->isAncestorOf(stop))
+        while (page < pageTabs(window)->count() && !pageTabs(window)->widget(page)->isAncestorOf(stop))
             ++page;
-        ASSERT_LT(page, window.pageTabs->count()) << nameOf(stop).toStdString() << " is on no page";
+        ASSERT_LT(page, pageTabs(window)->count()) << nameOf(stop).toStdString() << " is on no page";
         const QWidget* before = stops[i - 1];
         if (before->parentWidget() != stop->parentWidget())
             continue;
@@ -212,11 +213,11 @@ TEST(KeyboardWay, TabGoesDownTheSideColumnsThenThroughEachPageLineByLineSkipping
         const bool sameLine = std::abs(stop->y() - before->y()) < 12;
         EXPECT_TRUE(sameLine ? stop->x() > before->x() : stop->y() > before->y());
     }
-    EXPECT_EQ(page, window.pageTabs->count() - 1);
+    EXPECT_EQ(page, pageTabs(window)->count() - 1);
     // Every control of every page is reached once.
     QList<QWidget*> onPages;
-    for (int p = 0; p < window.pageTabs->count(); ++p) {
-        QList<QWidget*> containers{window.pageTabs->widget(p)};
+    for (int p = 0; p < pageTabs(window)->count(); ++p) {
+        QList<QWidget*> containers{pageTabs(window)->widget(p)};
         for (QGroupBox* frame : containers.first()->findChildren<QGroupBox*>())
             containers << frame;
         for (const QWidget* container : containers)
@@ -233,9 +234,9 @@ TEST(KeyboardWay, ReturnInAFieldPressesItsButton) {
     MainWindow window;
     window.show();
     const std::pair<QLineEdit*, CaptionButton*> pairs[] = {
-        {window.tuneFrequencyField, window.tuneFrequencyButton},
-        {window.gotoChannelField, window.gotoChannelButton},
-        {window.gotoRecordField, window.gotoRecordButton}};
+        {tuneFrequencyField(window), tuneFrequencyButton(window)},
+        {gotoChannelField(window), gotoChannelButton(window)},
+        {gotoRecordField(window), gotoRecordButton(window)}};
     for (const auto& [field, button] : pairs) {
         SCOPED_TRACE(field->objectName().toStdString());
         QSignalSpy pressed(button, &QAbstractButton::clicked);
@@ -249,23 +250,23 @@ TEST(KeyboardWay, ReturnInAFieldPressesItsButton) {
 TEST(KeyboardWay, CtrlSSavesTheChannelFileAndCtrlQExits) {
     MainWindow window;
     // Exit would end the test program; here it only has to be chosen.
-    QObject::disconnect(window.exitAction, nullptr, qApp, nullptr);
+    QObject::disconnect(exitAction(window), nullptr, qApp, nullptr);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.channelDescriptionField->setFocus();
-    QSignalSpy saved(window.saveChannelFileButton, &QAbstractButton::clicked);
-    QSignalSpy exited(window.exitAction, &QAction::triggered);
-    QTest::keyClick(window.channelDescriptionField, Qt::Key_S, Qt::ControlModifier);
+    channelDescriptionField(window)->setFocus();
+    QSignalSpy saved(saveChannelFileButton(window), &QAbstractButton::clicked);
+    QSignalSpy exited(exitAction(window), &QAction::triggered);
+    QTest::keyClick(channelDescriptionField(window), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(exited.count(), 0);
-    QTest::keyClick(window.channelDescriptionField, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(channelDescriptionField(window), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(exited.count(), 1);
     EXPECT_EQ(saved.count(), 1);
 
     // While saving rests, the keys do not save either.
-    window.saveChannelFileButton->setEnabled(false);
-    QTest::keyClick(window.channelDescriptionField, Qt::Key_S, Qt::ControlModifier);
+    saveChannelFileButton(window)->setEnabled(false);
+    QTest::keyClick(channelDescriptionField(window), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 1);
 }
 
@@ -274,16 +275,16 @@ TEST(Messages, TheMessageTakesTheBarsFreeWidthAndTheStatusPanelsStayAtItsEnd) {
     window.resize(1280, 800);
     window.show();
     QApplication::processEvents();
-    ClockStatusBar& bar = *window.clockStatusBar;
-    EXPECT_EQ(bar.messageRoom(), QRect(0, 0, window.delayLockoutPanel->x(), bar.height()));
-    EXPECT_LT(window.delayLockoutPanel->geometry().right(), window.modePanel->x());
-    EXPECT_LT(window.modePanel->geometry().right(), window.radioPanel->x());
-    EXPECT_GE(window.radioPanel->geometry().right(), bar.width() - 8);
+    ClockStatusBar& bar = *clockStatusBar(window);
+    EXPECT_EQ(bar.messageRoom(), QRect(0, 0, delayLockoutPanel(window)->x(), bar.height()));
+    EXPECT_LT(delayLockoutPanel(window)->geometry().right(), modePanel(window)->x());
+    EXPECT_LT(modePanel(window)->geometry().right(), radioPanel(window)->x());
+    EXPECT_GE(radioPanel(window)->geometry().right(), bar.width() - 8);
     // A long message has the rest beside the three panels.
-    EXPECT_GT(bar.messageRoom().width(), bar.width() - 300 - window.radioPanel->width());
+    EXPECT_GT(bar.messageRoom().width(), bar.width() - 300 - radioPanel(window)->width());
     // The longest mode fits its panel.
-    EXPECT_LE(window.modePanel->fontMetrics().horizontalAdvance("SEARCH MODE") + 6,
-              window.modePanel->width());
+    EXPECT_LE(modePanel(window)->fontMetrics().horizontalAdvance("SEARCH MODE") + 6,
+              modePanel(window)->width());
 }
 
 TEST(Messages, EveryMessageIsKeptWithItsTimeTheLast200) {
@@ -303,26 +304,26 @@ TEST(Messages, AStatusMessageGoesIntoTheListWhichTheViewMenuAndAClickOnTheMessag
     const QString message =
         "The channel list could not be saved to /a/very/long/folder/name/that/does/not/fit/"
         "Pro2052.scb: No space left on device. Nothing was changed in the file.";
-    window.clockStatusBar->showMessage(message, 8000);
-    EXPECT_EQ(window.clockStatusBar->toolTip(), message);
+    clockStatusBar(window)->showMessage(message, 8000);
+    EXPECT_EQ(clockStatusBar(window)->toolTip(), message);
     ASSERT_EQ(window.messages().rowCount(), 1);
     EXPECT_TRUE(window.messages().index(0).data().toString().endsWith("  " + message));
     EXPECT_EQ(window.messages().index(0).data(Qt::ToolTipRole).toString(), message);
-    window.clockStatusBar->clearMessage();
+    clockStatusBar(window)->clearMessage();
     EXPECT_EQ(window.messages().rowCount(), 1);
 
-    EXPECT_EQ(window.messagesAction->text(), "Messages");
-    EXPECT_TRUE(window.viewMenu->actions().contains(window.messagesAction));
+    EXPECT_EQ(messagesAction(window)->text(), "Messages");
+    EXPECT_TRUE(viewMenu(window)->actions().contains(messagesAction(window)));
     EXPECT_EQ(window.messagesWindow(), nullptr);
-    window.messagesAction->trigger();
+    messagesAction(window)->trigger();
     ASSERT_NE(window.messagesWindow(), nullptr);
     EXPECT_TRUE(window.messagesWindow()->isVisible());
     EXPECT_EQ(window.messagesWindow()->windowTitle(), "Messages");
     EXPECT_EQ(window.messagesWindow()->list()->model(), &window.messages());
     window.messagesWindow()->close();
 
-    QTest::mouseClick(window.clockStatusBar, Qt::LeftButton, {},
-                      window.clockStatusBar->messageRoom().center());
+    QTest::mouseClick(clockStatusBar(window), Qt::LeftButton, {},
+                      clockStatusBar(window)->messageRoom().center());
     EXPECT_TRUE(window.messagesWindow()->isVisible());
 }
 
@@ -355,7 +356,7 @@ TEST(ChannelList, NoHeadingIsCutShort) {
     ProgramOnFakeLine program;
     ASSERT_TRUE(program.controller->loadMainWindow());
     ASSERT_TRUE(program.controller->hasStarted());
-    const QHeaderView& header = *program.window().channelGrid->horizontalHeader();
+    const QHeaderView& header = *channelGrid(program.window())->horizontalHeader();
     ASSERT_EQ(header.model()->headerData(1, Qt::Horizontal).toString(), "Channel");
     for (int column = 0; column < header.count(); ++column) {
         SCOPED_TRACE(header.model()->headerData(column, Qt::Horizontal).toString().toStdString());

@@ -12,9 +12,12 @@
 #include "program_fixture.h"
 #include "radio/front_panel_keys.h"
 #include "search/searches.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QSignalSpy>
@@ -97,11 +100,11 @@ TEST(StartWithoutTheRadio, APortThatWillNotOpenOffersTheChoices) {
         EXPECT_EQ(program.port->written(), c.written);
         if (c.end != StartEnd::Started)
             continue;
-        EXPECT_EQ(program.window().modePanel->text(), c.mode);
-        EXPECT_EQ(program.window().radioPanel->text(), c.radio);
-        EXPECT_EQ(program.window().connectAction->isEnabled(), !c.connected);
+        EXPECT_EQ(modePanel(program.window())->text(), c.mode);
+        EXPECT_EQ(radioPanel(program.window())->text(), c.radio);
+        EXPECT_EQ(connectAction(program.window())->isEnabled(), !c.connected);
         if (!c.connected) {
-            EXPECT_EQ(program.window().radioPanel->toolTip(),
+            EXPECT_EQ(radioPanel(program.window())->toolTip(),
                       "Could not open serial port 1 (fake-port-1): Device or resource busy.");
         }
     }
@@ -159,24 +162,66 @@ TEST(StartWithoutTheRadio, OfflineEveryControlThatSendsRestsByItsRole) {
         resting += rests ? 1 : 0;
     }
     EXPECT_GE(resting, 15) << "the front panel, tune, goto, transfers, searches";
-    EXPECT_TRUE(w.applyPortButton->isEnabled());
-    EXPECT_TRUE(w.channelGrid->isEnabled());
-    EXPECT_TRUE(w.saveChannelFileButton->isEnabled());
-    EXPECT_EQ(w.modePanel->text(), "Not connected");
-    EXPECT_EQ(w.radioPanel->text(), "Radio: not connected");
+    EXPECT_TRUE(applyPortButton(w)->isEnabled());
+    EXPECT_TRUE(channelGrid(w)->isEnabled());
+    EXPECT_TRUE(saveChannelFileButton(w)->isEnabled());
+    EXPECT_EQ(modePanel(w)->text(), "Not connected");
+    EXPECT_EQ(radioPanel(w)->text(), "Radio: not connected");
     EXPECT_FALSE(program.controller->connection().watchTimer().isActive())
         << "--offline does not look for the radio until asked";
 
-    ASSERT_TRUE(w.connectAction->isEnabled());
-    w.connectAction->trigger();
+    ASSERT_TRUE(connectAction(w)->isEnabled());
+    connectAction(w)->trigger();
     ASSERT_TRUE(program.finishOperations());
     EXPECT_EQ(program.port->written(), "IDN\rQUN\rSB\rKEY00\r");
-    EXPECT_FALSE(w.connectAction->isEnabled());
-    EXPECT_EQ(w.modePanel->text(), "SCANNING");
+    EXPECT_FALSE(connectAction(w)->isEnabled());
+    EXPECT_EQ(modePanel(w)->text(), "SCANNING");
     for (auto it = ownTips.cbegin(); it != ownTips.cend(); ++it) {
         SCOPED_TRACE(it.key()->objectName().toStdString());
         EXPECT_EQ(it.key()->isEnabled(), ownEnabled.value(it.key()));
         EXPECT_EQ(it.key()->toolTip(), it.value());
+    }
+}
+
+// The faceplate's keys rest one by one as the other controls that send do: each says why in its own tool
+// tip in place of its caption and shortcut, and is drawn faded into the faceplate, the dark small keys as
+// well as the light corner ones. Connect gives each its own tip and look back.
+TEST(StartWithoutTheRadio, OfflineTheFaceplateKeysRestAndSayWhy) {
+    ProgramOnFakeLine program;
+    FrontPanel& panel = *frontPanel(program.window());
+    panel.show();
+    const QList<RadioKey*> keys = panel.findChildren<RadioKey*>();
+    ASSERT_EQ(keys.size(), 24);
+    QHash<RadioKey*, QString> ownTips;
+    QHash<RadioKey*, QImage> working;
+    for (RadioKey* key : keys) {
+        ownTips.insert(key, key->toolTip());
+        working.insert(key, key->grab().toImage());
+    }
+    EXPECT_EQ(panel.speedKey->toolTip(), "SPEED (key: F3)");
+    EXPECT_EQ(panel.digitKey(7)->toolTip(), "7 (key: 7)");
+
+    ScriptedStartPrompts prompts;
+    ASSERT_EQ(startProgram(*program.controller, true, prompts), StartEnd::Started);
+    EXPECT_TRUE(panel.isEnabled()) << "the display stays as it is";
+    for (RadioKey* key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_FALSE(key->isEnabled());
+        EXPECT_EQ(key->toolTip().toStdString(), Offline.toStdString());
+        EXPECT_NE(key->grab().toImage(), working.value(key)) << "a resting key looks resting";
+    }
+    panel.speedKey->click();
+    panel.digitKey(5)->click();
+    QTest::keyClick(&program.window(), Qt::Key_F3);
+    EXPECT_EQ(program.port->written(), "") << "nothing is sent";
+
+    connectAction(program.window())->trigger();
+    ASSERT_TRUE(program.finishOperations());
+    for (RadioKey* key : keys) {
+        SCOPED_TRACE(key->objectName().toStdString());
+        EXPECT_TRUE(key->isEnabled());
+        EXPECT_EQ(key->toolTip().toStdString(), ownTips.value(key).toStdString());
+        EXPECT_EQ(key->grab().toImage(), working.value(key));
     }
 }
 
@@ -202,8 +247,8 @@ TEST(StartWithoutTheRadio, TheRadioComesBackUnderTheSameName) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return program.controller->connection().state() == RadioConnection::State::Lost; },
         RunLimitMs));
-    EXPECT_EQ(w.modePanel->text(), "Line lost");
-    EXPECT_FALSE(w.frontPanel->scanKey->isEnabled());
+    EXPECT_EQ(modePanel(w)->text(), "Line lost");
+    EXPECT_FALSE(frontPanel(w)->scanKey->isEnabled());
 
     QTest::qWait(200); // the adapter stays out for a while
     EXPECT_TRUE(back.isEmpty());
@@ -212,14 +257,14 @@ TEST(StartWithoutTheRadio, TheRadioComesBackUnderTheSameName) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return back.size() == 1; }, RunLimitMs));
     EXPECT_EQ(back.at(0).at(0).toString(), QStringLiteral("The radio is back on %1.").arg(link));
-    EXPECT_EQ(w.clockStatusBar->currentMessage(), QStringLiteral("The radio is back on %1.").arg(link));
+    EXPECT_EQ(clockStatusBar(w)->currentMessage(), QStringLiteral("The radio is back on %1.").arg(link));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return program.simulator->receivedCommands().size() >= 4; }, RunLimitMs));
     EXPECT_EQ(program.simulator->receivedCommands().mid(0, 4),
               QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.modePanel->text() == "SCANNING"; }, RunLimitMs));
-    EXPECT_TRUE(w.frontPanel->scanKey->isEnabled());
-    EXPECT_EQ(w.radioPanel->text(), "Radio: answering");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modePanel(w)->text() == "SCANNING"; }, RunLimitMs));
+    EXPECT_TRUE(frontPanel(w)->scanKey->isEnabled());
+    EXPECT_EQ(radioPanel(w)->text(), "Radio: answering");
     EXPECT_FALSE(program.controller->connection().watchTimer().isActive());
 }
 
@@ -253,7 +298,7 @@ TEST(StartWithoutTheRadio, AKeyOrASearchOnAClosedLineIsRefusedWithTheOneMessage)
 
         EXPECT_EQ(refused.size(), 1);
         EXPECT_EQ(
-            program.window().clockStatusBar->currentMessage(),
+            clockStatusBar(program.window())->currentMessage(),
             "Nothing was sent: the radio's serial line (fake-port-1) is not open. Radio \u25B8 Connect, "
             "or Apply on the SetUp page, opens it.");
         EXPECT_EQ(program.port->written(), "");
@@ -263,20 +308,20 @@ TEST(StartWithoutTheRadio, AKeyOrASearchOnAClosedLineIsRefusedWithTheOneMessage)
 TEST(LineLostMidTransfer, TheTransferSaysHowFarItGot) {
     const struct {
         const char* name;
-        CaptionButton* MainWindow::*button;
+        CaptionButton* (*button)(const QObject& window);
         QByteArray waitingFor; // written once the transfer waits at the point the line goes
         QString stopped;
     } cases[] = {
-        {"download", &MainWindow::downloadChannelsButton, "MA003\r",
+        {"download", &downloadChannelsButton, "MA003\r",
          "Download Channels stopped at channel 2 of 1000: the radio's line was lost. Channels 1 to 2 of the "
          "list "
          "are the radio's, the rest as before; Edit \u25B8 Undo puts the list back."},
-        {"upload", &MainWindow::uploadChannelsButton, "PM001 04625925\r",
+        {"upload", &uploadChannelsButton, "PM001 04625925\r",
          "Upload Channels stopped at channel 1 of 2: the radio's line was lost. The radio keeps the first 1 "
          "channels of the upload as written, the rest as before; Upload Changes sends the rest."},
-        {"compare", &MainWindow::compareWithRadioButton, "MA003\r",
+        {"compare", &compareWithRadioButton, "MA003\r",
          "Compare with Radio stopped at channel 2 of 1000: the radio's line was lost. Nothing was compared."},
-        {"ID download", &MainWindow::downloadTrunkIdsButton, "IC A2\r",
+        {"ID download", &downloadTrunkIdsButton, "IC A2\r",
          "Download IDs stopped at ID 1 of 10: the radio's line was lost. Records 1 to 1 of the list are the "
          "radio's, the rest as before."},
     };
@@ -299,12 +344,12 @@ TEST(LineLostMidTransfer, TheTransferSaysHowFarItGot) {
         program.controller->scanner().polls().status.stop();
         program.port->setDelivery(FakeSerialPort::Delivery::Queued);
         MainWindow& w = program.window();
-        w.transferStartRecordField->setText("1");
-        w.radioTrunkList->setEditText("A");
+        transferStartRecordField(w)->setText("1");
+        radioTrunkList(w)->setEditText("A");
         QSignalSpy problems(program.controller.get(), &MainController::problem);
         const int logged = w.messages().rowCount();
 
-        (w.*c.button)->click();
+        c.button(w)->click();
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return program.port->written().contains(c.waitingFor); }, RunLimitMs));
         program.port->breakLine("the device was removed");
@@ -314,7 +359,7 @@ TEST(LineLostMidTransfer, TheTransferSaysHowFarItGot) {
         EXPECT_EQ(problems.at(0).at(0).toString(), c.stopped);
         EXPECT_EQ(problems.at(1).at(0).toString(), lost);
         EXPECT_EQ(w.messages().rowCount(), logged + 2) << "each event is one entry";
-        EXPECT_EQ(w.modePanel->text(), "Line lost");
+        EXPECT_EQ(modePanel(w)->text(), "Line lost");
     }
 }
 

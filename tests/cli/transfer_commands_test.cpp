@@ -306,6 +306,11 @@ TEST_F(TransferCommands, CtrlCStopsAnUploadAfterTheChannelInHand) {
     ASSERT_TRUE(stopped.hasMatch()) << err.toStdString();
     const int written = stopped.captured(1).toInt();
     EXPECT_LT(written, 20);
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("Stopping after channel %1 (once more ends the program at once)...\n")
+                         .arg(written)
+                         .toUtf8()))
+        << err.toStdString();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return simulator->receivedCommands().size() >= written; }, WaitLimitMs));
     const QList<QByteArray> received = simulator->receivedCommands();
