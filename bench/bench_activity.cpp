@@ -1,9 +1,10 @@
 // The activity log with a busy year in it: 1,000,000 transmissions on 240 channels and 60 talkgroups,
 // more by day than by night. Measures what a user waits for: the Activity page's first rows (goal
 // under 300 ms), a filter (under 100 ms), the heat map over the year (under 200 ms), a day of the log
-// read as `scanwright activity --since` reads it (under 200 ms), and writing one more transmission
-// into the full log, which the program does on its event loop (under 5 ms). The database's size is
-// printed (goal under 200 MB).
+// read as `scanwright activity --since` reads it (under 200 ms), what the page counts again as each
+// transmission ends over its first range (the busiest and the heat map of the last 24 hours), and
+// writing one more transmission into the full log, which the program does on its event loop (under
+// 5 ms). The database's size is printed (goal under 200 MB).
 //
 //   bench_activity                         the figures
 //   bench_activity --pictures DIR          also saves the page, the heat map and the timeline as PNG
@@ -113,6 +114,15 @@ void HeatMapYear(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.heatMap({.sinceMs = endMs - 365 * DayMs}, state.range(0) == 1, 12));
 }
 
+// What the Activity page counts again when a transmission ends, over its first range, the last 24 hours.
+void SummaryDay(benchmark::State& state) {
+    ActivityReader reader(folder);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reader.busiest({.sinceMs = endMs - DayMs}, 15));
+        benchmark::DoNotOptimize(reader.heatMap({.sinceMs = endMs - DayMs}, false, 12));
+    }
+}
+
 void BusiestYear(benchmark::State& state) {
     ActivityReader reader(folder);
     for (auto _ : state)
@@ -150,6 +160,7 @@ BENCHMARK(PageFirstRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filter)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatMapYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusiestYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(SummaryDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(SinceOneDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOne)->Iterations(500)->Unit(benchmark::kMillisecond);
 
@@ -165,7 +176,7 @@ void savePictures(const QString& directory) {
     HeatMapChart heat;
     heat.resize(900, 420);
     heat.setRows(reader.heatMap({.sinceMs = endMs - 365 * DayMs}, false, 12),
-                 QStringLiteral("Channels by hour of day"));
+                 QStringLiteral("Channels by hour of day, last 365 days"));
     heat.grab().save(QDir(directory).filePath(QStringLiteral("activity-heat-map.png")));
     TimelineChart timeline;
     timeline.resize(900, 300);

@@ -63,7 +63,8 @@ public:
     };
     QList<Busiest> busiest(const ActivityFilter& filter, int limit);
 
-    // Transmissions by hour of the day (local time) for each channel (or each talkgroup).
+    // Transmissions by the hour of the local day they started in, summer time as it was on their day,
+    // for each channel (or each talkgroup).
     struct HeatRow {
         QString label; // "012 Fire dispatch", "000416 Police"
         std::array<int, 24> counts{};
@@ -72,12 +73,17 @@ public:
     // The `rows` busiest, busiest first.
     QList<HeatRow> heatMap(const ActivityFilter& filter, bool byTalkgroup, int rows);
 
+    // Up to how many transmissions a time range is counted from its own rows.
+    static constexpr int SmallRange = 8000;
+
 private:
     QString lastName(bool talkgroup, const QVariant& key);
+    QString tableFor(const ActivityFilter& filter);
 
     QString folder;
     QSqlDatabase connection;
     QString error;
+    QString hourTerm; // the local hour of a row, as this log's layout gives it
 };
 
 } // namespace scanwright

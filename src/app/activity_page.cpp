@@ -273,6 +273,22 @@ void ActivityPage::transmissionEnded() {
         return;
     }
     model->refresh();
+    // The summary and the charts count the whole range again, tens of milliseconds over a year of the
+    // log on the event loop the status poll runs on: only for a page on the screen; a hidden one counts
+    // once it is shown.
+    if (!isVisible()) {
+        summaryBehind = true;
+        return;
+    }
+    refreshSummary();
+    refreshTimeline();
+}
+
+void ActivityPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!summaryBehind)
+        return;
+    summaryBehind = false;
     refreshSummary();
     refreshTimeline();
 }
@@ -280,6 +296,7 @@ void ActivityPage::transmissionEnded() {
 void ActivityPage::refreshSummary() {
     if (!reader || !reader->exists())
         return;
+    summaryBehind = false;
     const ActivityFilter shown = filter();
     const QList<ActivityReader::Busiest> busiest = reader->busiest(shown, BusiestRows);
     busiestTable->setRowCount(static_cast<int>(busiest.size()));
@@ -300,8 +317,10 @@ void ActivityPage::refreshSummary() {
     }
     busiestTable->resizeColumnToContents(0);
     const bool byTalkgroup = heatMapChoice->currentIndex() == 1;
+    const QString range = rangeChoice->currentText().toLower();
     heatMap->setRows(reader->heatMap(shown, byTalkgroup, HeatMapRows),
-                     byTalkgroup ? tr("Talkgroups by hour of day") : tr("Channels by hour of day"));
+                     byTalkgroup ? tr("Talkgroups by hour of day, %1").arg(range)
+                                 : tr("Channels by hour of day, %1").arg(range));
 }
 
 void ActivityPage::refreshTimeline() {

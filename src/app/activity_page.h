@@ -60,6 +60,9 @@ public:
     QPushButton* saveHeatMapButton;
     QPushButton* saveTimelineButton;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* createFilters();
     QWidget* createSide();
@@ -78,6 +81,7 @@ private:
     StatusReporter* status = nullptr;
     QTimer filterDelay;
     QTimer timelineTick;
+    bool summaryBehind = false; // transmissions ended while the page was hidden
 };
 
 } // namespace scanwright

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace scanwright {
 
@@ -42,13 +41,18 @@ void ActivityTableModel::refresh() {
 }
 
 Heard ActivityTableModel::heardAt(int row) const {
-    const QSqlRecord fields = record(row);
     Heard heard;
-    heard.kind = kindFromNumber(fields.value(Kind).toInt()).value_or(TransmissionKind::Channel);
-    heard.channel = fields.value(Channel).toInt();
-    heard.frequencyHz = fields.value(Frequency).toLongLong();
-    heard.talkgroup = fields.value(Talkgroup).toString();
+    heard.kind = kindFromNumber(field(row, Kind).toInt()).value_or(TransmissionKind::Channel);
+    heard.channel = field(row, Channel).toInt();
+    heard.frequencyHz = field(row, Frequency).toLongLong();
+    heard.talkgroup = field(row, Talkgroup).toString();
     return heard;
+}
+
+// The value the query read, before data() words it. Neither record() (it reads through data(), which
+// words the values) nor index() (it stops at the table's last column, before the bank name) gives it.
+QVariant ActivityTableModel::field(int row, int column) const {
+    return QSqlQueryModel::data(createIndex(row, column));
 }
 
 void ActivityTableModel::detach() {
@@ -68,7 +72,7 @@ QVariant ActivityTableModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role == Qt::ToolTipRole && index.column() == Name) {
-        const QString bank = QSqlQueryModel::data(this->index(index.row(), BankNameField)).toString();
+        const QString bank = field(index.row(), BankNameField).toString();
         return bank.isEmpty() ? QVariant() : QVariant(tr("Bank: %1").arg(bank));
     }
     if (role != Qt::DisplayRole)

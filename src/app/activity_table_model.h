@@ -31,6 +31,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant field(int row, int column) const;
+
     QSqlDatabase database;
     ActivityFilter filter;
 };

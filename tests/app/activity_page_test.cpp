@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -81,6 +83,10 @@ TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
     EXPECT_EQ(program.column(ActivityTableModel::Length),
               (QStringList{"0:12", "0:12", "0:30", "0:12", "0:12"}));
     EXPECT_EQ(program.column(ActivityTableModel::Frequency).first(), "154.1200");
+    ActivityTableModel& model = *page.model;
+    EXPECT_EQ(model.data(model.index(1, ActivityTableModel::Name), Qt::ToolTipRole), "Bank: Bank 3");
+    EXPECT_EQ(model.data(model.index(2, ActivityTableModel::Name), Qt::ToolTipRole), QVariant())
+        << "a talkgroup is in no bank";
 
     page.textField->setText(QStringLiteral("mari"));
     program.settle();
@@ -123,6 +129,92 @@ TEST(ActivityPage, ShowsWhatIsOnTheAirAndAddsItOnceItHasEnded) {
     EXPECT_EQ(page.nowLabel->text(), "Nothing on the air.");
     EXPECT_EQ(program.column(ActivityTableModel::Frequency).first(), "462.5925");
     EXPECT_EQ(page.model->rowCount(), 6);
+}
+
+// While the page is hidden a transmission that ends joins the list at once; the summary and the heat map,
+// which count the whole range again, catch up once the page is shown.
+TEST(ActivityPage, AHiddenPageCountsWhatEndedOnceItIsShown) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    const auto busiestFirst = [&page] {
+        return page.busiestTable->item(0, 0)->text() + u'|' + page.busiestTable->item(0, 2)->text();
+    };
+    ASSERT_EQ(busiestFirst(), "Ch. 012|3");
+    ActivityRecorder& recorder = program.controller->activityLog();
+    recorder.statusRead({"C012  01541200 TF DFDF 0000000000\r+\r"});
+    recorder.endInProgress();
+    EXPECT_EQ(page.model->rowCount(), 6);
+    EXPECT_EQ(busiestFirst(), "Ch. 012|3") << "not counted while hidden";
+    program.window().show();
+    program.window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page);
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_EQ(busiestFirst(), "Ch. 012|4");
+    ASSERT_FALSE(page.heatMap->rows().isEmpty());
+    EXPECT_EQ(page.heatMap->rows().first().total, 4);
+}
+
+// A double click on a row sends the radio there: a channel's row to that channel (Goto), a search hit's
+// row, which has no channel, to its frequency (MANUAL, then Tune); a talkgroup's row nowhere.
+TEST(ActivityPage, ADoubleClickedRowSendsTheRadioToItsChannelOrItsFrequency) {
+    ActivityProgram program;
+    ASSERT_TRUE(program.controller->loadMainWindow());
+    ASSERT_TRUE(program.finishOperations());
+    program.controller->scanner().polls().status.stop();
+    ActivityRecorder& recorder = program.controller->activityLog();
+    recorder.searchHit(QStringLiteral("462.5925"), QStringLiteral("FRS"));
+    recorder.endInProgress();
+    ActivityPage& page = program.page();
+    program.window().show();
+    program.window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page);
+    QStatusBar& statusBar = *program.window().findChild<QStatusBar*>();
+    QTableView& table = *page.activityTable;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.window()));
+    ASSERT_EQ(program.column(ActivityTableModel::Frequency),
+              (QStringList{"462.5925", "154.1200", "155.3000", "", "154.1200", "154.1200"}));
+    const struct {
+        int row;
+        QByteArray sent;
+        QString said;
+    } cases[] = {
+        {0, "KEY01\rRF04625925\r", ""},
+        {1, "MA012\r", ""},
+        {2, "MA130\r", ""},
+        {3, "", "A talkgroup has no channel or frequency to go to."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        program.port->clearWritten();
+        statusBar.clearMessage();
+        const QModelIndex index = page.model->index(c.row, ActivityTableModel::Name);
+        table.scrollTo(index);
+        const QRect cell = table.visualRect(index);
+        ASSERT_TRUE(table.viewport()->rect().contains(cell.center()))
+            << table.viewport()->height() << " " << cell.center().y();
+        // A double click as the window system delivers it: QTest's double click on a widget is the second
+        // press alone, which an item view takes for a row it was not pressed on.
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(program.finishOperations());
+        EXPECT_EQ(program.port->written(), c.sent);
+        EXPECT_EQ(statusBar.currentMessage(), c.said);
+    }
+}
+
+TEST(HeatMapChart, SaysTheCountOfTheHourUnderThePointer) {
+    HeatMapChart chart;
+    chart.resize(900, 420);
+    ActivityReader::HeatRow dispatch{.label = QStringLiteral("012 Dispatch")};
+    dispatch.counts[7] = 2194;
+    dispatch.counts[23] = 1;
+    dispatch.total = 2195;
+    chart.setRows({dispatch, {.label = QStringLiteral("130 Marina")}},
+                  QStringLiteral("Channels by hour of day"));
+    const auto at = [&chart](int row, int hour) { return chart.cellRect(row, hour).center().toPoint(); };
+    EXPECT_EQ(chart.toolTipAt(at(0, 7)), "012 Dispatch, 07:00 to 08:00: 2194 transmissions");
+    EXPECT_EQ(chart.toolTipAt(at(0, 23)), "012 Dispatch, 23:00 to 00:00: 1 transmission");
+    EXPECT_EQ(chart.toolTipAt(at(1, 0)), "130 Marina, 00:00 to 01:00: 0 transmissions");
+    EXPECT_EQ(chart.toolTipAt(at(2, 7)), "") << "below the last row";
+    EXPECT_EQ(chart.toolTipAt({2, 2}), "") << "the title";
 }
 
 TEST(ActivityAlerts, AnnouncesAMarkedChannelAndKeepsTheMarkInTheSettings) {
