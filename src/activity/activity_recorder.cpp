@@ -67,9 +67,26 @@ void ActivityRecorder::removeOld() {
         store.removeBefore(now() - keepDays * DayMs);
 }
 
+// One read may hold several answers, the poll's "MA" answered right behind a report or a report right
+// behind that answer: each counts, in the order it came, a channel reply with its ready marker as one
+// report.
 void ActivityRecorder::statusRead(const QList<QByteArray>& reads) {
-    for (const QByteArray& read : reads)
-        readOne(read);
+    for (QByteArray pending : reads) {
+        QList<QByteArray> answers;
+        while (const std::optional<QByteArray> answer = takeAnswer(pending, ChannelAnswers, Arrival::Over))
+            answers << *answer;
+        for (qsizetype at = 0; at < answers.size(); ++at) {
+            const bool marked = classify(answers[at]) != AnswerShape::ReadyMarker &&
+                                at + 1 < answers.size() &&
+                                classify(answers[at + 1]) == AnswerShape::ReadyMarker;
+            if (!marked) {
+                readOne(answers[at]);
+                continue;
+            }
+            readOne(answers[at] + answers[at + 1]);
+            ++at;
+        }
+    }
 }
 
 void ActivityRecorder::readOne(const QByteArray& read) {
