@@ -9,6 +9,7 @@
 //   bench_activity                         the figures
 //   bench_activity --pictures DIR          also saves the page, the heat map and the timeline as PNG
 //   bench_activity --keep DIR              builds the log in DIR (Activity.sqlite) and keeps it
+#include "activity/activity_counter.h"
 #include "activity/activity_query.h"
 #include "activity/activity_store.h"
 #include "app/activity_charts.h"
@@ -129,6 +130,38 @@ void BusiestYear(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.busiest({.sinceMs = endMs - 365 * DayMs}, 15));
 }
 
+// What the event loop does when a transmission ends with the Activity page on the last 365 days: the
+// list read again from its first rows, the last hour for the timeline, and the summary and the heat map
+// asked of the counter's thread (the time the answer takes is answer_ms). Before the counter the page
+// counted them itself, there: some 120 ms.
+void EndedOnYear(benchmark::State& state) {
+    ActivityReader reader(folder);
+    ActivityCounter counter(folder);
+    const ActivityFilter year{.sinceMs = endMs - 365 * DayMs};
+    ActivityTableModel model;
+    model.show(reader.database(), year);
+    bool answered = false;
+    QObject::connect(&counter, &ActivityCounter::counted, [&answered] { answered = true; });
+    QElapsedTimer answer;
+    qint64 answerNs = 0;
+    for (auto _ : state) {
+        answered = false;
+        answer.start();
+        model.refresh();
+        benchmark::DoNotOptimize(model.data(model.index(0, ActivityTableModel::Name)));
+        benchmark::DoNotOptimize(reader.list({.sinceMs = endMs - TimelineChart::SpanMs}));
+        counter.count({.filter = year, .busiestRows = 15, .heatRows = 12});
+        state.PauseTiming();
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        answerNs += answer.nsecsElapsed();
+        state.ResumeTiming();
+    }
+    state.counters["answer_ms"] =
+        static_cast<double>(answerNs) / 1e6 / static_cast<double>(state.iterations());
+    model.detach();
+}
+
 void SinceOneDay(benchmark::State& state) {
     for (auto _ : state) {
         ActivityReader reader(folder);
@@ -161,6 +194,7 @@ BENCHMARK(Filter)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatMapYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusiestYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(SummaryDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(EndedOnYear)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(SinceOneDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOne)->Iterations(500)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 // The Activity page over a log written before the program started, and as transmissions end.
+#include "activity/activity_counter.h"
 #include "activity/activity_store.h"
 #include "app/activity_alerts.h"
 #include "app/activity_charts.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -18,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace scanwright;
 
@@ -71,6 +75,23 @@ struct ActivityProgram : ProgramOnFakeLine {
     }
     // What the typing delay would do a moment later.
     void settle() { page().refresh(); }
+    // The summary and the heat map once the counting thread has answered.
+    bool counted() {
+        return QTest::qWaitFor([this] { return !page().isCounting(); });
+    }
+    QStringList busiest() {
+        QStringList rows;
+        QTableWidget& table = *page().busiestTable;
+        for (int row = 0; row < table.rowCount(); ++row)
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(table.item(row, 0)->text(), table.item(row, 1)->text(),
+                             table.item(row, 2)->text(), table.item(row, 3)->text());
+        return rows;
+    }
+    void showPage() {
+        window().show();
+        window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page());
+    }
 };
 
 TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
@@ -107,15 +128,12 @@ TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
     program.settle();
     EXPECT_EQ(program.column(ActivityTableModel::Name).last(), "Old news") << "everything";
 
-    QStringList busiest;
-    for (int row = 0; row < page.busiestTable->rowCount(); ++row)
-        busiest << QStringLiteral("%1|%2|%3|%4")
-                       .arg(page.busiestTable->item(row, 0)->text(), page.busiestTable->item(row, 1)->text(),
-                            page.busiestTable->item(row, 2)->text(), page.busiestTable->item(row, 3)->text());
-    EXPECT_EQ(busiest, (QStringList{"Ch. 012|County dispatch|3|0:36", "TG 000416|City PD|1|0:30",
-                                    "Ch. 007|Old news|1|0:12", "Ch. 130|Marina|1|0:12"}));
-    ASSERT_FALSE(page.heatMap->rows().isEmpty());
+    ASSERT_TRUE(program.counted());
+    EXPECT_EQ(program.busiest(), (QStringList{"Ch. 012|County dispatch|3|0:36", "TG 000416|City PD|1|0:30",
+                                              "Ch. 007|Old news|1|0:12", "Ch. 130|Marina|1|0:12"}));
+    ASSERT_EQ(page.heatMap->rows().size(), 3);
     EXPECT_EQ(page.heatMap->rows().first().label, "012 County dispatch");
+    EXPECT_EQ(page.heatMap->rows().first().total, 3);
 }
 
 TEST(ActivityPage, ShowsWhatIsOnTheAirAndAddsItOnceItHasEnded) {
@@ -139,18 +157,77 @@ TEST(ActivityPage, AHiddenPageCountsWhatEndedOnceItIsShown) {
     const auto busiestFirst = [&page] {
         return page.busiestTable->item(0, 0)->text() + u'|' + page.busiestTable->item(0, 2)->text();
     };
+    ASSERT_TRUE(program.counted());
     ASSERT_EQ(busiestFirst(), "Ch. 012|3");
     ActivityRecorder& recorder = program.controller->activityLog();
     recorder.statusRead({"C012  01541200 TF DFDF 0000000000\r+\r"});
     recorder.endInProgress();
     EXPECT_EQ(page.model->rowCount(), 6);
-    EXPECT_EQ(busiestFirst(), "Ch. 012|3") << "not counted while hidden";
-    program.window().show();
-    program.window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page);
+    EXPECT_FALSE(page.isCounting()) << "not counted while hidden";
+    EXPECT_EQ(busiestFirst(), "Ch. 012|3");
+    program.showPage();
     ASSERT_TRUE(page.isVisible());
+    ASSERT_TRUE(program.counted());
     EXPECT_EQ(busiestFirst(), "Ch. 012|4");
     ASSERT_FALSE(page.heatMap->rows().isEmpty());
     EXPECT_EQ(page.heatMap->rows().first().total, 4);
+}
+
+// Transmissions that end one after another are counted once, and the summary then holds every one of
+// them; until the count is done the figures before stay.
+TEST(ActivityPage, CountsTransmissionsThatEndTogetherOnce) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    program.showPage();
+    ASSERT_TRUE(program.counted());
+    const QStringList before = program.busiest();
+    ASSERT_EQ(before.last(), "Ch. 130|Marina|1|0:12");
+    ActivityRecorder& recorder = program.controller->activityLog();
+    qint64 clock = program.now - 3 * MinuteMs;
+    recorder.setClock([&clock] { return clock; });
+    ActivityCounter& counter = *page.findChild<ActivityCounter*>();
+    std::atomic<int> counts = 0; // made on the counting thread
+    QObject::connect(
+        &counter, &ActivityCounter::answered, &counter, [&counts] { ++counts; }, Qt::DirectConnection);
+    for (int i = 0; i < 3; ++i) {
+        recorder.statusRead({"C130  01541200 TF DFDF 0000000000\r+\r"});
+        clock += 20'000;
+        recorder.endInProgress();
+        clock += 10'000;
+    }
+    EXPECT_EQ(page.model->rowCount(), 8);
+    EXPECT_EQ(program.busiest(), before) << "the figures before, until the count is done";
+    ASSERT_TRUE(program.counted());
+    EXPECT_EQ(counts, 1);
+    EXPECT_EQ(program.busiest().first().section(u'|', 2), "4|1:12")
+        << program.busiest().first().toStdString();
+    EXPECT_TRUE(program.busiest().first().startsWith("Ch. 130|"));
+}
+
+// A range chosen after another before the count of the first is done: the figures of the last are the
+// ones shown, and the heat map is titled by it.
+TEST(ActivityPage, ShowsTheCountOfTheRangeChosenLast) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    ASSERT_TRUE(program.counted());
+    QSignalSpy counted(page.findChild<ActivityCounter*>(), &ActivityCounter::counted);
+    page.rangeChoice->setCurrentIndex(0);
+    page.rangeChoice->setCurrentIndex(page.rangeChoice->count() - 1);
+    ASSERT_TRUE(program.counted());
+    EXPECT_EQ(counted.size(), 1);
+    EXPECT_EQ(program.busiest(), (QStringList{"Ch. 012|County dispatch|3|0:36", "TG 000416|City PD|1|0:30",
+                                              "Ch. 007|Old news|1|0:12", "Ch. 130|Marina|1|0:12"}))
+        << "everything";
+    EXPECT_EQ(page.heatMap->rows().size(), 3);
+}
+
+// The window closes while the page's counting thread counts: the count is let finish, nothing is shown.
+TEST(ActivityPage, ClosesWhileItCounts) {
+    ActivityProgram program;
+    ActivityPage& page = program.page();
+    page.rangeChoice->setCurrentIndex(page.rangeChoice->count() - 1);
+    EXPECT_TRUE(page.isCounting());
+    program.window().close();
 }
 
 // A double click on a row sends the radio there: a channel's row to that channel (Goto), a search hit's
