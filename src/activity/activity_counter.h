@@ -27,14 +27,28 @@ struct ActivityCounts {
     QList<ActivityReader::HeatRow> heat{};
 };
 
-// Counts the activity log on a thread of its own, with a read-only connection made, used and closed
-// there: over a year of the log a count takes a tenth of a second or more, which the event loop the
-// status poll runs on cannot spare at every transmission.
+// A page of the Activity page's list: the transmissions the filter lets through, newest first.
+struct ActivityListRequest {
+    ActivityFilter filter{};
+    std::optional<ActivityReader::ListKey> after{}; // none: from the newest
+    int rows = 0;
+};
+
+struct ActivityRows {
+    quint64 generation = 0;
+    ActivityListRequest request{};
+    QList<ActivityReader::Listed> rows{};
+};
+
+// Counts and reads the activity log on a thread of its own, with a read-only connection made, used and
+// closed there: over a year of the log a count takes a tenth of a second or more, and a filter that lets
+// few transmissions through reads the whole year to find its first rows, which the event loop the status
+// poll runs on cannot spare.
 //
-// Each count() supersedes the ones before it: the thread counts only the newest request it has not
-// begun, so requests made while it counts become one count, and an answer to a request that has been
-// superseded is never delivered. Nothing here waits for the thread, except the destructor, which lets
-// a count under way finish.
+// Counts and pages of the list each supersede the requests of their kind made before them: the thread
+// takes only the newest it has not begun, so requests made while it is busy become one, and an answer
+// to a request that has been superseded is never delivered. Nothing here waits for the thread, except
+// the destructor, which lets the query under way finish.
 class ActivityCounter : public QObject {
     Q_OBJECT
 public:
@@ -44,31 +58,35 @@ public:
     ActivityCounter& operator=(const ActivityCounter&) = delete;
 
     void count(const ActivityCountRequest& request);
-    // Whether the answer to the newest request is still to come.
-    bool isCounting() const { return delivered != latest; }
+    void list(const ActivityListRequest& request);
+    // Whether the answer to the newest request of the kind is still to come.
+    bool isCounting() const { return counts.delivered != counts.latest; }
+    bool isListing() const { return pages.delivered != pages.latest; }
 
 signals:
-    // The answer to the newest request, on the thread the counter belongs to.
+    // The answers to the newest requests, on the thread the counter belongs to.
     void counted(const ActivityCounts& counts);
+    void listed(const ActivityRows& rows);
     // From the counting thread, to be carried across by a queued connection.
     void answered(const ActivityCounts& counts, QPrivateSignal);
+    void read(const ActivityRows& rows, QPrivateSignal);
 
 private:
-    struct Job {
-        quint64 generation = 0;
-        ActivityCountRequest request{};
+    template <typename Request> struct Lane {
+        std::optional<std::pair<quint64, Request>> waiting; // under the lock
+        quint64 latest = 0;
+        quint64 delivered = 0;
     };
+    template <typename Request> void ask(Lane<Request>& lane, const Request& request);
     void work();
-    void receive(const ActivityCounts& counts);
 
     const QString directory;
     QThread thread;
     class Worker;
     Worker* worker; // lives in the thread, with the thread's reader
     QMutex waitingLock;
-    std::optional<Job> waiting;
-    quint64 latest = 0;
-    quint64 delivered = 0;
+    Lane<ActivityCountRequest> counts;
+    Lane<ActivityListRequest> pages;
 };
 
 } // namespace scanwright

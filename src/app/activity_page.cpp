@@ -142,10 +142,7 @@ ActivityPage::ActivityPage(QWidget* parent)
     });
 }
 
-ActivityPage::~ActivityPage() {
-    // The model's query belongs to the reader's connection: it goes first.
-    model->detach();
-}
+ActivityPage::~ActivityPage() = default;
 
 QWidget* ActivityPage::createFilters() {
     auto* bar = new QWidget;
@@ -232,6 +229,16 @@ void ActivityPage::bind(const QString& directory, ActivityRecorder& activity, Ac
     reader = std::make_unique<ActivityReader>(directory);
     counter = new ActivityCounter(directory, this);
     connect(counter, &ActivityCounter::counted, this, &ActivityPage::showCounts);
+    // The columns fit the first rows of a filter; rows that join them later leave the widths alone.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!fitColumns)
+            return;
+        fitColumns = false;
+        for (int column : {ActivityTableModel::Start, ActivityTableModel::Length, ActivityTableModel::Kind,
+                           ActivityTableModel::Channel, ActivityTableModel::Bank,
+                           ActivityTableModel::Frequency, ActivityTableModel::Talkgroup})
+            activityTable->resizeColumnToContents(column);
+    });
     connect(recorder, &ActivityRecorder::inProgressChanged, this, &ActivityPage::showInProgress);
     connect(recorder, &ActivityRecorder::ended, this, &ActivityPage::transmissionEnded);
     timelineTick.start();
@@ -257,17 +264,12 @@ ActivityFilter ActivityPage::filter() const {
 
 void ActivityPage::refresh() {
     // The log is made by the first transmission: until then the reader found no file.
-    if (reader && !reader->exists()) {
-        model->detach();
+    if (reader && !reader->exists())
         reader = std::make_unique<ActivityReader>(reader->directory());
-    }
     if (!reader || !reader->exists())
         return;
-    model->show(reader->database(), filter());
-    for (int column : {ActivityTableModel::Start, ActivityTableModel::Length, ActivityTableModel::Kind,
-                       ActivityTableModel::Channel, ActivityTableModel::Bank, ActivityTableModel::Frequency,
-                       ActivityTableModel::Talkgroup})
-        activityTable->resizeColumnToContents(column);
+    fitColumns = true;
+    model->show(*counter, filter());
     refreshSummary();
     refreshTimeline();
 }

@@ -42,11 +42,14 @@ public:
 
     // The filter the controls give now.
     ActivityFilter filter() const;
-    // Reads everything again: the table, the summary and the charts. The summary and the heat map are
-    // counted on a thread of their own and shown when the count is done; the figures before stay until then.
+    // Reads everything again: the table, the summary and the charts. The list, the summary and the heat map
+    // are read on a thread of their own and shown when they are read; what was shown before stays until then.
     void refresh();
-    // Whether the summary and the heat map shown are still to be replaced by a count under way.
-    bool isCounting() const { return recount.isActive() || (counter && counter->isCounting()); }
+    // Whether the list, the summary or the heat map shown are still to be replaced by what the counter's
+    // thread reads.
+    bool isReading() const {
+        return recount.isActive() || (counter && (counter->isCounting() || counter->isListing()));
+    }
 
     QLabel* nowLabel;
     QLineEdit* textField;
@@ -89,6 +92,7 @@ private:
     QTimer timelineTick;
     QTimer recount;             // transmissions that end together are counted once
     bool summaryBehind = false; // transmissions ended while the page was hidden
+    bool fitColumns = false;    // the columns are fitted to the next rows read
 };
 
 } // namespace scanwright

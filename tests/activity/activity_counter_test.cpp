@@ -119,6 +119,39 @@ TEST(ActivityCounter, AnswersOnlyTheNewestRequest) {
     }
 }
 
+// The list newest first, a page at a time: each page goes on after the last row of the one before, also
+// between transmissions that started in the same millisecond (newest written first).
+TEST(ActivityCounter, ReadsTheListAPageAtATime) {
+    QTemporaryDir folder;
+    {
+        ActivityStore store(folder.path());
+        ASSERT_TRUE(store.open());
+        QList<Transmission> many;
+        for (int channel = 1; channel <= 25; ++channel)
+            many << heard(Noon + (channel / 2) * 1000LL, 500, channel, "", "x");
+        ASSERT_TRUE(store.addAll(many));
+    }
+    ActivityCounter counter(folder.path());
+    QList<int> channels;
+    QSignalSpy listed(&counter, &ActivityCounter::listed);
+    std::optional<ActivityReader::ListKey> after;
+    for (const int expected : {10, 10, 5, 0}) {
+        SCOPED_TRACE(expected);
+        counter.list({.filter = {.sinceMs = Noon}, .after = after, .rows = 10});
+        ASSERT_TRUE(listed.wait());
+        const ActivityRows page = listed.takeFirst().first().value<ActivityRows>();
+        ASSERT_EQ(page.rows.size(), expected);
+        for (const ActivityReader::Listed& row : page.rows)
+            channels << row.transmission.heard.channel;
+        if (!page.rows.isEmpty())
+            after = page.rows.last().key;
+    }
+    QList<int> newestFirst;
+    for (int channel = 25; channel >= 1; --channel)
+        newestFirst << channel;
+    EXPECT_EQ(channels, newestFirst);
+}
+
 // A counter that goes while its thread counts lets the count finish and closes the thread's connection
 // on that thread: nothing is delivered afterwards, and no connection is left.
 TEST(ActivityCounter, GoesWhileItCounts) {

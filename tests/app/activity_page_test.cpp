@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ struct ActivityProgram : ProgramOnFakeLine {
     ActivityProgram() {
         writeLog();
         page().refresh();
+        EXPECT_TRUE(counted());
     }
 
     // Five transmissions in the last hour, one two days ago.
@@ -73,11 +75,14 @@ struct ActivityProgram : ProgramOnFakeLine {
             cells << model.data(model.index(row, column)).toString();
         return cells;
     }
-    // What the typing delay would do a moment later.
-    void settle() { page().refresh(); }
-    // The summary and the heat map once the counting thread has answered.
+    // What the typing delay would do a moment later, once the rows are read.
+    void settle() {
+        page().refresh();
+        EXPECT_TRUE(counted());
+    }
+    // The list, the summary and the heat map once the counter's thread has answered.
     bool counted() {
-        return QTest::qWaitFor([this] { return !page().isCounting(); });
+        return QTest::qWaitFor([this] { return !page().isReading(); });
     }
     QStringList busiest() {
         QStringList rows;
@@ -118,6 +123,7 @@ TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
     EXPECT_EQ(program.column(ActivityTableModel::Channel), (QStringList{"012", "012", "012"}));
     page.channelField->clear();
     page.bankChoice->setCurrentIndex(3);
+    ASSERT_TRUE(program.counted());
     EXPECT_EQ(program.column(ActivityTableModel::Channel), QStringList{"130"});
     page.bankChoice->setCurrentIndex(0);
     page.talkgroupField->setText(QStringLiteral("000416"));
@@ -125,10 +131,9 @@ TEST(ActivityPage, ShowsTheLogNewestFirstAndFiltersIt) {
     EXPECT_EQ(program.column(ActivityTableModel::Kind), QStringList{"talkgroup"});
     page.talkgroupField->clear();
     page.rangeChoice->setCurrentIndex(page.rangeChoice->count() - 1);
-    program.settle();
+    ASSERT_TRUE(program.counted());
     EXPECT_EQ(program.column(ActivityTableModel::Name).last(), "Old news") << "everything";
 
-    ASSERT_TRUE(program.counted());
     EXPECT_EQ(program.busiest(), (QStringList{"Ch. 012|County dispatch|3|0:36", "TG 000416|City PD|1|0:30",
                                               "Ch. 007|Old news|1|0:12", "Ch. 130|Marina|1|0:12"}));
     ASSERT_EQ(page.heatMap->rows().size(), 3);
@@ -145,6 +150,7 @@ TEST(ActivityPage, ShowsWhatIsOnTheAirAndAddsItOnceItHasEnded) {
     EXPECT_EQ(page.model->rowCount(), 5);
     recorder.endInProgress();
     EXPECT_EQ(page.nowLabel->text(), "Nothing on the air.");
+    ASSERT_TRUE(program.counted());
     EXPECT_EQ(program.column(ActivityTableModel::Frequency).first(), "462.5925");
     EXPECT_EQ(page.model->rowCount(), 6);
 }
@@ -162,8 +168,10 @@ TEST(ActivityPage, AHiddenPageCountsWhatEndedOnceItIsShown) {
     ActivityRecorder& recorder = program.controller->activityLog();
     recorder.statusRead({"C012  01541200 TF DFDF 0000000000\r+\r"});
     recorder.endInProgress();
+    ActivityCounter& counter = *page.findChild<ActivityCounter*>();
+    ASSERT_TRUE(QTest::qWaitFor([&counter] { return !counter.isListing(); }));
     EXPECT_EQ(page.model->rowCount(), 6);
-    EXPECT_FALSE(page.isCounting()) << "not counted while hidden";
+    EXPECT_FALSE(counter.isCounting()) << "not counted while hidden";
     EXPECT_EQ(busiestFirst(), "Ch. 012|3");
     program.showPage();
     ASSERT_TRUE(page.isVisible());
@@ -195,9 +203,9 @@ TEST(ActivityPage, CountsTransmissionsThatEndTogetherOnce) {
         recorder.endInProgress();
         clock += 10'000;
     }
-    EXPECT_EQ(page.model->rowCount(), 8);
     EXPECT_EQ(program.busiest(), before) << "the figures before, until the count is done";
     ASSERT_TRUE(program.counted());
+    EXPECT_EQ(page.model->rowCount(), 8);
     EXPECT_EQ(counts, 1);
     EXPECT_EQ(program.busiest().first().section(u'|', 2), "4|1:12")
         << program.busiest().first().toStdString();
@@ -226,7 +234,7 @@ TEST(ActivityPage, ClosesWhileItCounts) {
     ActivityProgram program;
     ActivityPage& page = program.page();
     page.rangeChoice->setCurrentIndex(page.rangeChoice->count() - 1);
-    EXPECT_TRUE(page.isCounting());
+    EXPECT_TRUE(page.isReading());
     program.window().close();
 }
 
@@ -241,6 +249,7 @@ TEST(ActivityPage, ADoubleClickedRowSendsTheRadioToItsChannelOrItsFrequency) {
     recorder.searchHit(QStringLiteral("462.5925"), QStringLiteral("FRS"));
     recorder.endInProgress();
     ActivityPage& page = program.page();
+    ASSERT_TRUE(program.counted());
     program.window().show();
     program.window().findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentWidget(&page);
     QStatusBar& statusBar = *program.window().findChild<QStatusBar*>();
@@ -275,6 +284,40 @@ TEST(ActivityPage, ADoubleClickedRowSendsTheRadioToItsChannelOrItsFrequency) {
         EXPECT_EQ(program.port->written(), c.sent);
         EXPECT_EQ(statusBar.currentMessage(), c.said);
     }
+}
+
+// The table reads the log a page at a time as the view asks for more, and keeps what it had while the
+// next page is read.
+TEST(ActivityTableModel, ReadsMoreRowsAsTheViewScrolls) {
+    QTemporaryDir folder;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        ActivityStore store(folder.path());
+        ASSERT_TRUE(store.open());
+        QList<Transmission> many;
+        for (int i = 0; i < 600; ++i)
+            many << onChannel(now - (600 - i / 2) * 1000LL, 1 + i, "x", 1);
+        ASSERT_TRUE(store.addAll(many));
+    }
+    ActivityCounter counter(folder.path());
+    ActivityTableModel model;
+    EXPECT_EQ(model.columnCount(), 0) << "nothing to show yet";
+    model.show(counter, {});
+    ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.isReading(); }));
+    for (const int rows : {256, 512, 600}) {
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(model.rowCount(), rows);
+        EXPECT_EQ(model.heardAt(rows - 1).channel, 601 - rows) << "newest first";
+        if (!model.canFetchMore({}))
+            break;
+        model.fetchMore({});
+        EXPECT_FALSE(model.canFetchMore({})) << "one page at a time";
+        EXPECT_EQ(model.rowCount(), rows) << "the rows before stay while the next are read";
+        ASSERT_TRUE(QTest::qWaitFor([&model] { return !model.isReading(); }));
+    }
+    EXPECT_EQ(model.rowCount(), 600);
+    EXPECT_FALSE(model.canFetchMore({}));
+    EXPECT_EQ(model.data(model.index(0, ActivityTableModel::Channel)), "600");
 }
 
 TEST(HeatMapChart, SaysTheCountOfTheHourUnderThePointer) {
