@@ -115,6 +115,32 @@ QList<Transmission> ActivityReader::list(const ActivityFilter& filter, int limit
     return found;
 }
 
+QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& filter,
+                                                          const std::optional<ListKey>& after, int limit) {
+    QList<Listed> found;
+    if (!exists())
+        return found;
+    BoundCondition where = conditionOf(filter);
+    if (after) {
+        where.sql += (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                     QStringLiteral("(start_ms, id) < (?, ?)");
+        where.values << after->startMs << after->id;
+    }
+    QVariantList values = where.values;
+    values << limit;
+    QSqlQuery query(connection);
+    if (!prepared(query,
+                  QStringLiteral("SELECT id, %1 FROM transmissions%2 ORDER BY start_ms DESC, id DESC LIMIT ?")
+                      .arg(activity_schema::Columns, where.sql),
+                  values))
+        return found;
+    while (query.next()) {
+        const Transmission t = activity_schema::transmissionAt(query, 1);
+        found << Listed{{t.startMs, query.value(0).toLongLong()}, t};
+    }
+    return found;
+}
+
 QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& filter, int limit) {
     QList<Busiest> found;
     if (!exists())

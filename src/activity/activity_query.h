@@ -51,6 +51,21 @@ public:
     // The transmissions the filter lets through, oldest first; `limit` < 0 for all.
     QList<Transmission> list(const ActivityFilter& filter, int limit = -1);
 
+    // Where a transmission stands in the list newest first: those after it started before it (or with it,
+    // written before it).
+    struct ListKey {
+        qint64 startMs = 0;
+        qint64 id = 0;
+        bool operator==(const ListKey&) const = default;
+    };
+    struct Listed {
+        ListKey key;
+        Transmission transmission;
+    };
+    // Up to `limit` transmissions the filter lets through, newest first: from the newest, or from the
+    // one after `after`.
+    QList<Listed> newestFirst(const ActivityFilter& filter, const std::optional<ListKey>& after, int limit);
+
     // What was heard most: channels (by number) and talkgroups (by ID), with counts and air time.
     struct Busiest {
         TransmissionKind kind = TransmissionKind::Channel;
