@@ -90,8 +90,11 @@ void PageFirstRows(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.newestFirst({}, std::nullopt, ActivityTableModel::PageRows));
 }
 
-// Filters as the user types them: a channel, a talkgroup, a text, a bank over a week; a text nothing
-// matches and a bank never heard, which read the whole year to find no row.
+// Filters as the user types them on the page or gives them to `scanwright activity`: a channel, a
+// talkgroup, a text, a bank over a week; then those that find few rows or none, which once read the
+// whole year to find them: a text nothing matches, a bank, a talkgroup or a channel never heard, a time
+// before the log, a text heard rarely, a text never heard on the channel or talkgroup asked for; a
+// text nearly every row holds, and a day of one channel.
 void Filter(benchmark::State& state) {
     ActivityReader reader(folder);
     const ActivityFilter filters[] = {{.channel = 41},
@@ -99,7 +102,16 @@ void Filter(benchmark::State& state) {
                                       {.text = "marina"},
                                       {.sinceMs = endMs - 7 * DayMs, .bank = 3},
                                       {.text = "nothing like it"},
-                                      {.sinceMs = endMs - 365 * DayMs, .bank = 20}};
+                                      {.sinceMs = endMs - 365 * DayMs, .bank = 20},
+                                      {.talkgroup = "999999"},
+                                      {.channel = 999},
+                                      {.untilMs = endMs - 400 * DayMs},
+                                      {.text = "Bank 20"},
+                                      {.channel = 1, .text = "tower"},
+                                      {.talkgroup = "000404", .text = "marina"},
+                                      {.sinceMs = endMs - 7 * DayMs, .text = "nothing like it"},
+                                      {.text = "e"},
+                                      {.sinceMs = endMs - DayMs, .channel = 41}};
     const ActivityFilter& filter = filters[state.range(0)];
     for (auto _ : state)
         benchmark::DoNotOptimize(reader.newestFirst(filter, std::nullopt, ActivityTableModel::PageRows));
@@ -117,6 +129,21 @@ void SummaryDay(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(reader.busiest({.sinceMs = endMs - DayMs}, 15));
         benchmark::DoNotOptimize(reader.heatMap({.sinceMs = endMs - DayMs}, false, 12));
+    }
+}
+
+// The summary and the heat map the page counts beside a filtered list, over the last 365 days: a text
+// nothing matches, a text, a bank never heard.
+void SummaryFilteredYear(benchmark::State& state) {
+    ActivityReader reader(folder);
+    const qint64 since = endMs - 365 * DayMs;
+    const ActivityFilter filters[] = {{.sinceMs = since, .text = "nothing like it"},
+                                      {.sinceMs = since, .text = "marina"},
+                                      {.sinceMs = since, .bank = 20}};
+    const ActivityFilter& filter = filters[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reader.busiest(filter, 15));
+        benchmark::DoNotOptimize(reader.heatMap(filter, false, 12));
     }
 }
 
@@ -182,9 +209,10 @@ void WriteOne(benchmark::State& state) {
 }
 
 BENCHMARK(PageFirstRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(Filter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Filter)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatMapYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusiestYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(SummaryFilteredYear)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SummaryDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(EndedOnYear)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(SinceOneDay)->Unit(benchmark::kMillisecond);
@@ -238,6 +266,15 @@ int main(int argc, char** argv) {
         filling.start();
         fillYear(folder);
         std::printf("Filled %d transmissions in %.1f s\n", Rows, filling.elapsed() / 1000.0);
+    }
+    {
+        // A log kept from an older layout is brought up to date here, before it is measured.
+        QElapsedTimer opening;
+        opening.start();
+        ActivityStore store(folder);
+        if (!store.open())
+            qFatal("cannot open the log: %s", qPrintable(store.errorText()));
+        std::printf("Opened the log in %.1f s\n", opening.elapsed() / 1000.0);
     }
     std::printf("Activity.sqlite: %.1f MB\n", QFileInfo(path).size() / 1e6);
     if (!pictures.isEmpty())

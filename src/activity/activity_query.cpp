@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -36,6 +37,21 @@ QString channelLabel(int channel, const QString& name) {
     return name.isEmpty() ? number : number + u' ' + name;
 }
 
+// The text's terms of the condition: whether any of the texts a row was heard with holds it.
+QString textTerm(const QString& text, QVariantList& values) {
+    QStringList columns;
+    for (const char* column : {"description", "bank_name", "service", "talkgroup"}) {
+        columns << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+        values << containsPattern(text);
+    }
+    return u'(' + columns.join(QStringLiteral(" OR ")) + u')';
+}
+
+QString placeholders(qsizetype count) {
+    QStringList marks(count, QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 BoundCondition conditionOf(const ActivityFilter& filter) {
@@ -61,14 +77,8 @@ BoundCondition conditionOf(const ActivityFilter& filter) {
         terms << QStringLiteral("talkgroup = ?");
         bound.values << filter.talkgroup;
     }
-    if (!filter.text.isEmpty()) {
-        QStringList columns;
-        for (const char* column : {"description", "bank_name", "service", "talkgroup"}) {
-            columns << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
-            bound.values << containsPattern(filter.text);
-        }
-        terms << u'(' + columns.join(QStringLiteral(" OR ")) + u')';
-    }
+    if (!filter.text.isEmpty())
+        terms << textTerm(filter.text, bound.values);
     if (!terms.isEmpty())
         bound.sql = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
     return bound;
@@ -89,6 +99,7 @@ ActivityReader::ActivityReader(const QString& directory)
     }
     // A log that no writer has brought up to date yet (a reader cannot) is counted by the hour all the
     // same, more slowly.
+    this->version = version;
     hourTerm = version >= 2 ? QStringLiteral("local_hour") : activity_schema::LocalHourSql;
 }
 
@@ -120,7 +131,10 @@ QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& 
     QList<Listed> found;
     if (!exists())
         return found;
-    BoundCondition where = conditionOf(filter);
+    std::optional<BoundCondition> condition = narrowed(filter, limit);
+    if (!condition)
+        return found;
+    BoundCondition& where = *condition;
     if (after) {
         where.sql += (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                      QStringLiteral("(start_ms, id) < (?, ?)");
@@ -141,11 +155,92 @@ QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& 
     return found;
 }
 
+// The condition for the rows the filter lets through; none when no row can pass. A text is looked for
+// first among the few distinct ways transmissions were heard: a text nothing was heard with ends there,
+// without reading the year. Counting then reads only the rows of the channels and talkgroups heard with
+// it, by their indexes. A list newest first (`limit` rows) does so too when they are few, and sorts
+// them; when they are many, walking all rows newest first meets `limit` matching ones sooner. Either
+// way the rows themselves must still hold the text: the side table only chooses where to look.
+std::optional<BoundCondition> ActivityReader::narrowed(const ActivityFilter& filter,
+                                                       std::optional<int> limit) {
+    BoundCondition where = conditionOf(filter);
+    if (filter.text.isEmpty() || version < 3)
+        return where;
+    QVariantList values;
+    const QString matches = textTerm(filter.text, values);
+    QSqlQuery heard(connection);
+    if (!prepared(heard,
+                  QStringLiteral("SELECT channel, bank, talkgroup, rows, %1 FROM heard_texts").arg(matches),
+                  values))
+        return where;
+    struct Key {
+        int channel;
+        QString talkgroup;
+        qint64 rows;
+        bool matches;
+    };
+    QList<Key> keys;
+    qint64 total = 0;
+    qint64 matching = 0;
+    while (heard.next()) {
+        const int channel = heard.value(0).toInt();
+        const QString talkgroup = heard.value(2).toString();
+        const qint64 rows = heard.value(3).toLongLong();
+        total += rows;
+        const bool passes = heard.value(4).toBool() && (!filter.channel || *filter.channel == channel) &&
+                            (!filter.bank || *filter.bank == heard.value(1).toInt()) &&
+                            (filter.talkgroup.isEmpty() || filter.talkgroup == talkgroup);
+        if (passes)
+            matching += rows;
+        keys << Key{channel, talkgroup, rows, passes};
+    }
+    if (matching == 0)
+        return std::nullopt;
+    // A row belongs to its talkgroup when it has one, otherwise to its channel (search hits to channel 0).
+    QSet<QString> talkgroups;
+    QSet<int> channels;
+    for (const Key& key : keys) {
+        if (key.matches && !key.talkgroup.isEmpty())
+            talkgroups.insert(key.talkgroup);
+        else if (key.matches)
+            channels.insert(key.channel);
+    }
+    if (talkgroups.size() + channels.size() > MaxKeys)
+        return where;
+    qint64 read = 0;
+    for (const Key& key : keys) {
+        if (key.talkgroup.isEmpty() ? channels.contains(key.channel) : talkgroups.contains(key.talkgroup))
+            read += key.rows;
+    }
+    // A row read and sorted costs about twice one looked at on the walk, which meets `limit` matching
+    // rows after some limit * total / matching rows when they are spread over the log.
+    if (limit && 2 * read > static_cast<qint64>(std::max(*limit, 1)) * total / matching)
+        return where;
+    QStringList either;
+    if (!talkgroups.isEmpty()) {
+        either << QStringLiteral("talkgroup IN (%1)").arg(placeholders(talkgroups.size()));
+        for (const QString& talkgroup : talkgroups)
+            where.values << talkgroup;
+    }
+    if (!channels.isEmpty()) {
+        // The unary + keeps SQLite from reading every channel's rows by the empty talkgroup.
+        either << QStringLiteral("(+talkgroup = '' AND channel IN (%1))").arg(placeholders(channels.size()));
+        for (const int channel : channels)
+            where.values << channel;
+    }
+    where.sql += (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + u'(' +
+                 either.join(QStringLiteral(" OR ")) + u')';
+    return where;
+}
+
 QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& filter, int limit) {
     QList<Busiest> found;
     if (!exists())
         return found;
-    const BoundCondition where = conditionOf(filter);
+    const std::optional<BoundCondition> condition = narrowed(filter, std::nullopt);
+    if (!condition)
+        return found;
+    const BoundCondition& where = *condition;
     const QString source = tableFor(filter);
     // Channels by their number, talkgroups by their ID: each counted from its own index. Search hits
     // without a channel or an ID are left out (the hit log lists them).
@@ -228,7 +323,10 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
     QList<HeatRow> found;
     if (!exists())
         return found;
-    const BoundCondition where = conditionOf(filter);
+    const std::optional<BoundCondition> condition = narrowed(filter, std::nullopt);
+    if (!condition)
+        return found;
+    const BoundCondition& where = *condition;
     const QString key = byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel");
     // Talkgroups by their ID, channels by their number, each with the local hour it started in: then
     // the index on the key, the hour and the start holds all the counting needs, in the order of the

@@ -90,8 +90,12 @@ public:
 
     // Up to how many transmissions a time range is counted from its own rows.
     static constexpr int SmallRange = 8000;
+    // Up to how many channels and talkgroups a text filter reads by their own indexes.
+    static constexpr int MaxKeys = 400;
 
 private:
+    // `limit` for a list of so many rows newest first; none for counting all the filter lets through.
+    std::optional<BoundCondition> narrowed(const ActivityFilter& filter, std::optional<int> limit);
     QString lastName(bool talkgroup, const QVariant& key);
     QString tableFor(const ActivityFilter& filter);
 
@@ -99,6 +103,7 @@ private:
     QSqlDatabase connection;
     QString error;
     QString hourTerm; // the local hour of a row, as this log's layout gives it
+    int version = 0;
 };
 
 } // namespace scanwright

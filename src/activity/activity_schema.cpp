@@ -10,10 +10,24 @@ namespace scanwright::activity_schema {
 
 namespace {
 
+// Keeps heard_texts in step with the rows: each distinct set of what a transmission was heard as, with
+// how many rows carry it.
+const QString HeardAdded = QStringLiteral(
+    "INSERT INTO heard_texts VALUES (new.channel, new.bank, new.talkgroup, new.description, new.bank_name, "
+    "new.service, 1) ON CONFLICT DO UPDATE SET rows = rows + 1;");
+const QString HeardOld = QStringLiteral(
+    "WHERE channel = old.channel AND bank = old.bank AND talkgroup = old.talkgroup AND description = "
+    "old.description AND bank_name = old.bank_name AND service = old.service");
+const QString HeardRemoved = QStringLiteral("UPDATE heard_texts SET rows = rows - 1 ") + HeardOld +
+                             QStringLiteral("; DELETE FROM heard_texts ") + HeardOld +
+                             QStringLiteral(" AND rows = 0;");
+
 // Each step takes the layout from version i to i + 1. The indexes on the channel and the talkgroup
 // carry the start and the length too: counting air time over a year then reads the index alone. Those
 // on the channel or talkgroup, the hour and the start hold all the heat map counts, in the order it
-// groups them: a year of the log is counted without sorting.
+// groups them: a year of the log is counted without sorting. The one on the bank finds a bank's rows
+// newest first; heard_texts lets a text filter find which channels and talkgroups can match before
+// reading any row.
 const QList<QStringList>& steps() {
     static const QList<QStringList> all{
         {
@@ -37,6 +51,24 @@ const QList<QStringList>& steps() {
             QStringLiteral(
                 "CREATE INDEX transmissions_talkgroup_hour ON transmissions (talkgroup, local_hour, "
                 "start_ms)"),
+        },
+        {
+            QStringLiteral("CREATE INDEX transmissions_bank ON transmissions (bank, start_ms)"),
+            QStringLiteral("CREATE TABLE heard_texts (channel INTEGER NOT NULL, bank INTEGER NOT NULL, "
+                           "talkgroup TEXT NOT NULL, description TEXT NOT NULL, bank_name TEXT NOT NULL, "
+                           "service TEXT NOT NULL, rows INTEGER NOT NULL, PRIMARY KEY (channel, bank, "
+                           "talkgroup, description, bank_name, service)) WITHOUT ROWID"),
+            QStringLiteral("INSERT INTO heard_texts SELECT channel, bank, talkgroup, description, bank_name, "
+                           "service, count(*) FROM transmissions GROUP BY 1, 2, 3, 4, 5, 6"),
+            QStringLiteral("CREATE TRIGGER transmissions_heard_added AFTER INSERT ON transmissions BEGIN ") +
+                HeardAdded + QStringLiteral(" END"),
+            QStringLiteral(
+                "CREATE TRIGGER transmissions_heard_removed AFTER DELETE ON transmissions BEGIN ") +
+                HeardRemoved + QStringLiteral(" END"),
+            QStringLiteral(
+                "CREATE TRIGGER transmissions_heard_changed AFTER UPDATE OF channel, bank, talkgroup, "
+                "description, bank_name, service ON transmissions BEGIN ") +
+                HeardRemoved + u' ' + HeardAdded + QStringLiteral(" END"),
         },
     };
     return all;

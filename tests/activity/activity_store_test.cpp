@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,8 +294,9 @@ TEST(ActivityReader, CountsTransmissionsByTheLocalHourTheyStartedIn) {
         << "the range picks the rows, the hour is theirs";
 }
 
-// The log as the first layout of the program wrote it, before rows kept their local hour.
-void writeFirstLayout(const QString& path, const QList<Transmission>& heard) {
+// The log as the first layout of the program wrote it, before rows kept their local hour; with
+// `version` 2, as the second wrote it, before it kept the texts heard aside.
+void writeOlderLayout(const QString& path, const QList<Transmission>& heard, int version = 1) {
     QSqlDatabase database = activity_schema::openConnection(path, false);
     for (const char* statement : {
              "CREATE TABLE transmissions (id INTEGER PRIMARY KEY, start_ms INTEGER NOT NULL, end_ms INTEGER "
@@ -323,7 +325,61 @@ void writeFirstLayout(const QString& path, const QList<Transmission>& heard) {
                  text(t.recording)}),
             "");
     }
+    if (version == 2) {
+        for (const char* statement : {
+                 "ALTER TABLE transmissions ADD COLUMN local_hour INTEGER NOT NULL DEFAULT 0",
+                 "UPDATE transmissions SET local_hour = CAST(strftime('%H', start_ms / 1000, 'unixepoch', "
+                 "'localtime') AS INTEGER)",
+                 "CREATE INDEX transmissions_channel_hour ON transmissions (channel, local_hour, start_ms)",
+                 "CREATE INDEX transmissions_talkgroup_hour ON transmissions (talkgroup, local_hour, "
+                 "start_ms)",
+                 "PRAGMA user_version = 2",
+             })
+            ASSERT_EQ(activity_schema::run(database, QString::fromLatin1(statement)), "") << statement;
+    }
     activity_schema::closeConnection(database);
+}
+
+// The texts the log keeps aside, and what its rows say they should be: the same when it is in step.
+std::pair<QStringList, QStringList> heardTexts(const QString& path) {
+    QSqlDatabase database = activity_schema::openConnection(path, true);
+    std::pair<QStringList, QStringList> both;
+    for (const auto& [sql, into] :
+         {std::pair{"SELECT * FROM heard_texts ORDER BY 1, 2, 3, 4, 5, 6", &both.first},
+          std::pair{"SELECT channel, bank, talkgroup, description, bank_name, service, count(*) FROM "
+                    "transmissions GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6",
+                    &both.second}}) {
+        QSqlQuery query(database);
+        if (!query.exec(QString::fromLatin1(sql)))
+            into->append(query.lastError().text());
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < 7; ++i)
+                fields << query.value(i).toString();
+            into->append(fields.join(u'|'));
+        }
+    }
+    activity_schema::closeConnection(database);
+    return both;
+}
+
+// Every transmission the filter lets through, newest first, read `page` at a time as the page reads them.
+QList<Transmission> newestPages(ActivityReader& reader, const ActivityFilter& filter, int page) {
+    QList<Transmission> found;
+    std::optional<ActivityReader::ListKey> after;
+    for (;;) {
+        const QList<ActivityReader::Listed> rows = reader.newestFirst(filter, after, page);
+        for (const ActivityReader::Listed& row : rows)
+            found << row.transmission;
+        if (rows.size() < page)
+            return found;
+        after = rows.last().key;
+    }
+}
+
+QList<Transmission> reversed(QList<Transmission> list) {
+    std::reverse(list.begin(), list.end());
+    return list;
 }
 
 // The tables, columns and indexes of the log at `path`, as SQLite describes them.
@@ -346,6 +402,15 @@ QStringList layoutOf(const QString& path) {
     return layout;
 }
 
+QStringList newLogLayout() {
+    QTemporaryDir fresh;
+    ActivityStore made(fresh.path());
+    if (!made.open())
+        return {made.errorText()};
+    made.close();
+    return layoutOf(fresh.filePath("Activity.sqlite"));
+}
+
 TEST(ActivityStore, BringsALogOfTheFirstLayoutUpToDateKeepingEveryRow) {
     const CentralEuropeanClock clock;
     QTemporaryDir folder;
@@ -355,7 +420,7 @@ TEST(ActivityStore, BringsALogOfTheFirstLayoutUpToDateKeepingEveryRow) {
     heard.last().recording = QStringLiteral("rec-1.ogg");
     std::sort(heard.begin(), heard.end(),
               [](const Transmission& a, const Transmission& b) { return a.startMs < b.startMs; });
-    ASSERT_NO_FATAL_FAILURE(writeFirstLayout(path, heard));
+    ASSERT_NO_FATAL_FAILURE(writeOlderLayout(path, heard));
     {
         ActivityReader before(folder.path());
         ASSERT_TRUE(before.isReadable());
@@ -378,17 +443,180 @@ TEST(ActivityStore, BringsALogOfTheFirstLayoutUpToDateKeepingEveryRow) {
     EXPECT_EQ(ActivityReader(folder.path()).list({}).size(), heard.size() + 1);
     store.close();
 
-    QTemporaryDir fresh;
-    ActivityStore made(fresh.path());
-    ASSERT_TRUE(made.open());
-    made.close();
-    EXPECT_EQ(layoutOf(path), layoutOf(fresh.filePath("Activity.sqlite")))
-        << "the same tables, columns and indexes as a log made new";
+    EXPECT_EQ(layoutOf(path), newLogLayout()) << "the same tables, columns and indexes as a log made new";
 
     store.open();
     store.close();
     EXPECT_EQ(ActivityReader(folder.path()).list({}).size(), heard.size() + 1)
         << "opened again, nothing redone";
+}
+
+// Texts a user may type, against texts a log may hold: SQLite's LIKE, with the text's own % and _ taken
+// literally, ASCII letters in either case and other letters only as they are. The list the page reads
+// newest first finds them aside before reading rows; the list read oldest first asks LIKE of every
+// row. Both must give the same rows, whichever way the page's reading goes.
+TEST(ActivityReader, FindsATextExactlyAsLikeFindsIt) {
+    QTemporaryDir folder;
+    const QStringList descriptions{"Dispatch 'north' 100%",
+                                   "100 percent",
+                                   "Fire_1",
+                                   "Fire 1",
+                                   "Fire\\1",
+                                   "Café Möwe",
+                                   "CAFÉ",
+                                   "naïve",
+                                   "",
+                                   "O'Brien",
+                                   "a\"b",
+                                   "日本語 会話"};
+    QList<Transmission> written;
+    qint64 at = 1000;
+    for (const QString& description : descriptions) {
+        written << onChannel(at, at + 500, static_cast<int>(written.size()) + 1, description);
+        at += 1000;
+    }
+    written << onTalkgroup(at, at + 500, "000416", "Police 100%");
+    written << onTalkgroup(at + 1000, at + 1500, "0004_6", "");
+    written << onChannel(at + 2000, at + 2500, 1, "Fire_1 again");
+    {
+        ActivityStore store(folder.path());
+        ASSERT_TRUE(store.open());
+        for (const Transmission& t : written)
+            store.add(t);
+    }
+    const struct {
+        const char* text;
+        QStringList found; // descriptions or services, newest first
+    } cases[] = {
+        {"100%", {"Police 100%", "Dispatch 'north' 100%"}},
+        {"%", {"Police 100%", "Dispatch 'north' 100%"}},
+        {"0%", {"Police 100%", "Dispatch 'north' 100%"}},
+        {"_", {"Fire_1 again", "", "Fire_1"}},
+        {"e_1", {"Fire_1 again", "Fire_1"}},
+        {"fire 1", {"Fire 1"}},
+        {"\\", {"Fire\\1"}},
+        {"\\1", {"Fire\\1"}},
+        {"'north'", {"Dispatch 'north' 100%"}},
+        {"o'b", {"O'Brien"}},
+        {"\"", {"a\"b"}},
+        {"café", {"Café Möwe"}},
+        {"CAFÉ", {"CAFÉ"}},
+        {"caf", {"CAFÉ", "Café Möwe"}},
+        {"möwe", {"Café Möwe"}},
+        {"MÖWE", {}},
+        {"ï", {"naïve"}},
+        {"会話", {"日本語 会話"}},
+        {"fire",
+         {"Fire_1 again", "日本語 会話", "a\"b", "O'Brien", "", "naïve", "CAFÉ", "Café Möwe", "Fire\\1",
+          "Fire 1", "Fire_1", "100 percent", "Dispatch 'north' 100%"}},
+        {"0004_6", {""}},
+        {"00041", {"Police 100%"}},
+        {"nothing like it", {}},
+    };
+    ActivityReader reader(folder.path());
+    for (const auto& c : cases) {
+        const ActivityFilter filter{.text = QString::fromUtf8(c.text)};
+        const QList<Transmission> newest = newestPages(reader, filter, 256);
+        QStringList found;
+        for (const Transmission& t : newest)
+            found << (t.heard.kind == TransmissionKind::Talkgroup ? t.heard.service : t.heard.description);
+        EXPECT_EQ(found, c.found) << c.text;
+        EXPECT_EQ(newest, reversed(reader.list(filter))) << c.text;
+        EXPECT_EQ(newestPages(reader, filter, 1), newest) << c.text << " a row at a time";
+        for (const ActivityFilter& narrower :
+             {ActivityFilter{.channel = 1, .text = filter.text},
+              ActivityFilter{.bank = 1, .text = filter.text},
+              ActivityFilter{.talkgroup = "000416", .text = filter.text},
+              ActivityFilter{.sinceMs = 3000, .untilMs = at + 1000, .text = filter.text}})
+            EXPECT_EQ(newestPages(reader, narrower, 2), reversed(reader.list(narrower))) << c.text;
+    }
+}
+
+// The texts kept aside must hold exactly what the rows hold, or a text filter would miss rows: after
+// rows are written, after old ones are removed, after a row changes.
+TEST(ActivityStore, KeepsTheTextsHeardInStepWithTheRows) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Activity.sqlite");
+    ActivityStore store(folder.path());
+    ASSERT_TRUE(store.open());
+    store.addAll({onChannel(1000, 2000, 7, "Marina"), onChannel(3000, 4000, 7, "Marina"),
+                  onChannel(5000, 6000, 7, "Marina ops"), onTalkgroup(7000, 8000, "000416", "Police"),
+                  onChannel(9000, 9500, 8, "Marina")});
+    store.add(onTalkgroup(10000, 11000, "000416", "Police"));
+    EXPECT_EQ(heardTexts(path).first, (QStringList{"0|0|000416|||Police|2", "7|1||Marina|Fire||2",
+                                                   "7|1||Marina ops|Fire||1", "8|1||Marina|Fire||1"}));
+    EXPECT_EQ(heardTexts(path).first, heardTexts(path).second);
+    EXPECT_EQ(store.removeBefore(5500), 3);
+    EXPECT_EQ(heardTexts(path).first, (QStringList{"0|0|000416|||Police|2", "8|1||Marina|Fire||1"}));
+    EXPECT_EQ(heardTexts(path).first, heardTexts(path).second);
+    store.close();
+    {
+        QSqlDatabase database = activity_schema::openConnection(path, false);
+        ASSERT_EQ(activity_schema::run(
+                      database, QStringLiteral("UPDATE transmissions SET description = 'Harbour' WHERE "
+                                               "channel = 8")),
+                  "");
+        activity_schema::closeConnection(database);
+    }
+    EXPECT_EQ(heardTexts(path).first, (QStringList{"0|0|000416|||Police|2", "8|1||Harbour|Fire||1"}));
+    EXPECT_EQ(ActivityReader(folder.path()).newestFirst({.text = "marina"}, std::nullopt, 10).size(), 0);
+}
+
+TEST(ActivityStore, BringsALogOfTheSecondLayoutUpToDateKeepingEveryRowAndWhatFiltersFind) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Activity.sqlite");
+    QList<Transmission> heard;
+    for (int i = 0; i < 300; ++i) {
+        const qint64 start = 1000 + i * 1000LL;
+        heard << (i % 3 == 2 ? onTalkgroup(start, start + 400,
+                                           QStringLiteral("%1").arg(400 + i % 7, 6, 10, QLatin1Char('0')),
+                                           i % 2 ? "Police 50%" : "Fire_TG")
+                             : onChannel(start, start + 400, 1 + (i * 37) % 120, i % 5 ? "Marina" : "Café"));
+    }
+    ASSERT_NO_FATAL_FAILURE(writeOlderLayout(path, heard, 2));
+    const QList<ActivityFilter> filters{{},
+                                        {.text = "marina"},
+                                        {.text = "50%"},
+                                        {.text = "_"},
+                                        {.text = "CAFÉ"},
+                                        {.text = "nothing like it"},
+                                        {.bank = 2},
+                                        {.sinceMs = 50000, .bank = 3},
+                                        {.bank = 20},
+                                        {.talkgroup = "000402", .text = "police"},
+                                        {.channel = 38, .text = "caf"}};
+    QList<QList<Transmission>> before;
+    QList<QList<ActivityReader::Busiest>> busiestBefore;
+    QList<QStringList> heatBefore;
+    {
+        ActivityReader reader(folder.path());
+        for (const ActivityFilter& filter : filters) {
+            before << newestPages(reader, filter, 7);
+            busiestBefore << reader.busiest(filter, 500);
+            heatBefore << heatRows(reader, filter, false, 500) + heatRows(reader, filter, true, 500);
+        }
+    }
+    EXPECT_EQ(before[8], QList<Transmission>{});
+    EXPECT_GT(before[1].size(), 100);
+    ActivityStore store(folder.path());
+    ASSERT_TRUE(store.openExisting()) << store.errorText().toStdString();
+    store.close();
+    EXPECT_EQ(userVersion(path), activity_schema::Version);
+    ActivityReader reader(folder.path());
+    EXPECT_EQ(reader.list({}), heard) << "every row kept as it was";
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        EXPECT_EQ(newestPages(reader, filters[i], 7), before[i]) << "filter " << i;
+        EXPECT_EQ(reader.busiest(filters[i], 500), busiestBefore[i]) << "filter " << i;
+        EXPECT_EQ(heatRows(reader, filters[i], false, 500) + heatRows(reader, filters[i], true, 500),
+                  heatBefore[i])
+            << "filter " << i;
+    }
+    EXPECT_EQ(busiestBefore[5], QList<ActivityReader::Busiest>{});
+    EXPECT_GT(busiestBefore[1].size(), 50);
+    EXPECT_EQ(heardTexts(path).first, heardTexts(path).second);
+
+    EXPECT_EQ(layoutOf(path), newLogLayout())
+        << "the same tables, columns, indexes and triggers as a log made new";
 }
 
 } // namespace
