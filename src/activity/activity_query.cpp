@@ -52,6 +52,25 @@ QString placeholders(qsizetype count) {
     return marks.join(QStringLiteral(", "));
 }
 
+// One read transaction over the reads of one answer: the texts heard aside and the rows they point to
+// are read as of the same moment, however the writer goes on meanwhile.
+class Snapshot {
+public:
+    explicit Snapshot(QSqlDatabase& database)
+        : database(database)
+        , begun(database.transaction()) {}
+    ~Snapshot() {
+        if (begun)
+            database.commit();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+private:
+    QSqlDatabase& database;
+    bool begun;
+};
+
 } // namespace
 
 BoundCondition conditionOf(const ActivityFilter& filter) {
@@ -131,6 +150,7 @@ QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& 
     QList<Listed> found;
     if (!exists())
         return found;
+    const Snapshot snapshot(connection);
     std::optional<BoundCondition> condition = narrowed(filter, limit);
     if (!condition)
         return found;
@@ -237,6 +257,7 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
     QList<Busiest> found;
     if (!exists())
         return found;
+    const Snapshot snapshot(connection);
     const std::optional<BoundCondition> condition = narrowed(filter, std::nullopt);
     if (!condition)
         return found;
@@ -323,6 +344,7 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
     QList<HeatRow> found;
     if (!exists())
         return found;
+    const Snapshot snapshot(connection);
     const std::optional<BoundCondition> condition = narrowed(filter, std::nullopt);
     if (!condition)
         return found;
