@@ -133,13 +133,14 @@ void SummaryDay(benchmark::State& state) {
 }
 
 // The summary and the heat map the page counts beside a filtered list, over the last 365 days: a text
-// nothing matches, a text, a bank never heard.
+// nothing matches, a text, a bank never heard, a text nearly every row holds.
 void SummaryFilteredYear(benchmark::State& state) {
     ActivityReader reader(folder);
     const qint64 since = endMs - 365 * DayMs;
     const ActivityFilter filters[] = {{.sinceMs = since, .text = "nothing like it"},
                                       {.sinceMs = since, .text = "marina"},
-                                      {.sinceMs = since, .bank = 20}};
+                                      {.sinceMs = since, .bank = 20},
+                                      {.sinceMs = since, .text = "e"}};
     const ActivityFilter& filter = filters[state.range(0)];
     for (auto _ : state) {
         benchmark::DoNotOptimize(reader.busiest(filter, 15));
@@ -212,7 +213,7 @@ BENCHMARK(PageFirstRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(Filter)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatMapYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusiestYear)->Unit(benchmark::kMillisecond);
-BENCHMARK(SummaryFilteredYear)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SummaryFilteredYear)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SummaryDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(EndedOnYear)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(SinceOneDay)->Unit(benchmark::kMillisecond);

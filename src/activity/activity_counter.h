@@ -41,9 +41,9 @@ struct ActivityRows {
 };
 
 // Counts and reads the activity log on a thread of its own, with a read-only connection made, used and
-// closed there: over a year of the log a count takes a tenth of a second or more, and a filter that lets
-// few transmissions through reads the whole year to find its first rows, which the event loop the status
-// poll runs on cannot spare.
+// closed there: over a year of the log a count takes a tenth of a second or more, and the first rows of
+// a filter that reads many rows to find them tens of milliseconds, which the event loop the status poll
+// runs on cannot spare.
 //
 // Counts and pages of the list each supersede the requests of their kind made before them: the thread
 // takes only the newest it has not begun, so requests made while it is busy become one, and an answer

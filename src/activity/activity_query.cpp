@@ -177,9 +177,9 @@ QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& 
 
 // The condition for the rows the filter lets through; none when no row can pass. A text is looked for
 // first among the few distinct ways transmissions were heard: a text nothing was heard with ends there,
-// without reading the year. Counting then reads only the rows of the channels and talkgroups heard with
-// it, by their indexes. A list newest first (`limit` rows) does so too when they are few, and sorts
-// them; when they are many, walking all rows newest first meets `limit` matching ones sooner. Either
+// without reading the year. When few rows were heard on the channels and talkgroups heard with it, they
+// are read by their indexes (and sorted, for a list); otherwise walking the log finds a list's `limit`
+// matching rows sooner, and a count reads all rows either way. Either
 // way the rows themselves must still hold the text: the side table only chooses where to look.
 std::optional<BoundCondition> ActivityReader::narrowed(const ActivityFilter& filter,
                                                        std::optional<int> limit) {
@@ -232,9 +232,11 @@ std::optional<BoundCondition> ActivityReader::narrowed(const ActivityFilter& fil
         if (key.talkgroup.isEmpty() ? channels.contains(key.channel) : talkgroups.contains(key.talkgroup))
             read += key.rows;
     }
-    // A row read and sorted costs about twice one looked at on the walk, which meets `limit` matching
-    // rows after some limit * total / matching rows when they are spread over the log.
-    if (limit && 2 * read > static_cast<qint64>(std::max(*limit, 1)) * total / matching)
+    // A row read by its channel or talkgroup costs about twice one looked at walking the log: the walk
+    // of a list meets `limit` matching rows after some limit * total / matching rows when they are
+    // spread over the log, a count walks all of them.
+    const qint64 walked = limit ? static_cast<qint64>(std::max(*limit, 1)) * total / matching : total;
+    if (2 * read > walked)
         return where;
     QStringList either;
     if (!talkgroups.isEmpty()) {
