@@ -92,10 +92,12 @@ ListReport::ListReport(const QString& text, const QList<ReportSection>& sections
     details->setVisible(entryCount(sections) > ShownInline);
 
     copyButton->setObjectName(QStringLiteral("ReportCopy"));
+    copyButton->setAccessibleName(copyButton->text());
     copyButton->setToolTip(QStringLiteral("Put the whole report on the clipboard"));
     connect(copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(wholeReport); });
     okButton->setObjectName(QStringLiteral("ReportOk"));
+    okButton->setAccessibleName(okButton->text());
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -25,6 +25,12 @@ StartChoice StartDialogs::askAfterFailedOpen(const QString& problem) {
          box.addButton(QStringLiteral("&Open without the radio"), QMessageBox::ActionRole)},
         {StartChoice::Quit, box.addButton(QStringLiteral("&Quit"), QMessageBox::RejectRole)},
     };
+    const QString names[] = {QStringLiteral("CommandRetry"), QStringLiteral("CommandChooseDevice"),
+                             QStringLiteral("CommandWithoutRadio"), QStringLiteral("CommandQuit")};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        buttons[i].second->setObjectName(names[i]);
+        buttons[i].second->setAccessibleName(QString(buttons[i].second->text()).remove(u'&'));
+    }
     box.setDefaultButton(buttons[0].second);
     box.setEscapeButton(buttons[3].second);
     box.exec();
@@ -61,6 +67,10 @@ std::optional<QString> StartDialogs::chooseDevice(int port, const QList<SerialDe
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Use this device"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("CommandUseDevice"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CommandCancelDevice"));
+    for (QAbstractButton* button : buttons->buttons())
+        button->setAccessibleName(QString(button->text()).remove(u'&'));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!devices.isEmpty());
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -235,6 +235,9 @@ TEST(ListReport, AShortListIsAllInTheMessage) {
               "Nothing was imported.\n\nThese rows could not be used:\n" + numbered(20).join('\n'));
     EXPECT_TRUE(report.details->isHidden());
     EXPECT_EQ(countText(1234567), "1,234,567");
+    EXPECT_EQ(report.copyButton->accessibleName(), "Copy");
+    EXPECT_EQ(report.okButton->accessibleName(), "OK");
+    EXPECT_EQ(report.details->accessibleName(), "Every entry of the report");
 }
 
 } // namespace
