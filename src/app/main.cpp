@@ -22,7 +22,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -88,19 +87,6 @@ QString startSimulator(std::unique_ptr<scanwright::RadioSimulator>& simulator, c
         qputenv(name, QFile::encodeName(started->devicePath()));
     simulator = std::move(started);
     return {};
-}
-
-// Another program holds the data folder: the user opens this one read-only or quits. True for
-// read-only.
-bool askReadOnly(const QString& holder) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scanwright"),
-                    holder + QStringLiteral("\n\nOpen the program read-only? It then shows and edits the "
-                                            "lists but saves nothing in that folder."));
-    QPushButton* readOnly = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
-    box.setDefaultButton(readOnly);
-    box.exec();
-    return box.clickedButton() == readOnly;
 }
 
 } // namespace
@@ -172,7 +158,7 @@ int main(int argc, char** argv) {
     scanwright::DataFolderLock folderLock(QDir::currentPath());
     QString readOnlyReason;
     if (!folderLock.tryLock()) {
-        if (!askReadOnly(folderLock.problem()) || stopSignalled)
+        if (!scanwright::askToOpenReadOnly(folderLock.problem()) || stopSignalled)
             return 0;
         readOnlyReason = folderLock.problem();
     }

@@ -40,6 +40,22 @@ StartChoice StartDialogs::askAfterFailedOpen(const QString& problem) {
     return StartChoice::Quit;
 }
 
+bool askToOpenReadOnly(const QString& holder) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scanwright"),
+                    holder + QStringLiteral("\n\nOpen the program read-only? It then shows and edits the "
+                                            "lists but saves nothing in that folder."));
+    box.setObjectName(QStringLiteral("ReadOnlyChoice"));
+    QPushButton* readOnly = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
+    readOnly->setObjectName(QStringLiteral("CommandReadOnly"));
+    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    quit->setObjectName(QStringLiteral("CommandQuit"));
+    for (QPushButton* button : {readOnly, quit})
+        button->setAccessibleName(button->text());
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
+}
+
 std::optional<QString> StartDialogs::chooseDevice(int port, const QList<SerialDevice>& devices,
                                                   const QString& hint) {
     QDialog dialog;

@@ -390,6 +390,13 @@ TEST(StartDialogs, EveryButtonIsNamed) {
     EXPECT_EQ(dialogs.chooseDevice(1, {}, {}), std::nullopt);
     seen.sort();
     EXPECT_EQ(seen, (QStringList{"CommandCancelDevice=Cancel", "CommandUseDevice=Use this device"}));
+    seen.clear();
+    namesOfModal(seen, "CommandReadOnly");
+    EXPECT_TRUE(askToOpenReadOnly("Another Scanwright holds the folder."));
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"CommandQuit=Quit", "CommandReadOnly=Open Read-Only"}));
+    namesOfModal(seen, "CommandQuit");
+    EXPECT_FALSE(askToOpenReadOnly("Another Scanwright holds the folder."));
 }
 
 } // namespace
