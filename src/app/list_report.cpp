@@ -26,6 +26,17 @@ qsizetype entryCount(const QList<ReportSection>& sections) {
     return count;
 }
 
+QString cutLongWords(const QString& entry) {
+    QStringList words = entry.split(u' ');
+    for (QString& word : words) {
+        if (word.size() > ListReport::LongestWordInline) {
+            word.truncate(ListReport::LongestWordInline);
+            word += u'\u2026';
+        }
+    }
+    return words.join(u' ');
+}
+
 } // namespace
 
 QString countText(qsizetype count) {
@@ -41,7 +52,7 @@ QString ListReport::summary(const QString& text, const QList<ReportSection>& sec
         shown += QStringLiteral("\n\n") + section.heading;
         const qsizetype listed = std::min(room, section.entries.size());
         for (qsizetype i = 0; i < listed; ++i)
-            shown += u'\n' + section.entries[i];
+            shown += u'\n' + cutLongWords(section.entries[i]);
         room -= listed;
         if (listed < section.entries.size())
             shown += QStringLiteral("\n… and %1 more").arg(countText(section.entries.size() - listed));
