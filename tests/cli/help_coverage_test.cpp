@@ -86,6 +86,25 @@ TEST(HelpCoverage, EveryCommandAndOptionIsInTheManualPageTheHelpTextAndTheHelp) 
     }
 }
 
+// Each command's entry in the manual page (its ".BI" lines: upload has two) names every option the
+// command takes, as its usage line in --help does.
+TEST(HelpCoverage, EachCommandsEntryInTheManualPageNamesItsOptions) {
+    const QStringList lines = manualWords().split(u'\n');
+    for (const Command& command : commands()) {
+        QString entries;
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral(".BI \"%1 ").arg(command.name)) ||
+                line.startsWith(QStringLiteral(".BI \"%1\"").arg(command.name)))
+                entries += line + u'\n';
+        EXPECT_FALSE(entries.isEmpty()) << command.name.toStdString();
+        for (const QList<QCommandLineOption>& options : {command.options, command.optionalOptions})
+            for (const QCommandLineOption& option : options)
+                for (const QString& name : option.names())
+                    EXPECT_TRUE(entries.contains(spelled(name)))
+                        << command.name.toStdString() << " lacks " << spelled(name).toStdString();
+    }
+}
+
 TEST(HelpCoverage, EveryExitStatusIsNamed) {
     const QString manual = manualWords();
     const qsizetype statuses = manual.indexOf(QStringLiteral(".SH EXIT STATUS"));
