@@ -161,6 +161,10 @@ TEST(RadioSimulatorStart, FailsWithAReasonWhenTheDataCannotBeRead) {
     EXPECT_FALSE(fileForFolder.start());
     EXPECT_EQ(fileForFolder.errorText(), folder.filePath("Pro2052.scb") + " is not a folder.");
     QFile::remove(folder.filePath("Pro2052.scb"));
+    RadioSimulator unwritableLog({.trafficLogPath = folder.filePath("gone/traffic.csv")});
+    EXPECT_FALSE(unwritableLog.start());
+    EXPECT_EQ(unwritableLog.errorText(), "The traffic log " + folder.filePath("gone/traffic.csv") +
+                                             " could not be opened: No such file or directory.");
     RadioSimulator missingFile({.dataDirectory = folder.path()});
     EXPECT_FALSE(missingFile.start());
     EXPECT_EQ(missingFile.errorText(),
