@@ -1,13 +1,15 @@
 // The activity log with a busy year in it: 1,000,000 transmissions on 240 channels and 60 talkgroups,
 // more by day than by night. Measures what a user waits for: the Activity page's first rows (goal
 // under 300 ms), a filter (under 100 ms), the heat map over the year (under 200 ms), a day of the log
-// read as `scanwright activity --since` reads it (under 200 ms), and writing one more transmission
-// into the full log, which the program does on its event loop (under 5 ms). The database's size is
-// printed (goal under 200 MB).
+// read as `scanwright activity --since` reads it (under 200 ms), what the page counts again as each
+// transmission ends over its first range (the busiest and the heat map of the last 24 hours), and
+// writing one more transmission into the full log, which the program does on its event loop (under
+// 5 ms). The database's size is printed (goal under 200 MB).
 //
 //   bench_activity                         the figures
 //   bench_activity --pictures DIR          also saves the page, the heat map and the timeline as PNG
 //   bench_activity --keep DIR              builds the log in DIR (Activity.sqlite) and keeps it
+#include "activity/activity_counter.h"
 #include "activity/activity_query.h"
 #include "activity/activity_store.h"
 #include "app/activity_charts.h"
@@ -81,30 +83,26 @@ void fillYear(const QString& directory) {
     store.addAll(batch);
 }
 
+// The first rows of the list, as the counter's thread reads them for the page.
 void PageFirstRows(benchmark::State& state) {
     ActivityReader reader(folder);
-    for (auto _ : state) {
-        ActivityTableModel model;
-        model.show(reader.database(), {});
-        benchmark::DoNotOptimize(model.data(model.index(0, ActivityTableModel::Name)));
-        benchmark::DoNotOptimize(model.rowCount());
-        model.detach();
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.newestFirst({}, std::nullopt, ActivityTableModel::PageRows));
 }
 
+// Filters as the user types them: a channel, a talkgroup, a text, a bank over a week; a text nothing
+// matches and a bank never heard, which read the whole year to find no row.
 void Filter(benchmark::State& state) {
     ActivityReader reader(folder);
     const ActivityFilter filters[] = {{.channel = 41},
                                       {.talkgroup = "000404"},
                                       {.text = "marina"},
-                                      {.sinceMs = endMs - 7 * DayMs, .bank = 3}};
+                                      {.sinceMs = endMs - 7 * DayMs, .bank = 3},
+                                      {.text = "nothing like it"},
+                                      {.sinceMs = endMs - 365 * DayMs, .bank = 20}};
     const ActivityFilter& filter = filters[state.range(0)];
-    for (auto _ : state) {
-        ActivityTableModel model;
-        model.show(reader.database(), filter);
-        benchmark::DoNotOptimize(model.data(model.index(0, ActivityTableModel::Name)));
-        model.detach();
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.newestFirst(filter, std::nullopt, ActivityTableModel::PageRows));
 }
 
 void HeatMapYear(benchmark::State& state) {
@@ -113,10 +111,47 @@ void HeatMapYear(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.heatMap({.sinceMs = endMs - 365 * DayMs}, state.range(0) == 1, 12));
 }
 
+// What the Activity page counts again when a transmission ends, over its first range, the last 24 hours.
+void SummaryDay(benchmark::State& state) {
+    ActivityReader reader(folder);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reader.busiest({.sinceMs = endMs - DayMs}, 15));
+        benchmark::DoNotOptimize(reader.heatMap({.sinceMs = endMs - DayMs}, false, 12));
+    }
+}
+
 void BusiestYear(benchmark::State& state) {
     ActivityReader reader(folder);
     for (auto _ : state)
         benchmark::DoNotOptimize(reader.busiest({.sinceMs = endMs - 365 * DayMs}, 15));
+}
+
+// What the event loop does when a transmission ends with the Activity page on the last 365 days: the
+// list and the summary and heat map asked of the counter's thread, and the last hour read for the
+// timeline. answer_ms is the time until the thread has answered both. Before the thread the page read
+// and counted them itself, on the event loop: some 120 ms.
+void EndedOnYear(benchmark::State& state) {
+    ActivityReader reader(folder);
+    ActivityCounter counter(folder);
+    const ActivityFilter year{.sinceMs = endMs - 365 * DayMs};
+    ActivityTableModel model;
+    model.show(counter, year);
+    const auto answered = [&counter] { return !counter.isCounting() && !counter.isListing(); };
+    QElapsedTimer answer;
+    qint64 answerNs = 0;
+    for (auto _ : state) {
+        answer.start();
+        model.refresh();
+        counter.count({.filter = year, .busiestRows = 15, .heatRows = 12});
+        benchmark::DoNotOptimize(reader.list({.sinceMs = endMs - TimelineChart::SpanMs}));
+        state.PauseTiming();
+        while (!answered())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        answerNs += answer.nsecsElapsed();
+        state.ResumeTiming();
+    }
+    state.counters["answer_ms"] =
+        static_cast<double>(answerNs) / 1e6 / static_cast<double>(state.iterations());
 }
 
 void SinceOneDay(benchmark::State& state) {
@@ -147,31 +182,35 @@ void WriteOne(benchmark::State& state) {
 }
 
 BENCHMARK(PageFirstRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(Filter)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Filter)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeatMapYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BusiestYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(SummaryDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(EndedOnYear)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(SinceOneDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteOne)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 // The page's table, the heat map and the timeline over the generated year, as PNG pictures.
 void savePictures(const QString& directory) {
     ActivityReader reader(folder);
+    ActivityCounter counter(folder);
     QTableView table;
     ActivityTableModel model;
-    model.show(reader.database(), {});
+    model.show(counter, {});
+    while (model.isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     table.setModel(&model);
     table.resize(900, 420);
     table.grab().save(QDir(directory).filePath(QStringLiteral("activity-table.png")));
     HeatMapChart heat;
     heat.resize(900, 420);
     heat.setRows(reader.heatMap({.sinceMs = endMs - 365 * DayMs}, false, 12),
-                 QStringLiteral("Channels by hour of day"));
+                 QStringLiteral("Channels by hour of day, last 365 days"));
     heat.grab().save(QDir(directory).filePath(QStringLiteral("activity-heat-map.png")));
     TimelineChart timeline;
     timeline.resize(900, 300);
     timeline.setTransmissions(reader.list({.sinceMs = endMs - TimelineChart::SpanMs}), std::nullopt, endMs);
     timeline.grab().save(QDir(directory).filePath(QStringLiteral("activity-timeline.png")));
-    model.detach();
 }
 
 } // namespace

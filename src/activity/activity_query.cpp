@@ -2,13 +2,11 @@
 
 #include "activity/activity_schema.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -82,11 +80,16 @@ ActivityReader::ActivityReader(const QString& directory)
     if (!QFileInfo::exists(path))
         return;
     connection = activity_schema::openConnection(path, true);
-    if (!connection.isOpen() || activity_schema::versionOf(connection) < 0) {
+    const int version = connection.isOpen() ? activity_schema::versionOf(connection) : -1;
+    if (version < 0) {
         error = QStringLiteral("The activity log %1 cannot be read: %2.")
                     .arg(QDir::toNativeSeparators(path), connection.lastError().text());
         activity_schema::closeConnection(connection);
+        return;
     }
+    // A log that no writer has brought up to date yet (a reader cannot) is counted by the hour all the
+    // same, more slowly.
+    hourTerm = version >= 2 ? QStringLiteral("local_hour") : activity_schema::LocalHourSql;
 }
 
 ActivityReader::~ActivityReader() {
@@ -112,11 +115,38 @@ QList<Transmission> ActivityReader::list(const ActivityFilter& filter, int limit
     return found;
 }
 
+QList<ActivityReader::Listed> ActivityReader::newestFirst(const ActivityFilter& filter,
+                                                          const std::optional<ListKey>& after, int limit) {
+    QList<Listed> found;
+    if (!exists())
+        return found;
+    BoundCondition where = conditionOf(filter);
+    if (after) {
+        where.sql += (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                     QStringLiteral("(start_ms, id) < (?, ?)");
+        where.values << after->startMs << after->id;
+    }
+    QVariantList values = where.values;
+    values << limit;
+    QSqlQuery query(connection);
+    if (!prepared(query,
+                  QStringLiteral("SELECT id, %1 FROM transmissions%2 ORDER BY start_ms DESC, id DESC LIMIT ?")
+                      .arg(activity_schema::Columns, where.sql),
+                  values))
+        return found;
+    while (query.next()) {
+        const Transmission t = activity_schema::transmissionAt(query, 1);
+        found << Listed{{t.startMs, query.value(0).toLongLong()}, t};
+    }
+    return found;
+}
+
 QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& filter, int limit) {
     QList<Busiest> found;
     if (!exists())
         return found;
     const BoundCondition where = conditionOf(filter);
+    const QString source = tableFor(filter);
     // Channels by their number, talkgroups by their ID: each counted from its own index. Search hits
     // without a channel or an ID are left out (the hit log lists them).
     for (const bool byTalkgroup : {false, true}) {
@@ -124,13 +154,12 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
         const QString keyTerm =
             byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
         QSqlQuery query(connection);
-        if (!prepared(
-                query,
-                QStringLiteral("SELECT %1, count(*), sum(duration_ms) FROM transmissions%2%3 GROUP BY 1")
-                    .arg(key, where.sql,
-                         (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                             keyTerm),
-                where.values))
+        if (!prepared(query,
+                      QStringLiteral("SELECT %1, count(*), sum(duration_ms) FROM %2%3%4 GROUP BY 1")
+                          .arg(key, source, where.sql,
+                               (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                                   keyTerm),
+                      where.values))
             return {};
         while (query.next()) {
             Busiest row;
@@ -156,6 +185,29 @@ QList<ActivityReader::Busiest> ActivityReader::busiest(const ActivityFilter& fil
     return found;
 }
 
+// Counting goes through the index on the channel or the talkgroup, reading all of it (a year of the log
+// in some 40 ms). A short range, the last hour or day, is counted faster from its own rows, found by the
+// start: whether it is short, the start index tells by counting no further than SmallRange.
+QString ActivityReader::tableFor(const ActivityFilter& filter) {
+    const QString whole = QStringLiteral("transmissions");
+    if (!filter.sinceMs)
+        return whole;
+    ActivityFilter range;
+    range.sinceMs = filter.sinceMs;
+    range.untilMs = filter.untilMs;
+    const BoundCondition where = conditionOf(range);
+    QVariantList values = where.values;
+    values << SmallRange;
+    QSqlQuery query(connection);
+    if (!prepared(
+            query,
+            QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM transmissions%1 LIMIT ?)").arg(where.sql),
+            values) ||
+        !query.next() || query.value(0).toInt() >= SmallRange)
+        return whole;
+    return QStringLiteral("transmissions INDEXED BY transmissions_start");
+}
+
 // The name a channel (its description) or a talkgroup (its service) was last heard with.
 QString ActivityReader::lastName(bool talkgroup, const QVariant& key) {
     QSqlQuery name(connection);
@@ -178,21 +230,16 @@ QList<ActivityReader::HeatRow> ActivityReader::heatMap(const ActivityFilter& fil
         return found;
     const BoundCondition where = conditionOf(filter);
     const QString key = byTalkgroup ? QStringLiteral("talkgroup") : QStringLiteral("channel");
-    // Talkgroups by their ID, channels by their number: then the index on the key and the start
-    // holds all the counting needs, and a year of the log is counted without reading its rows.
+    // Talkgroups by their ID, channels by their number, each with the local hour it started in: then
+    // the index on the key, the hour and the start holds all the counting needs, in the order of the
+    // groups, and a year of the log is counted without reading its rows or sorting.
     const QString keyTerm = byTalkgroup ? QStringLiteral("talkgroup <> ''") : QStringLiteral("channel > 0");
-    // Hours of the local day: the offset of local time now is close enough for a picture of a year
-    // (a summer hour shifts by one).
-    const qint64 offsetMs = qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
     QSqlQuery query(connection);
-    QVariantList values{offsetMs};
-    values << where.values;
     const QString sql =
-        QStringLiteral("SELECT %1, ((start_ms + ?) / 3600000) % 24, count(*) FROM "
-                       "transmissions%2%3 GROUP BY 1, 2")
-            .arg(key, where.sql,
+        QStringLiteral("SELECT %1, %2, count(*) FROM %3%4%5 GROUP BY 1, 2")
+            .arg(key, hourTerm, tableFor(filter), where.sql,
                  (where.sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + keyTerm);
-    if (!prepared(query, sql, values))
+    if (!prepared(query, sql, where.values))
         return found;
     QHash<QString, qsizetype> rowOf;
     QStringList keys;

@@ -51,6 +51,21 @@ public:
     // The transmissions the filter lets through, oldest first; `limit` < 0 for all.
     QList<Transmission> list(const ActivityFilter& filter, int limit = -1);
 
+    // Where a transmission stands in the list newest first: those after it started before it (or with it,
+    // written before it).
+    struct ListKey {
+        qint64 startMs = 0;
+        qint64 id = 0;
+        bool operator==(const ListKey&) const = default;
+    };
+    struct Listed {
+        ListKey key;
+        Transmission transmission;
+    };
+    // Up to `limit` transmissions the filter lets through, newest first: from the newest, or from the
+    // one after `after`.
+    QList<Listed> newestFirst(const ActivityFilter& filter, const std::optional<ListKey>& after, int limit);
+
     // What was heard most: channels (by number) and talkgroups (by ID), with counts and air time.
     struct Busiest {
         TransmissionKind kind = TransmissionKind::Channel;
@@ -63,7 +78,8 @@ public:
     };
     QList<Busiest> busiest(const ActivityFilter& filter, int limit);
 
-    // Transmissions by hour of the day (local time) for each channel (or each talkgroup).
+    // Transmissions by the hour of the local day they started in, summer time as it was on their day,
+    // for each channel (or each talkgroup).
     struct HeatRow {
         QString label; // "012 Fire dispatch", "000416 Police"
         std::array<int, 24> counts{};
@@ -72,12 +88,17 @@ public:
     // The `rows` busiest, busiest first.
     QList<HeatRow> heatMap(const ActivityFilter& filter, bool byTalkgroup, int rows);
 
+    // Up to how many transmissions a time range is counted from its own rows.
+    static constexpr int SmallRange = 8000;
+
 private:
     QString lastName(bool talkgroup, const QVariant& key);
+    QString tableFor(const ActivityFilter& filter);
 
     QString folder;
     QSqlDatabase connection;
     QString error;
+    QString hourTerm; // the local hour of a row, as this log's layout gives it
 };
 
 } // namespace scanwright

@@ -3,7 +3,9 @@
 #include "activity/activity_store.h"
 #include "db/channel_number.h"
 #include "db/data_store.h"
+#include "link/radio_frequency.h"
 #include "link/replies.h"
+#include "link/wire_forms.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 
@@ -15,13 +17,11 @@ namespace {
 
 constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
 
-// "462.5925" in Hz; 0 for anything else (a talkgroup ID).
+// "462.5925" in Hz; 0 for anything else: a talkgroup ID, which the search shows without a point.
 qint64 hzOfDisplayFrequency(const QString& text) {
     if (!text.contains(u'.'))
         return 0;
-    bool ok = false;
-    const double mhz = text.trimmed().toDouble(&ok);
-    return ok && mhz > 0 && mhz < 10000 ? qRound64(mhz * 1e6) : 0;
+    return megahertzToHz(text.trimmed()).value_or(0);
 }
 
 } // namespace
@@ -67,9 +67,26 @@ void ActivityRecorder::removeOld() {
         store.removeBefore(now() - keepDays * DayMs);
 }
 
+// One read may hold several answers, the poll's "MA" answered right behind a report or a report right
+// behind that answer: each counts, in the order it came, a channel reply with its ready marker as one
+// report.
 void ActivityRecorder::statusRead(const QList<QByteArray>& reads) {
-    for (const QByteArray& read : reads)
-        readOne(read);
+    for (QByteArray pending : reads) {
+        QList<QByteArray> answers;
+        while (const std::optional<QByteArray> answer = takeAnswer(pending, ChannelAnswers, Arrival::Over))
+            answers << *answer;
+        for (qsizetype at = 0; at < answers.size(); ++at) {
+            const bool marked = classify(answers[at]) != AnswerShape::ReadyMarker &&
+                                at + 1 < answers.size() &&
+                                classify(answers[at + 1]) == AnswerShape::ReadyMarker;
+            if (!marked) {
+                readOne(answers[at]);
+                continue;
+            }
+            readOne(answers[at] + answers[at + 1]);
+            ++at;
+        }
+    }
 }
 
 void ActivityRecorder::readOne(const QByteArray& read) {
@@ -88,21 +105,19 @@ void ActivityRecorder::readOne(const QByteArray& read) {
     }
     const bool marked = endsWithReadyMarker(read) || beginsWithReadyMarker(read);
     const std::optional<ChannelReply> reply = channelReply(read);
-    const std::optional<int> channel =
-        reply ? radioChannelOf(FieldValue::text(QString::fromLatin1(reply->channel))) : std::nullopt;
-    bool numeric = false;
-    const qint64 hundredsOfHz = reply ? reply->frequency.toLongLong(&numeric) : 0;
-    if (!channel || !numeric || hundredsOfHz <= 0) {
+    const int channel = reply ? channelFromWire(reply->channel) : 0;
+    const qint64 hz = reply ? radioFormToHz(QString::fromLatin1(reply->frequency)).value_or(0) : 0;
+    if (channel == 0 || hz <= 0) {
         if (marked)
             take(tracker.readyMarker(at));
         return;
     }
     Heard heard;
-    heard.channel = *channel;
-    heard.frequencyHz = hundredsOfHz * 100;
+    heard.channel = channel;
+    heard.frequencyHz = hz;
     heard.description = shown.description;
     heard.bankName = shown.bankName;
-    heard.bank = bankOfChannel(*channel);
+    heard.bank = bankOfChannel(channel);
     const bool wasInProgress = tracker.inProgress().has_value();
     if (endsWithReadyMarker(read))
         take(tracker.report(heard, at));

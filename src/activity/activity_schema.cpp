@@ -1,6 +1,7 @@
 #include "activity/activity_schema.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -10,7 +11,9 @@ namespace scanwright::activity_schema {
 namespace {
 
 // Each step takes the layout from version i to i + 1. The indexes on the channel and the talkgroup
-// carry the start and the length too: counting air time over a year then reads the index alone.
+// carry the start and the length too: counting air time over a year then reads the index alone. Those
+// on the channel or talkgroup, the hour and the start hold all the heat map counts, in the order it
+// groups them: a year of the log is counted without sorting.
 const QList<QStringList>& steps() {
     static const QList<QStringList> all{
         {
@@ -26,11 +29,24 @@ const QList<QStringList>& steps() {
             QStringLiteral(
                 "CREATE INDEX transmissions_talkgroup ON transmissions (talkgroup, start_ms, duration_ms)"),
         },
+        {
+            QStringLiteral("ALTER TABLE transmissions ADD COLUMN local_hour INTEGER NOT NULL DEFAULT 0"),
+            QStringLiteral("UPDATE transmissions SET local_hour = ") + LocalHourSql,
+            QStringLiteral("CREATE INDEX transmissions_channel_hour ON transmissions (channel, local_hour, "
+                           "start_ms)"),
+            QStringLiteral(
+                "CREATE INDEX transmissions_talkgroup_hour ON transmissions (talkgroup, local_hour, "
+                "start_ms)"),
+        },
     };
     return all;
 }
 
 } // namespace
+
+int localHourOf(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms).time().hour();
+}
 
 Transmission transmissionAt(const QSqlQuery& query, int first) {
     Transmission t;

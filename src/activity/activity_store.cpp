@@ -8,14 +8,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
+
 namespace scanwright {
 
 namespace {
 
-const QString InsertSql =
-    QStringLiteral("INSERT INTO transmissions (start_ms, end_ms, duration_ms, kind, channel, bank, "
-                   "frequency_hz, description, "
-                   "bank_name, talkgroup, service, recording) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSql = QStringLiteral(
+    "INSERT INTO transmissions (start_ms, end_ms, duration_ms, kind, channel, bank, "
+    "frequency_hz, description, "
+    "bank_name, talkgroup, service, recording, local_hour) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // A text that was never set binds as NULL, which the columns refuse: it goes in as the empty text.
 QString text(const QString& value) {
@@ -35,6 +37,7 @@ void bind(QSqlQuery& query, const Transmission& t) {
     query.addBindValue(text(t.heard.talkgroup));
     query.addBindValue(text(t.heard.service));
     query.addBindValue(text(t.recording));
+    query.addBindValue(activity_schema::localHourOf(t.startMs));
 }
 
 } // namespace
@@ -65,6 +68,8 @@ bool ActivityStore::openFile() {
     // power cut may take the last ones back, and never damages the file.
     if (error.isEmpty())
         error = activity_schema::run(database, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    if (error.isEmpty())
+        error = activity_schema::run(database, QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     if (!error.isEmpty()) {
         activity_schema::closeConnection(database);
         return false;
@@ -95,6 +100,14 @@ bool ActivityStore::open() {
                            "log was started.")
                 .arg(QDir::toNativeSeparators(filePath()), why, QDir::toNativeSeparators(aside));
     return openFile();
+}
+
+bool ActivityStore::openExisting() {
+    if (isOpen() || !QFile::exists(filePath()))
+        return isOpen();
+    if (open() && !notice().isEmpty())
+        emit problem(notice());
+    return isOpen();
 }
 
 void ActivityStore::add(const Transmission& transmission) {
@@ -147,7 +160,24 @@ QString ActivityStore::write(const std::deque<Transmission>& transmissions, std:
         database.rollback();
         return failed;
     }
+    writtenSinceCheckpoint += count;
+    if (writtenSinceCheckpoint >= static_cast<std::size_t>(CheckpointEvery))
+        checkpointAside();
     return {};
+}
+
+// A connection of the thread's own copies what it can of the write-ahead log; the writer goes on
+// meanwhile. One checkpoint at a time: while one runs, the next write asks again.
+void ActivityStore::checkpointAside() {
+    if (checkpoint.valid() && checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    writtenSinceCheckpoint = 0;
+    checkpoint = std::async(std::launch::async, [path = filePath()] {
+        QSqlDatabase copier = activity_schema::openConnection(path, false);
+        if (copier.isOpen())
+            activity_schema::run(copier, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        activity_schema::closeConnection(copier);
+    });
 }
 
 bool ActivityStore::addAll(const QList<Transmission>& transmissions) {
@@ -170,6 +200,9 @@ void ActivityStore::close() {
     if (!isOpen())
         return;
     flush();
+    // The last connection to close copies the rest of the log itself.
+    if (checkpoint.valid())
+        checkpoint.wait();
     activity_schema::closeConnection(database);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <deque>
+#include <future>
 
 namespace scanwright {
 
@@ -19,10 +20,15 @@ namespace scanwright {
 // Activity.sqlite.damaged-20261214-020509) and a new log is started; notice() says so. When a write
 // fails (a full disk) the transmission waits in memory, the oldest given up past MaxWaiting, and
 // goes out with the next write that works; problem() says so once until writing works again.
+//
+// The write-ahead log is copied into the database (a checkpoint) on a thread of its own, every
+// CheckpointEvery transmissions written. SQLite would do it at a commit, on the event loop, holding the
+// status poll for the copy and the disk's flush: 4 ms on a fast disk, far longer on a memory card.
 class ActivityStore : public QObject {
     Q_OBJECT
 public:
     static constexpr int MaxWaiting = 10000;
+    static constexpr int CheckpointEvery = 100;
 
     explicit ActivityStore(QString directory, QObject* parent = nullptr);
     ~ActivityStore() override;
@@ -32,6 +38,10 @@ public:
     QString filePath() const;
     // Opens the log, making it when missing. False when no log can be kept (errorText() says why).
     bool open();
+    // Opens the log when there is one: a log of an older layout is brought up to date now, at the start,
+    // rather than at the first write, while the radio is being listened to. What open() moved aside goes
+    // out as problem(). Whether the log is open.
+    bool openExisting();
     bool isOpen() const { return database.isOpen(); }
     QString errorText() const { return error; }
     // What open() did that the user should know: the damaged file it moved aside; else empty.
@@ -56,6 +66,7 @@ signals:
 private:
     bool openFile();
     QString write(const std::deque<Transmission>& transmissions, std::size_t count);
+    void checkpointAside();
 
     QString directory;
     QSqlDatabase database;
@@ -63,6 +74,8 @@ private:
     QString error;
     QString moved;
     bool failing = false;
+    std::size_t writtenSinceCheckpoint = 0;
+    std::future<void> checkpoint;
 };
 
 } // namespace scanwright

@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -88,73 +90,136 @@ void HeatMapChart::setRows(const QList<ActivityReader::HeatRow>& rows, const QSt
     update();
 }
 
+namespace {
+
+// "846", "2.2k", "12k": a count short enough for a cell.
+QString shortCount(int count) {
+    return count < 1000 ? QString::number(count)
+                        : QString::number(count / 1000.0, 'f', count < 10000 ? 1 : 0) + u'k';
+}
+
+} // namespace
+
+HeatMapChart::Layout HeatMapChart::layout() const {
+    const QFontMetrics metrics(font());
+    Layout at;
+    at.top = Margin + metrics.height() * 2 + 4;
+    for (const ActivityReader::HeatRow& row : heat)
+        at.labelWidth = std::max(at.labelWidth, metrics.horizontalAdvance(row.label));
+    at.labelWidth = std::min(at.labelWidth, width() / 3) + 8;
+    at.left = Margin + at.labelWidth;
+    const int legendHeight = metrics.height() + 10;
+    at.cellWidth = (width() - at.left - Margin) / 24.0;
+    at.cellHeight =
+        heat.isEmpty()
+            ? 0.0
+            : std::min(28.0, (height() - at.top - Margin - legendHeight) / static_cast<double>(heat.size()));
+    for (const ActivityReader::HeatRow& row : heat)
+        at.busiest = std::max(at.busiest, *std::max_element(row.counts.begin(), row.counts.end()));
+    // Every count or none: a map where only the quiet hours carry numbers reads as if the busy ones had
+    // none. The exact count of any hour is in its tooltip.
+    at.numbers = at.cellWidth >= metrics.horizontalAdvance(shortCount(at.busiest)) + 6 &&
+                 at.cellHeight >= metrics.height();
+    return at;
+}
+
+QRectF HeatMapChart::cellRect(int row, int hour) const {
+    const Layout at = layout();
+    return {at.left + hour * at.cellWidth + 1, at.top + row * at.cellHeight + 1, at.cellWidth - 2,
+            at.cellHeight - 2};
+}
+
+QString HeatMapChart::toolTipAt(const QPoint& point) const {
+    const Layout at = layout();
+    if (heat.isEmpty() || at.cellWidth <= 0 || at.cellHeight <= 0 || point.x() < at.left ||
+        point.y() < at.top)
+        return {};
+    const int hour = static_cast<int>((point.x() - at.left) / at.cellWidth);
+    const qsizetype row = static_cast<qsizetype>((point.y() - at.top) / at.cellHeight);
+    if (hour >= 24 || row >= heat.size())
+        return {};
+    const int count = heat[row].counts[static_cast<std::size_t>(hour)];
+    const QString hours = QStringLiteral("%1:00 to %2:00")
+                              .arg(hour, 2, 10, QLatin1Char('0'))
+                              .arg((hour + 1) % 24, 2, 10, QLatin1Char('0'));
+    const QString times = count == 1 ? tr("1 transmission") : tr("%1 transmissions").arg(count);
+    return QStringLiteral("%1, %2: %3").arg(heat[row].label, hours, times);
+}
+
+bool HeatMapChart::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+}
+
 void HeatMapChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Paper);
     drawTitle(painter, rect(), title);
     const QFontMetrics metrics(painter.font());
-    const int top = Margin + metrics.height() * 2 + 4;
+    const Layout at = layout();
     if (heat.isEmpty()) {
-        drawEmpty(painter, rect().adjusted(0, top, 0, 0), tr("Nothing heard in this range yet."));
+        drawEmpty(painter, rect().adjusted(0, at.top, 0, 0), tr("Nothing heard in this range yet."));
         return;
     }
-    int labelWidth = 0;
-    for (const ActivityReader::HeatRow& row : heat)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(row.label));
-    labelWidth = std::min(labelWidth, width() / 3) + 8;
-    const int left = Margin + labelWidth;
-    const int legendHeight = metrics.height() + 10;
-    const double cellWidth = (width() - left - Margin) / 24.0;
-    const double cellHeight =
-        std::min(28.0, (height() - top - Margin - legendHeight) / static_cast<double>(heat.size()));
-    if (cellWidth < 4 || cellHeight < 4) {
+    if (at.cellWidth < 4 || at.cellHeight < 4) {
         drawEmpty(painter, rect(), tr("Make the window larger to see the heat map."));
         return;
     }
-    int busiest = 1;
-    for (const ActivityReader::HeatRow& row : heat)
-        busiest = std::max(busiest, *std::max_element(row.counts.begin(), row.counts.end()));
 
     painter.setPen(Faint);
     for (int hour = 0; hour < 24; hour += 3)
-        painter.drawText(
-            QRectF(left + hour * cellWidth, top - metrics.height() - 2, cellWidth * 3, metrics.height()),
-            Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
+        painter.drawText(QRectF(at.left + hour * at.cellWidth, at.top - metrics.height() - 2,
+                                at.cellWidth * 3, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignBottom,
+                         QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
     for (qsizetype r = 0; r < heat.size(); ++r) {
         const ActivityReader::HeatRow& row = heat[r];
-        const double y = top + r * cellHeight;
+        const double y = at.top + r * at.cellHeight;
         painter.setPen(Ink);
-        painter.drawText(QRectF(Margin, y, labelWidth - 8, cellHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(row.label, Qt::ElideRight, labelWidth - 8));
+        painter.drawText(QRectF(Margin, y, at.labelWidth - 8, at.cellHeight),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(row.label, Qt::ElideRight, at.labelWidth - 8));
         for (int hour = 0; hour < 24; ++hour) {
             const int count = row.counts[static_cast<std::size_t>(hour)];
-            const QRectF cell(left + hour * cellWidth + 1, y + 1, cellWidth - 2, cellHeight - 2);
-            const double share = count == 0 ? 0.0 : 0.12 + 0.88 * std::sqrt(double(count) / busiest);
+            const QRectF cell = cellRect(static_cast<int>(r), hour);
+            const double share = count == 0 ? 0.0 : 0.12 + 0.88 * std::sqrt(double(count) / at.busiest);
+            const QColor colour = heatColour(share);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(heatColour(share));
+            painter.setBrush(colour);
             painter.drawRoundedRect(cell, 3, 3);
-            const QString shown = count < 1000
-                                      ? QString::number(count)
-                                      : QString::number(count / 1000.0, 'f', count < 10000 ? 1 : 0) + u'k';
-            if (count > 0 && cellWidth >= metrics.horizontalAdvance(shown) + 6 &&
-                cellHeight >= metrics.height()) {
-                painter.setPen(share > 0.55 ? Qt::white : Ink);
-                painter.drawText(cell, Qt::AlignCenter, shown);
+            if (count > 0 && at.numbers) {
+                // Light figures on the dark colours only: the yellow is light however busy it stands for.
+                const double luminance =
+                    0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+                painter.setPen(luminance < 0.5 ? Qt::white : Ink);
+                painter.drawText(cell, Qt::AlignCenter, shortCount(count));
             }
         }
     }
     // The scale, from none to the busiest hour.
-    const double legendTop = top + heat.size() * cellHeight + 8;
-    const double legendWidth = std::min(240.0, cellWidth * 10);
+    const double legendTop = at.top + heat.size() * at.cellHeight + 8;
+    const double legendWidth = std::min(160.0, at.cellWidth * 6);
     for (int step = 0; step < 40; ++step) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(heatColour(step / 39.0));
-        painter.drawRect(QRectF(left + legendWidth * step / 40, legendTop, legendWidth / 40 + 0.5, 8));
+        painter.drawRect(QRectF(at.left + legendWidth * step / 40, legendTop, legendWidth / 40 + 0.5, 8));
     }
     painter.setPen(Faint);
-    painter.drawText(QRectF(left + legendWidth + 6, legendTop - 4, 200, metrics.height()), Qt::AlignLeft,
-                     tr("0 to %n transmissions an hour", nullptr, busiest));
+    const double legendTextWidth = width() - at.left - legendWidth - 6 - Margin;
+    painter.drawText(
+        QRectF(at.left + legendWidth + 6, legendTop - 4, legendTextWidth, metrics.height()), Qt::AlignLeft,
+        metrics.elidedText(tr("0 to %1 transmissions an hour of the day, local time").arg(at.busiest),
+                           Qt::ElideRight, static_cast<int>(legendTextWidth)));
 }
 
 TimelineChart::TimelineChart(QWidget* parent)

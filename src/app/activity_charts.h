@@ -22,11 +22,28 @@ public:
     void setRows(const QList<ActivityReader::HeatRow>& rows, const QString& title);
     const QList<ActivityReader::HeatRow>& rows() const { return heat; }
     QSize sizeHint() const override { return {640, 320}; }
+    // Where the count of the row's hour is drawn, and what the tooltip at a point says of the hour there
+    // ("012 Fire dispatch, 07:00 to 08:00: 846 transmissions"; "" off the cells).
+    QRectF cellRect(int row, int hour) const;
+    QString toolTipAt(const QPoint& point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Where the parts go at the widget's size and font.
+    struct Layout {
+        int top = 0;
+        int left = 0;
+        int labelWidth = 0;
+        double cellWidth = 0;
+        double cellHeight = 0;
+        int busiest = 1;
+        bool numbers = false; // every cell shows its count
+    };
+    Layout layout() const;
+
     QList<ActivityReader::HeatRow> heat;
     QString title;
 };

@@ -132,6 +132,9 @@ ActivityPage::ActivityPage(QWidget* parent)
     filterDelay.setSingleShot(true);
     filterDelay.setInterval(FilterDelayMs);
     connect(&filterDelay, &QTimer::timeout, this, &ActivityPage::refresh);
+    recount.setSingleShot(true);
+    recount.setInterval(0);
+    connect(&recount, &QTimer::timeout, this, &ActivityPage::refreshSummary);
     timelineTick.setInterval(TimelineTickMs);
     connect(&timelineTick, &QTimer::timeout, this, [this] {
         if (isVisible())
@@ -139,10 +142,7 @@ ActivityPage::ActivityPage(QWidget* parent)
     });
 }
 
-ActivityPage::~ActivityPage() {
-    // The model's query belongs to the reader's connection: it goes first.
-    model->detach();
-}
+ActivityPage::~ActivityPage() = default;
 
 QWidget* ActivityPage::createFilters() {
     auto* bar = new QWidget;
@@ -227,6 +227,18 @@ void ActivityPage::bind(const QString& directory, ActivityRecorder& activity, Ac
     scanner = &radio;
     status = &reporter;
     reader = std::make_unique<ActivityReader>(directory);
+    counter = new ActivityCounter(directory, this);
+    connect(counter, &ActivityCounter::counted, this, &ActivityPage::showCounts);
+    // The columns fit the first rows of a filter; rows that join them later leave the widths alone.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!fitColumns)
+            return;
+        fitColumns = false;
+        for (int column : {ActivityTableModel::Start, ActivityTableModel::Length, ActivityTableModel::Kind,
+                           ActivityTableModel::Channel, ActivityTableModel::Bank,
+                           ActivityTableModel::Frequency, ActivityTableModel::Talkgroup})
+            activityTable->resizeColumnToContents(column);
+    });
     connect(recorder, &ActivityRecorder::inProgressChanged, this, &ActivityPage::showInProgress);
     connect(recorder, &ActivityRecorder::ended, this, &ActivityPage::transmissionEnded);
     timelineTick.start();
@@ -252,17 +264,12 @@ ActivityFilter ActivityPage::filter() const {
 
 void ActivityPage::refresh() {
     // The log is made by the first transmission: until then the reader found no file.
-    if (reader && !reader->exists()) {
-        model->detach();
+    if (reader && !reader->exists())
         reader = std::make_unique<ActivityReader>(reader->directory());
-    }
     if (!reader || !reader->exists())
         return;
-    model->show(reader->database(), filter());
-    for (int column : {ActivityTableModel::Start, ActivityTableModel::Length, ActivityTableModel::Kind,
-                       ActivityTableModel::Channel, ActivityTableModel::Bank, ActivityTableModel::Frequency,
-                       ActivityTableModel::Talkgroup})
-        activityTable->resizeColumnToContents(column);
+    fitColumns = true;
+    model->show(*counter, filter());
     refreshSummary();
     refreshTimeline();
 }
@@ -273,15 +280,38 @@ void ActivityPage::transmissionEnded() {
         return;
     }
     model->refresh();
+    // The summary and the charts count the whole range again: only for a page on the screen; a hidden
+    // one counts once it is shown.
+    if (!isVisible()) {
+        summaryBehind = true;
+        return;
+    }
+    recount.start();
+    refreshTimeline();
+}
+
+void ActivityPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!summaryBehind)
+        return;
+    summaryBehind = false;
     refreshSummary();
     refreshTimeline();
 }
 
 void ActivityPage::refreshSummary() {
-    if (!reader || !reader->exists())
+    if (!counter || !reader || !reader->exists())
         return;
-    const ActivityFilter shown = filter();
-    const QList<ActivityReader::Busiest> busiest = reader->busiest(shown, BusiestRows);
+    summaryBehind = false;
+    recount.stop();
+    counter->count({.filter = filter(),
+                    .heatByTalkgroup = heatMapChoice->currentIndex() == 1,
+                    .busiestRows = BusiestRows,
+                    .heatRows = HeatMapRows});
+}
+
+void ActivityPage::showCounts(const ActivityCounts& counts) {
+    const QList<ActivityReader::Busiest>& busiest = counts.busiest;
     busiestTable->setRowCount(static_cast<int>(busiest.size()));
     for (int row = 0; row < busiest.size(); ++row) {
         const ActivityReader::Busiest& b = busiest[row];
@@ -299,9 +329,12 @@ void ActivityPage::refreshSummary() {
         }
     }
     busiestTable->resizeColumnToContents(0);
-    const bool byTalkgroup = heatMapChoice->currentIndex() == 1;
-    heatMap->setRows(reader->heatMap(shown, byTalkgroup, HeatMapRows),
-                     byTalkgroup ? tr("Talkgroups by hour of day") : tr("Channels by hour of day"));
+    // Every change of the range asks for a count of its own, and only the newest is shown: the range
+    // chosen now is the one counted.
+    const QString range = rangeChoice->currentText().toLower();
+    heatMap->setRows(counts.heat, counts.request.heatByTalkgroup
+                                      ? tr("Talkgroups by hour of day, %1").arg(range)
+                                      : tr("Channels by hour of day, %1").arg(range));
 }
 
 void ActivityPage::refreshTimeline() {

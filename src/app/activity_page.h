@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activity/activity_counter.h"
 #include "activity/activity_query.h"
 
 #include <QTimer>
@@ -41,8 +42,14 @@ public:
 
     // The filter the controls give now.
     ActivityFilter filter() const;
-    // Reads everything again: the table, the summary and the charts.
+    // Reads everything again: the table, the summary and the charts. The list, the summary and the heat map
+    // are read on a thread of their own and shown when they are read; what was shown before stays until then.
     void refresh();
+    // Whether the list, the summary or the heat map shown are still to be replaced by what the counter's
+    // thread reads.
+    bool isReading() const {
+        return recount.isActive() || (counter && (counter->isCounting() || counter->isListing()));
+    }
 
     QLabel* nowLabel;
     QLineEdit* textField;
@@ -60,24 +67,32 @@ public:
     QPushButton* saveHeatMapButton;
     QPushButton* saveTimelineButton;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* createFilters();
     QWidget* createSide();
     void showInProgress();
     void transmissionEnded();
     void refreshSummary();
+    void showCounts(const ActivityCounts& counts);
     void refreshTimeline();
     void goToRow(int row);
     void savePicture(QWidget* chart, const QString& name);
     void offerAlert(const QPoint& at);
 
     std::unique_ptr<ActivityReader> reader;
+    ActivityCounter* counter = nullptr; // a child: its thread ends before the page is gone
     ActivityRecorder* recorder = nullptr;
     ActivityAlerts* alerts = nullptr;
     Scanner* scanner = nullptr;
     StatusReporter* status = nullptr;
     QTimer filterDelay;
     QTimer timelineTick;
+    QTimer recount;             // transmissions that end together are counted once
+    bool summaryBehind = false; // transmissions ended while the page was hidden
+    bool fitColumns = false;    // the columns are fitted to the next rows read
 };
 
 } // namespace scanwright

@@ -1,102 +1,101 @@
 #include "app/activity_table_model.h"
 
 #include <QDateTime>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace scanwright {
 
-namespace {
-
-// The columns the query reads, one per column of the table; the bank name last, for the tooltip.
-const QString Select =
-    QStringLiteral("SELECT start_ms, duration_ms, kind, channel, bank, frequency_hz, talkgroup, "
-                   "CASE kind WHEN 1 THEN service ELSE description END, bank_name FROM transmissions%1 "
-                   "ORDER BY start_ms DESC, id DESC");
-constexpr int BankNameField = 8;
-
-} // namespace
-
 ActivityTableModel::ActivityTableModel(QObject* parent)
-    : QSqlQueryModel(parent) {}
+    : QAbstractTableModel(parent) {}
 
-void ActivityTableModel::show(QSqlDatabase connection, const ActivityFilter& shown) {
-    database = std::move(connection);
+void ActivityTableModel::show(ActivityCounter& counter, const ActivityFilter& shown) {
+    if (source != &counter) {
+        if (source)
+            disconnect(source, nullptr, this, nullptr);
+        source = &counter;
+        connect(source, &ActivityCounter::listed, this, &ActivityTableModel::take);
+    }
     filter = shown;
     refresh();
 }
 
 void ActivityTableModel::refresh() {
-    if (!database.isOpen()) {
-        clear();
+    if (source)
+        source->list({.filter = filter, .rows = PageRows});
+}
+
+bool ActivityTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !atEnd && !isReading();
+}
+
+void ActivityTableModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent))
+        source->list({.filter = filter, .after = rows.last().key, .rows = PageRows});
+}
+
+void ActivityTableModel::take(const ActivityRows& page) {
+    atEnd = page.rows.size() < page.request.rows;
+    if (!page.request.after) {
+        beginResetModel();
+        rows = page.rows;
+        endResetModel();
         return;
     }
-    const BoundCondition where = conditionOf(filter);
-    QSqlQuery query(database);
-    query.setForwardOnly(false);
-    query.prepare(Select.arg(where.sql));
-    for (const QVariant& value : where.values)
-        query.addBindValue(value);
-    query.exec();
-    setQuery(std::move(query));
+    if (page.rows.isEmpty())
+        return;
+    const auto first = static_cast<int>(rows.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.rows.size()) - 1);
+    rows << page.rows;
+    endInsertRows();
 }
 
 Heard ActivityTableModel::heardAt(int row) const {
-    const QSqlRecord fields = record(row);
-    Heard heard;
-    heard.kind = kindFromNumber(fields.value(Kind).toInt()).value_or(TransmissionKind::Channel);
-    heard.channel = fields.value(Channel).toInt();
-    heard.frequencyHz = fields.value(Frequency).toLongLong();
-    heard.talkgroup = fields.value(Talkgroup).toString();
-    return heard;
+    return row >= 0 && row < rows.size() ? rows[row].transmission.heard : Heard{};
 }
 
-void ActivityTableModel::detach() {
-    clear();
-    database = QSqlDatabase();
+int ActivityTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
 }
 
 int ActivityTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || QSqlQueryModel::columnCount() == 0 ? 0 : ColumnCount;
+    return parent.isValid() || !source ? 0 : ColumnCount;
 }
 
 QVariant ActivityTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= rows.size() || index.column() >= ColumnCount)
         return {};
+    const Transmission& t = rows[index.row()].transmission;
     if (role == Qt::TextAlignmentRole) {
         const bool number = index.column() == Length || index.column() == Bank || index.column() == Frequency;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    if (role == Qt::ToolTipRole && index.column() == Name) {
-        const QString bank = QSqlQueryModel::data(this->index(index.row(), BankNameField)).toString();
-        return bank.isEmpty() ? QVariant() : QVariant(tr("Bank: %1").arg(bank));
-    }
+    if (role == Qt::ToolTipRole && index.column() == Name)
+        return t.heard.bankName.isEmpty() ? QVariant() : QVariant(tr("Bank: %1").arg(t.heard.bankName));
     if (role != Qt::DisplayRole)
         return {};
-    const QVariant value = QSqlQueryModel::data(index);
     switch (index.column()) {
     case Start:
-        return QDateTime::fromMSecsSinceEpoch(value.toLongLong())
-            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return QDateTime::fromMSecsSinceEpoch(t.startMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     case Length:
-        return durationText(value.toLongLong());
+        return durationText(t.durationMs());
     case Kind:
-        return kindName(kindFromNumber(value.toInt()).value_or(TransmissionKind::Channel));
+        return kindName(t.heard.kind);
     case Channel:
-        return value.toInt() > 0 ? QStringLiteral("%1").arg(value.toInt(), 3, 10, QLatin1Char('0'))
-                                 : QString();
+        return t.heard.channel > 0 ? QStringLiteral("%1").arg(t.heard.channel, 3, 10, QLatin1Char('0'))
+                                   : QString();
     case Bank:
-        return value.toInt() > 0 ? QString::number(value.toInt()) : QString();
+        return t.heard.bank > 0 ? QString::number(t.heard.bank) : QString();
     case Frequency:
-        return frequencyText(value.toLongLong());
+        return frequencyText(t.heard.frequencyHz);
+    case Talkgroup:
+        return t.heard.talkgroup;
     default:
-        return value;
+        return t.heard.kind == TransmissionKind::Talkgroup ? t.heard.service : t.heard.description;
     }
 }
 
 QVariant ActivityTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QSqlQueryModel::headerData(section, orientation, role);
+        return QAbstractTableModel::headerData(section, orientation, role);
     static const char* const names[] = {"Start", "Length",    "Kind",      "Ch.",
                                         "Bank",  "Frequency", "Talkgroup", "Name"};
     return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();

@@ -71,6 +71,7 @@ MainController::MainController(const QString& directory, std::unique_ptr<SerialP
     connect(&radioSession, &RadioSession::lineLost, this, &MainController::reportLineLost);
     connect(&searchState.log(), &HitLog::hitHeard, &activity, &ActivityRecorder::searchHit);
     connect(&activityStore, &ActivityStore::problem, status.get(), &StatusReporter::warn);
+    activityStore.openExisting();
     alerts = std::make_unique<ActivityAlerts>(activity);
     alerts->setAlerts(settings->programSettings().alertChannels, settings->programSettings().alertTalkgroups);
     connect(alerts.get(), &ActivityAlerts::alertsChanged, settings.get(), &SettingsBinder::keepAlerts);

@@ -9,12 +9,11 @@
 #include "db/data_store.h"
 #include "exchange/csv_text.h"
 #include "facts/radio_facts.h"
-#include "link/commands.h"
 #include "link/qt_serial_port.h"
-#include "link/scanner_link.h"
+#include "radio/answer_watch.h"
+#include "radio/radio_connection.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
-#include "radio/start_up.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -211,33 +210,34 @@ int monitorCommand(const QStringList&, const QCommandLineParser& parsed, Command
     data.loadTrunkIdFile();
 
     RadioSession session(std::make_unique<QtSerialPort>(), timings);
-    if (!session.open(line.settings)) {
+    session.setAudience(Audience::CommandLine);
+    session.setPortNumber(line.settings.port);
+    session.setBaudRate(line.settings.baud);
+    Scanner scanner(session, data);
+    AnswerWatch answers(scanner);
+    // The window's one way of opening the line, and of opening it again when the device comes back.
+    RadioConnection connection(scanner, answers);
+    ActivityRecorder recorder(scanner, data, store);
+    QObject::connect(&recorder, &ActivityRecorder::ended,
+                     [&io](const Transmission& t) { io.out << tableRow(t) << Qt::endl; });
+    if (!connection.connectLine()) {
         io.err << "scanwright: " << session.errorText()
                << ". Check that the radio's cable is plugged in and that no other program uses the port."
                << Qt::endl;
         return ExitFailure;
     }
-    Scanner scanner(session, data);
-    PollMode::setOn(scanner.polls().status, true);
-    ActivityRecorder recorder(scanner, data, store);
-    QObject::connect(&recorder, &ActivityRecorder::ended,
-                     [&io](const Transmission& t) { io.out << tableRow(t) << Qt::endl; });
+    // Connected after the recorder: the transmission that the loss ended is printed before the loss is.
+    QObject::connect(&session, &RadioSession::lineLost, [&io](const QString& message) {
+        io.err << "scanwright: " << message << " Logging goes on once the radio is back." << Qt::endl;
+    });
+    QObject::connect(&connection, &RadioConnection::cameBack,
+                     [&io](const QString& message) { io.err << message << Qt::endl; });
 
     QEventLoop loop;
     int status = ExitSuccess;
-    QObject::connect(&session, &RadioSession::lineLost, &loop, [&io, &loop, &status](const QString& message) {
-        io.err << "scanwright: " << message << Qt::endl;
-        status = ExitFailure;
-        loop.quit();
-    });
     const StopSignals stopSignals([&loop, &status](int signal) {
         status = signal == SIGINT ? ExitInterrupted + SIGINT : ExitSuccess;
         loop.quit();
-    });
-    sendOpeningCommands(scanner);
-    readOpeningBanks(scanner, [&scanner](bool) {
-        scanner.runOnLine([](ScannerLink& line) { line.sendCommand(keyCommand(Key::Scan)); });
-        PollMode::setOn(scanner.polls().status, true);
     });
     io.err << "Logging the radio's activity in " << QDir::toNativeSeparators(store.filePath())
            << " (Ctrl+C ends)." << Qt::endl;

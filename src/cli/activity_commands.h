@@ -14,7 +14,8 @@ QList<QCommandLineOption> activityOptions();
 int activityCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io);
 
 // monitor --port N [--speed S] [--data DIR]: the radio's activity logged without a window, one line
-// per transmission as it ends, until SIGTERM (status 0) or Ctrl+C (130).
+// per transmission as it ends, until SIGTERM (status 0) or Ctrl+C (130). A lost line ends the
+// transmission in progress and is opened again, with the opening of the start, once its device is back.
 QList<QCommandLineOption> monitorOptions();
 int monitorCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io);
 int monitorCommand(const QStringList& arguments, const QCommandLineParser& parsed, CommandIo& io,

@@ -10,7 +10,49 @@ namespace {
 
 constexpr char ReadyMarker[] = "+\r";
 
+// The beginnings the radio promises for what it sends of its own accord or to a question other than
+// "IC Ls".
+bool beginsWithMark(const QByteArray& text) {
+    return text.startsWith('C') || isTrunkIdStart(text) || isTrunkIdEnd(text) || isRejection(text) ||
+           beginsWithReadyMarker(text);
+}
+
 } // namespace
+
+AnswerShape classify(const QByteArray& answer) {
+    if (isRejection(answer))
+        return AnswerShape::Rejection;
+    if (beginsWithReadyMarker(answer))
+        return AnswerShape::ReadyMarker;
+    if (isTrunkIdStart(answer))
+        return AnswerShape::TrunkIdStart;
+    if (isTrunkIdEnd(answer))
+        return AnswerShape::TrunkIdEnd;
+    if (answer.startsWith('C'))
+        return answer.size() >= ChannelAnswers.leastLength ? AnswerShape::ChannelReply : AnswerShape::Other;
+    if (answer.startsWith("SRCH"))
+        return AnswerShape::SearchReport;
+    if (holdsBankReply(answer))
+        return AnswerShape::BankReply;
+    return answer.size() >= IdSlotAnswers.leastLength ? AnswerShape::IdSlotReply : AnswerShape::Other;
+}
+
+bool isReportShape(AnswerShape shape) {
+    switch (shape) {
+    case AnswerShape::ChannelReply:
+    case AnswerShape::TrunkIdStart:
+    case AnswerShape::TrunkIdEnd:
+    case AnswerShape::ReadyMarker:
+    case AnswerShape::SearchReport:
+    case AnswerShape::BankReply:
+        return true;
+    case AnswerShape::Rejection:
+    case AnswerShape::IdSlotReply:
+    case AnswerShape::Other:
+        break;
+    }
+    return false;
+}
 
 QByteArray replyField(const QByteArray& read, int first, int last) {
     const qsizetype from = qMax(first, 1);
@@ -105,7 +147,8 @@ std::optional<QByteArray> takeAnswer(QByteArray& pending, const AnswerForm& form
     pending.remove(0, start);
     if (pending.isEmpty())
         return std::nullopt;
-    const bool hasLeastLength = !form.prefix.isEmpty() && pending.startsWith(form.prefix);
+    const bool hasLeastLength =
+        form.unmarked ? !beginsWithMark(pending) : !form.prefix.isEmpty() && pending.startsWith(form.prefix);
     const qsizetype end = pending.indexOf('\r', hasLeastLength ? form.leastLength - 1 : 0);
     qsizetype length = end + 1;
     if (end < 0) {

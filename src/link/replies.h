@@ -51,6 +51,8 @@
 //                                                   return before that is one of its characters)
 //   "ICA1 000416"  (then the line is quiet)          no return at all: complete once it has its least
 //                                                   length and the line has been quiet for a short gap
+//   "ICA1 00\r416\r" (an ID slot answer)            a return before its 11th character is one of its
+//                                                   characters, unless it begins with a mark ("NG\r")
 //   "NG\r", "+\r", "SRCH  04625925\r", "SB   AC\r"   anything else: complete at its first return
 //   "\r", "  \r"                                     only blanks and returns: the tail of the answer
 //                                                   before, never an answer of its own
@@ -97,16 +99,48 @@ QByteArray searchReportFrequency(const QByteArray& read); // 7-14
 // ("ICA1 000416\r" holds "000416", "ICB0       \r" an empty slot).
 QByteArray idSlotReplyId(const QByteArray& read);
 
+// What one whole answer is (or, for a read that holds several, the first of them), told by the marks
+// the radio promises: the prefixes above, and the least length of the answer to "IC Ls".
+//
+//   "C012  04625925 TN DFDN 0000000000\r"   ChannelReply  "C" and at least 34 characters
+//   "C012  0462"                            Other         a channel reply cut short
+//   "ID S 001234\r+\r"                      TrunkIdStart
+//   "ID E\r"                                TrunkIdEnd
+//   "NG\r"                                  Rejection
+//   "+\r", "+\rC012 ..."                    ReadyMarker   at the start (a read may also end with it)
+//   "SRCH  04625925\r+\r"                   SearchReport  the radio's own word for a frequency heard
+//   "SB   ACT\r"                            BankReply     "SB" and a return after it
+//   "ICA1 000416", "xyzA1 000416\r"          IdSlotReply   any other answer of 11 characters or more:
+//                                                         the radio promises no prefix for it
+//   "garbage\r", ""                         Other
+enum class AnswerShape {
+    ChannelReply,
+    TrunkIdStart,
+    TrunkIdEnd,
+    Rejection,
+    ReadyMarker,
+    SearchReport,
+    BankReply,
+    IdSlotReply,
+    Other,
+};
+AnswerShape classify(const QByteArray& answer);
+// What the radio sends by itself or to another question: never the answer to a question of its own shape.
+bool isReportShape(AnswerShape shape);
+
 // The answers that run to a least length whatever carriage returns they hold before it: those that
-// begin with `prefix` (an empty prefix: none).
+// begin with `prefix`; or, where `unmarked` is set, every answer that begins with none of the marks the
+// radio promises ("C", "ID S", "ID E", "NG", "+" and a return). With neither, none does.
 struct AnswerForm {
     QByteArray prefix;
     qsizetype leastLength = 0;
+    bool unmarked = false;
 };
 // Channel replies: "C" and at least 34 characters.
 inline const AnswerForm ChannelAnswers{"C", 34};
-// ID slot replies: "IC" and at least 11 characters.
-inline const AnswerForm IdSlotAnswers{"IC", 11};
+// ID slot replies: at least 11 characters, whatever they begin with, while the radio's own reports, its
+// "NG" and its ready marker end at their return.
+inline const AnswerForm IdSlotAnswers{{}, 11, true};
 
 // How far the line has got with what it delivers.
 enum class Arrival {

@@ -83,6 +83,7 @@ void Operation::giveBackInput(const QByteArray& text) {
 
 void Operation::exchange(const Exchange& ex, std::function<void(const QByteArray& reply)> next) {
     current = ex;
+    passedOver.clear();
     triesLeft = qMax(1, ex.tries) - 1;
     onReply = std::move(next);
     waiting = Waiting::Exchange;
@@ -119,7 +120,7 @@ void Operation::inputArrived() {
 bool Operation::checkInput(Arrival arrival) {
     quietTimer.stop();
     while (const std::optional<QByteArray> answer = session->takeAnswer(current.form, arrival)) {
-        const Verdict verdict = current.judge ? current.judge(*answer) : Verdict::Take;
+        const Verdict verdict = judge(current.policy, *answer);
         if (verdict == Verdict::Take) {
             deliver(*answer);
             return true;
@@ -128,6 +129,8 @@ bool Operation::checkInput(Arrival arrival) {
             askAgain();
             return true;
         }
+        if (current.givesBackPassedOver)
+            passedOver += *answer;
     }
     if (session->hasInput())
         quietTimer.start(session->timings().answerQuietMs);
@@ -138,6 +141,7 @@ void Operation::deliver(const QByteArray& answer) {
     timer.stop();
     quietTimer.stop();
     waiting = Waiting::Nothing;
+    giveBackInput(std::exchange(passedOver, {}));
     std::exchange(onReply, nullptr)(answer);
 }
 
@@ -170,12 +174,17 @@ void Operation::timeUp() {
     }
     if (waiting != Waiting::Exchange)
         return;
-    if (current.until == Exchange::Until::Settle || current.deliverOnTimeout) {
+    if (current.until == Exchange::Until::Settle ||
+        (current.deliverOnTimeout && !current.givesBackPassedOver)) {
         deliver(session->takeInput());
         return;
     }
     // Whatever has come by the limit is all there is of the answer.
-    if (!checkInput(Arrival::Over))
+    if (checkInput(Arrival::Over))
+        return;
+    if (current.deliverOnTimeout)
+        deliver({}); // what waits stays there for the polls
+    else
         askAgain();
 }
 

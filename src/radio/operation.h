@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/replies.h"
+#include "radio/answer_policy.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -27,29 +28,26 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-// What an exchange makes of one whole answer of the radio.
-enum class Verdict {
-    Take,     // the answer asked for: hand it over
-    PassOver, // not an answer to this question (a late one, a report, the ready marker): wait on
-    AskAgain, // the radio refused or garbled it ("NG", noise, another channel): send the command again
-};
-
 // One exchange with the radio: a command, then a wait for its answer, then what arrived.
 struct Exchange {
     enum class Until {
         Settle, // a fixed time (limitMs), then everything that arrived, if anything
-        Answer, // the first whole answer, cut by `form`, that `judge` takes
+        Answer, // the first whole answer, cut by `form`, that `policy` takes
     };
     QByteArray command = {}; // sent first; an empty command sends nothing and only waits
     Until until = Until::Answer;
     AnswerForm form = {};
-    std::function<Verdict(const QByteArray& answer)> judge = {}; // empty: every answer is taken
+    AnswerPolicy policy = {};
     int limitMs = 0;
-    // Answer: how often the command goes out in all, each time the limit passes or the judge asks
+    // Answer: how often the command goes out in all, each time the limit passes or the policy asks
     // again, before the operation times out.
     int tries = 1;
-    // Answer: when the limit passes, hand over whatever arrived instead of timing out.
+    // Answer: when the limit passes, hand over whatever arrived instead of timing out (nothing, where
+    // what was passed over is given back: it all waits for the polls).
     bool deliverOnTimeout = false;
+    // Answer: what was passed over waits again, ahead of anything newer, for the polls once the exchange
+    // ends: reports that came while the operation waited are theirs.
+    bool givesBackPassedOver = false;
     // What the time-out says; without it, which command went unanswered for how long.
     std::function<QString()> timedOutText = {};
 };
@@ -126,6 +124,7 @@ private:
     Exchange current;
     int triesLeft = 0;
     quint64 exchanges = 0; // counts the exchanges begun
+    QByteArray passedOver; // kept to give back
     std::function<void(const QByteArray&)> onReply;
     std::function<void()> onPause;
     QTimer timer;

@@ -183,6 +183,9 @@ QByteArray RadioSession::takeInput() {
 }
 
 std::optional<QByteArray> RadioSession::takeAnswer(const AnswerForm& form, Arrival arrival) {
+    // At the limit whatever the port holds has come as well, told or not.
+    if (arrival == Arrival::Over)
+        pull();
     std::optional<QByteArray> answer = scanwright::takeAnswer(input, form, arrival);
     settleWake();
     return answer;

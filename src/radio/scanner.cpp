@@ -6,6 +6,7 @@
 #include "link/radio_frequency.h"
 #include "link/replies.h"
 #include "link/scanner_link.h"
+#include "radio/answer_policy.h"
 #include "radio/radio_session.h"
 
 #include <cmath>
@@ -18,6 +19,10 @@ namespace {
 // A radio that answers "NG" without end must not hold the window: a tick reads again after
 // a rejection, but only this many times.
 constexpr int MaxReadsPerTick = 64;
+
+// The poll's own question ("MA") is answered by a channel reply; whatever else comes it reads as the
+// radio's reports. "NG" has nothing to ask again: the tick reads on.
+const AnswerPolicy StatusAnswers{.answer = AnswerShape::ChannelReply, .onRejection = OnRejection::ReadAgain};
 
 } // namespace
 
@@ -90,7 +95,8 @@ void Scanner::readStatus(PollLine& line, DisplayState& shown) {
         else if (lockout == "DF")
             shown.delayLockout.clear();
 
-        if (!r.startsWith("ID")) {
+        const AnswerShape shape = classify(r);
+        if (shape != AnswerShape::TrunkIdStart && shape != AnswerShape::TrunkIdEnd) {
             if (const std::optional<ChannelReply> reply = channelReply(latest)) {
                 shown.frequency = QString::fromLatin1(reply->frequency);
                 shown.channel = QString::fromLatin1(reply->channel);
@@ -101,18 +107,18 @@ void Scanner::readStatus(PollLine& line, DisplayState& shown) {
                 shown.caption = minimized_ ? shown.frequency : NormalCaption;
             }
         }
-        if (isTrunkIdStart(r))
+        if (shape == AnswerShape::TrunkIdStart)
             shown.frequency = QString::fromLatin1(trunkIdOf(r));
-        if (isTrunkIdEnd(r)) {
+        if (shape == AnswerShape::TrunkIdEnd) {
             shown.channel.clear();
             return;
         }
-        if (isRejection(r))
+        if (judge(StatusAnswers, r) == Verdict::ReadAgain)
             continue;
         // What came after the read is dropped before asking, not after: a radio quick to answer may have
         // begun its answer by then, and an answer cut short is lost for good (in MANUAL the radio says
         // nothing more on its own).
-        if (endsWithReadyMarker(r) || beginsWithReadyMarker(r)) {
+        if (endsWithReadyMarker(r) || shape == AnswerShape::ReadyMarker) {
             line.clearInput();
             line.sendCommand(currentChannelCommand());
         }

@@ -18,10 +18,7 @@ public:
 protected:
     void run() override {
         exchange(
-            {.judge =
-                 [](const QByteArray& answer) {
-                     return holdsBankReply(answer) ? Verdict::Take : Verdict::PassOver;
-                 },
+            {.policy = {.answer = AnswerShape::BankReply, .onRejection = OnRejection::ReadAgain},
              .limitMs = scanner.session().timings().replyLimitMs,
              .deliverOnTimeout = true},
             [this](const QByteArray& arrived) {

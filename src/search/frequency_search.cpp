@@ -40,24 +40,18 @@ protected:
         send(lowerLimitCommand(lower));
         if (hasFinished())
             return; // the line went
-        const Exchange upperLimit{.command = upperLimitCommand(upper),
-                                  .judge =
-                                      [this](const QByteArray& answer) {
-                                          if (isRejection(answer))
-                                              return Verdict::Take;
-                                          reports += answer;
-                                          return Verdict::PassOver;
-                                      },
-                                  .limitMs = refusalWaitMs,
-                                  .deliverOnTimeout = true};
-        exchange(upperLimit, [this](const QByteArray& answer) { answered(answer); });
+        // The limits get no answer unless the radio refuses them.
+        exchange({.command = upperLimitCommand(upper),
+                  .policy = {.answer = AnswerShape::Rejection, .onRejection = OnRejection::Refuse},
+                  .limitMs = refusalWaitMs,
+                  .deliverOnTimeout = true,
+                  .givesBackPassedOver = true},
+                 [this](const QByteArray& answer) { answered(answer); });
     }
 
 private:
     void answered(const QByteArray& answer) {
-        const bool rejected = isRejection(answer);
-        giveBackInput(rejected ? reports : reports + answer);
-        if (rejected) {
+        if (classify(answer) == AnswerShape::Rejection) {
             refused();
         } else {
             send(keyCommand(Key::Search));
@@ -71,7 +65,6 @@ private:
     QString lower;
     QString upper;
     int refusalWaitMs;
-    QByteArray reports; // passed over while waiting for "NG"
     std::function<void()> started;
     std::function<void()> refused;
 };

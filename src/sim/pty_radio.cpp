@@ -22,6 +22,8 @@ namespace {
 constexpr qsizetype deliveryGroup = 8;
 // A command longer than this without its carriage return is line noise, not a command.
 constexpr qsizetype longestCommand = 256;
+// How soon traffic that found the line busy tries again.
+constexpr int trafficRetryMs = 20;
 
 qint64 monotonicNow() {
     timespec now{};
@@ -202,8 +204,10 @@ Fault PtyRadio::takeFault() {
 
 void PtyRadio::execute(const PendingCommand& command) {
     received.append(command.text);
-    if (reportTimer.interval() > 0) {
-        reportTimer.start(); // the radio reports only after the computer has been quiet
+    // The radio reports only after the computer has been quiet; a busy radio's stop lasts the time
+    // drawn for it however often the computer asks what it shows.
+    if (reportTimer.interval() > 0 && !simulatedRadio.hasTraffic()) {
+        reportTimer.start();
     }
     const Fault fault = takeFault();
     if (fault == Fault::DropLine) {
@@ -320,15 +324,19 @@ void PtyRadio::arm() {
 }
 
 void PtyRadio::reportAfterQuiet() {
-    if (!isOpen() || !commands.empty() || !line.isEmpty() || unreadByComputer() > 0) {
+    if (!isOpen())
         return;
-    }
     qsizetype queued = 0;
     for (const OutgoingBytes& each : outgoing) {
         queued += each.bytes.size() - each.written;
     }
-    if (queued == 0)
+    if (commands.empty() && line.isEmpty() && unreadByComputer() == 0 && queued == 0) {
         sendReport();
+        return;
+    }
+    // Traffic that is due goes out as soon as the line is free, not a whole stop later.
+    if (simulatedRadio.hasTraffic())
+        reportTimer.start(trafficRetryMs);
 }
 
 // With traffic the radio reports again after the time drawn for what it reported now.

@@ -16,7 +16,7 @@ QString unansweredChannel(int channel, const QString& device, Audience audience)
         .arg(silentRadioHint(device, audience));
 }
 
-// Only a channel reply is taken (judge), so the reply's fields are there to read.
+// Only a whole channel reply is taken (the exchange's policy), so the reply's fields are there to read.
 void storeChannelReply(ChannelRecord& record, int channel, const QByteArray& reply) {
     const ChannelReply fields = channelReply(reply).value_or(ChannelReply{});
     record.frequency = FieldValue::text(QString::fromLatin1(fields.frequency));
@@ -45,24 +45,22 @@ void ChannelReading::ask() {
     const int channel = reads.channels.at(next);
     exchange({.command = selectChannelCommand(channelOnWire(channel)),
               .form = ChannelAnswers,
-              .judge = [this](const QByteArray& answer) { return judge(answer); },
+              .policy = {.answer = AnswerShape::ChannelReply,
+                         .onRejection = OnRejection::AskAgain,
+                         .fits = [this](const QByteArray& reply) { return fits(reply); }},
               .limitMs = radioSession().timings().replyLimitMs,
               .tries = Questions,
               .timedOutText = [this, channel] { return reads.unanswered(channel); }},
              [this](const QByteArray& reply) { take(reply); });
 }
 
-Verdict ChannelReading::judge(const QByteArray& answer) const {
-    if (endsWithReadyMarker(answer) && answer.size() == 2)
-        return Verdict::PassOver;
-    const std::optional<ChannelReply> reply = channelReply(answer);
-    const int named = reply ? channelFromWire(reply->channel) : 0;
+Fit ChannelReading::fits(const QByteArray& reply) const {
+    const int named = channelFromWire(channelReply(reply).value_or(ChannelReply{}).channel);
     if (named == reads.channels.at(next))
-        return answer.size() >= ChannelAnswers.leastLength ? Verdict::Take : Verdict::AskAgain;
-    // A late answer to an earlier question: the one to this question is still to come.
+        return Fit::ThisQuestion;
     if (named != 0 && reads.channels.first(next).contains(named))
-        return Verdict::PassOver;
-    return Verdict::AskAgain;
+        return Fit::EarlierQuestion;
+    return Fit::NoQuestion;
 }
 
 void ChannelReading::take(const QByteArray& reply) {

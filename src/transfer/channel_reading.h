@@ -18,10 +18,10 @@ struct ChannelRecord;
 //   "MA001" ... "MA999", "MA000" (channel 1000)
 //
 // A reply is taken whole, whatever its length past character 34 and however the line hands it over,
-// and only when it names the channel asked for. An answer that is not a channel reply ("NG", noise)
-// or names a channel not yet asked for makes the reading ask again at once; a reply naming a channel
-// asked for before is a late answer to an earlier question and is passed over. A radio that stays
-// silent for the session's reply limit is asked again; after three questions for one channel the
+// and only when it names the channel asked for. "NG", noise, a reply cut short or one naming a channel
+// not yet asked for makes the reading ask again at once; a reply naming a channel asked for before is a
+// late answer to an earlier question and is passed over, as are the radio's own reports. A radio that
+// stays silent for the session's reply limit is asked again; after three questions for one channel the
 // transfer ends with TimedOut.
 class ChannelReading : public TransferOperation {
 public:
@@ -52,7 +52,7 @@ protected:
 
 private:
     void ask();
-    Verdict judge(const QByteArray& answer) const;
+    Fit fits(const QByteArray& reply) const;
     void take(const QByteArray& reply);
 
     Reads reads;

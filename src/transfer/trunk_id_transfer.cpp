@@ -65,16 +65,6 @@ private:
     QString summary;
 };
 
-// The answer to "IC Ls" among what the radio may send meanwhile in trunk mode.
-Verdict judgeIdAnswer(const QByteArray& answer) {
-    if (isRejection(answer))
-        return Verdict::AskAgain;
-    if (answer == "+\r" || isTrunkIdStart(answer) || isTrunkIdEnd(answer) || channelReply(answer) ||
-        answer.startsWith("SRCH"))
-        return Verdict::PassOver;
-    return Verdict::Take;
-}
-
 // Where the reader sets the line's port and speed, and so checks them.
 QString portAndSpeed(const RadioSession& session) {
     return named(
@@ -115,7 +105,7 @@ void TrunkIdDownload::ask() {
     exchange(
         {.command = askTrunkIdCommand(letter, idSlotDigit(position)),
          .form = IdSlotAnswers,
-         .judge = judgeIdAnswer,
+         .policy = {.answer = AnswerShape::IdSlotReply, .onRejection = OnRejection::AskAgain},
          .limitMs = radioSession().timings().replyLimitMs,
          .tries = Questions,
          .timedOutText =

@@ -23,10 +23,11 @@ TransferRequest uploadTrunkIds(RadioSession& session, const Database& database, 
 // Download, a long operation that leaves auto mode as it was (the polls are off while it runs): positions
 // 1 to 10 of the list ("IC A1" ... "IC A9", "IC A0") fill the IDs of records s to s+9 and the "ID:"
 // column of their rows, from characters 6-12 of each answer without the blanks and return that close
-// it. The radio's own reports (a talk group starting, the ready marker) are passed over. An answer
-// that begins "NG", and silence for the session's reply limit, make the download ask again; after
-// three questions for one position it stops, says what to check and keeps the IDs stored so far.
-// Progress after each stored ID.
+// it. The answer is the first of 11 characters or more that is none of the radio's own reports (a talk
+// group starting, the ready marker), which are passed over: the radio promises no prefix for it. "NG",
+// an answer too short to hold an ID, and silence for the session's reply limit make the download ask
+// again; after three questions for one position it stops, says what to check and keeps the IDs stored
+// so far. Progress after each stored ID.
 class TrunkIdDownload : public TransferOperation {
     Q_OBJECT
 public:

@@ -6,8 +6,8 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "radio/tuning.h"
+#include "support/fake_serial_port.h"
 #include "support/printers.h"
-#include "support/scripted_port.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,7 +21,7 @@ namespace {
 struct RecorderFixture {
     QTemporaryDir folder;
     Database database{QStringLiteral("/nonexistent")};
-    ScriptedPort* port = new ScriptedPort;
+    FakeSerialPort* port = new FakeSerialPort;
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.answerQuietMs = 0}};
     Scanner scanner{session, database};
     ActivityStore store{folder.path()};
@@ -42,7 +42,7 @@ struct RecorderFixture {
     // One tick of the status poll at `at` that reads `read`.
     void poll(qint64 at, const QByteArray& read) {
         now = at;
-        port->reads = {read};
+        port->script({read});
         scanner.pollStatus();
     }
     QList<Transmission> logged() { return ActivityReader(folder.path()).list({}); }
@@ -53,7 +53,7 @@ TEST(ActivityRecorder, LogsTheChannelTheScanStoppedOnUntilTheUserTakesTheRadioEl
     QSignalSpy ended(&f.recorder, &ActivityRecorder::ended);
     f.poll(1000, "C012  01554750 TF DFDF 0000000000\r+\r");
     ASSERT_TRUE(f.recorder.inProgress());
-    EXPECT_EQ(f.port->written, "MA\r") << "the poll asks for the channel after the report";
+    EXPECT_EQ(f.port->written(), "MA\r") << "the poll asks for the channel after the report";
     f.poll(1200, "C012  01554750 TF DFDF 0000000000\r");
     EXPECT_EQ(ended.size(), 0);
     EXPECT_FALSE(QFile::exists(f.folder.filePath("Activity.sqlite"))) << "made by the first transmission";
@@ -106,6 +106,45 @@ TEST(ActivityRecorder, AReplyInPiecesIsOneReport) {
     ASSERT_TRUE(f.recorder.inProgress());
     EXPECT_EQ(f.recorder.inProgress()->startMs, 1000);
     EXPECT_EQ(f.recorder.inProgress()->heard.channel, 12);
+}
+
+// A read that holds several answers counts each of them in the order they came.
+TEST(ActivityRecorder, EveryAnswerOfAReadCounts) {
+    const QByteArray twelve = "C012  01554750 TF DFDF 0000000000\r";
+    const QByteArray forty = "C040  04625925 TF DFDF 0000000000\r";
+    const struct {
+        const char* what;
+        QList<QByteArray> reads;
+        QStringList logged; // start-end channel
+        int onTheAir;       // the channel in progress at the end, 0 for none
+    } cases[] = {
+        {"the poll's answer right behind the report", {twelve + "+\r" + twelve}, {}, 12},
+        {"the poll's answer, then a report of another channel",
+         {twelve + "+\r", twelve + forty + "+\r"},
+         {"1000-2000 12"},
+         40},
+        {"a report, its marker and another report", {twelve + "+\r" + forty + "+\r"}, {"1000-1000 12"}, 40},
+        {"the ready marker first, then the poll's answer", {twelve, "+\r" + twelve}, {}, 12},
+        {"a talkgroup ending behind a channel's answer",
+         {"ID S 002001\r+\r", twelve + "ID E\r"},
+         {"1000-2000 0"},
+         0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        RecorderFixture f;
+        qint64 at = 1000;
+        for (const QByteArray& read : each.reads) {
+            f.poll(at, read);
+            at += 1000;
+        }
+        QStringList logged;
+        for (const Transmission& t : f.logged())
+            logged << QStringLiteral("%1-%2 %3").arg(t.startMs).arg(t.endMs).arg(t.heard.channel);
+        EXPECT_EQ(logged, each.logged);
+        const std::optional<Transmission> current = f.recorder.inProgress();
+        EXPECT_EQ(current ? current->heard.channel : 0, each.onTheAir);
+    }
 }
 
 } // namespace

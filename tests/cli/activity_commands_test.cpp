@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 namespace scanwright {
 namespace {
@@ -198,6 +200,108 @@ TEST_P(MonitorCommand, LogsWhatTheRadioSentUntilTheSystemEndsIt) {
     // The radio may have stopped once more after the monitor ended: it was not heard.
     EXPECT_EQ(heard, sent.mid(0, heard.size()));
     EXPECT_GE(heard.size(), 4);
+}
+
+// The channels of the radio's traffic log, "channel,012" each, as the radio sent them.
+QStringList sentChannels(const QString& path) {
+    QStringList sent;
+    for (const QByteArray& line : readBytes(path).split('\n').mid(1))
+        if (!line.isEmpty())
+            sent << QString::fromLatin1(line.split(',').mid(2, 2).join(','));
+    return sent;
+}
+
+QStringList heardChannels(const QList<Transmission>& logged) {
+    QStringList heard;
+    for (const Transmission& t : logged)
+        heard << QStringLiteral("channel,%1").arg(t.heard.channel, 3, 10, QLatin1Char('0'));
+    return heard;
+}
+
+// The radio's adapter pulled out while a channel is heard, and a radio plugged in again under the same
+// name: the transmission ends at the loss, the monitor says so, opens the line again by itself with the
+// start's opening, says so and logs on.
+TEST_P(MonitorCommand, EndsTheTransmissionAtALostLineAndLogsOnOnceTheRadioIsBack) {
+    const QString link = folder.filePath("ttyRadio");
+    ASSERT_TRUE(QFile::link(simulator->devicePath(), link));
+    QProcess monitor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SCANWRIGHT_PORT1"), link);
+    monitor.setProcessEnvironment(environment);
+    monitor.start(SCANWRIGHT_PROGRAM, {"monitor", "--port", "1", "--data", folder.path()});
+    ASSERT_TRUE(monitor.waitForStarted(WaitLimitMs));
+    QString printed;
+    QString said;
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                printed += QString::fromUtf8(monitor.readAllStandardOutput());
+                said += QString::fromUtf8(monitor.readAllStandardError());
+                return done();
+            },
+            WaitLimitMs);
+    };
+    ASSERT_TRUE(waitFor([&] { return printed.count(u'\n') >= 2; })) << said.toStdString();
+    EXPECT_EQ(simulator->receivedCommands().mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
+
+    // Pulled out: the name is gone, and the line goes dead at the monitor's next question, the one that
+    // follows the radio's next stop.
+    QFile::remove(link);
+    const qint64 pulledMs = QDateTime::currentMSecsSinceEpoch();
+    simulator->setFault(Fault::DropLine, 1);
+    const QString lostStart = QStringLiteral("scanwright: The radio's serial line (%1) was lost: ").arg(link);
+    ASSERT_TRUE(waitFor([&] { return said.contains(lostStart); })) << said.toStdString();
+    printed += QString::fromUtf8(monitor.readAllStandardOutput());
+    const qsizetype beforeLoss = printed.count(u'\n');
+    const qint64 lossSeenMs = QDateTime::currentMSecsSinceEpoch();
+    const QStringList saidLines = said.split(u'\n');
+    const auto lostLine = std::find_if(saidLines.begin(), saidLines.end(),
+                                       [&](const QString& line) { return line.startsWith(lostStart); });
+    ASSERT_NE(lostLine, saidLines.end());
+    EXPECT_TRUE(lostLine->endsWith(". Logging goes on once the radio is back.")) << lostLine->toStdString();
+    const QString firstSent = folder.filePath("sent.csv");
+    simulator.reset(); // its log ends the stop in progress
+    const QStringList sentBefore = sentChannels(firstSent);
+
+    // Another radio, plugged in under the same name.
+    simulator = std::make_unique<RadioSimulator>(SimOptions{.reportIntervalMs = 300,
+                                                            .answers = GetParam(),
+                                                            .trafficSeed = 30,
+                                                            .trafficTimeScale = 0.1,
+                                                            .trafficLogPath = folder.filePath("sent-2.csv")});
+    simulator->withRadio([](SimulatedRadio& radio) {
+        for (int channel = 5; channel <= 50; channel += 5)
+            radio.setChannel(channel, {QByteArray::number(16000000 + channel * 125).rightJustified(8, '0')});
+    });
+    ASSERT_TRUE(simulator->start()) << simulator->errorText().toStdString();
+    const qint64 backMs = QDateTime::currentMSecsSinceEpoch();
+    ASSERT_TRUE(QFile::link(simulator->devicePath(), link));
+    const QString backLine = QStringLiteral("The radio is back on %1.\n").arg(link);
+    ASSERT_TRUE(waitFor([&] { return said.contains(backLine); })) << said.toStdString();
+    ASSERT_TRUE(waitFor([&] { return printed.count(u'\n') >= beforeLoss + 2; })) << said.toStdString();
+    EXPECT_EQ(simulator->receivedCommands().mid(0, 4), QList<QByteArray>({"IDN", "QUN", "SB", "KEY00"}));
+    ::kill(static_cast<pid_t>(monitor.processId()), SIGTERM);
+    ASSERT_TRUE(monitor.waitForFinished(WaitLimitMs));
+    EXPECT_EQ(monitor.exitCode(), 0) << said.toStdString();
+    printed += QString::fromUtf8(monitor.readAllStandardOutput());
+    said += QString::fromUtf8(monitor.readAllStandardError());
+    EXPECT_EQ(said.count(lostStart), 1);
+    EXPECT_EQ(said.count(backLine), 1);
+    simulator.reset();
+
+    const QList<Transmission> logged = ActivityReader(folder.path()).list({});
+    ASSERT_EQ(printed.count(u'\n'), logged.size()) << "one line per transmission";
+    const QList<Transmission> lost = logged.mid(0, beforeLoss);
+    const QList<Transmission> after = logged.mid(beforeLoss);
+    ASSERT_GE(lost.size(), 3);
+    ASSERT_GE(after.size(), 2);
+    EXPECT_GE(lost.last().endMs, pulledMs) << "the transmission on the air ended at the loss";
+    EXPECT_LE(lost.last().endMs, lossSeenMs);
+    EXPECT_GE(after.first().startMs, backMs) << "nothing heard while the radio was away";
+    const QStringList heardBefore = heardChannels(lost);
+    EXPECT_EQ(heardBefore, sentBefore.mid(0, heardBefore.size()));
+    const QStringList heardAfter = heardChannels(after);
+    EXPECT_EQ(heardAfter, sentChannels(folder.filePath("sent-2.csv")).mid(0, heardAfter.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerForms, MonitorCommand, testing::Values(Answers::Exact, Answers::Pieces),

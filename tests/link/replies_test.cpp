@@ -197,6 +197,26 @@ TEST(Replies, AnswersAreCutWholeWhateverTheirLengthAndPieces) {
          Arrival::Flowing,
          {"NG\r", "ICA1 000416\r"},
          ""},
+        // The radio promises only the ID's place in its answer to "IC Ls", not what goes before it.
+        {"an ID reply of another wording, quiet",
+         "A1 - 000416",
+         IdSlotAnswers,
+         Arrival::Quiet,
+         {"A1 - 000416"},
+         ""},
+        {"a return inside the first eleven belongs to the ID reply",
+         "ID:1\r000416\r",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {"ID:1\r000416\r"},
+         ""},
+        {"the radio's own answers end at their return before an ID reply",
+         "+\rID E\rID S 000416\rNG\rC",
+         IdSlotAnswers,
+         Arrival::Flowing,
+         {"+\r", "ID E\r", "ID S 000416\r", "NG\r"},
+         "C"},
+        {"a piece that may grow into a report waits", "ID", IdSlotAnswers, Arrival::Quiet, {}, "ID"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,6 +228,52 @@ TEST(Replies, AnswersAreCutWholeWhateverTheirLengthAndPieces) {
         EXPECT_EQ(pending, c.left);
         QByteArray again = c.pending;
         EXPECT_EQ(takeWholeAnswers(again, c.form, c.arrival), c.answers.join());
+    }
+}
+
+// Each answer as the simulator's forms word it (exact, with a return, longer, cut into pieces), and
+// what else may arrive: one shape each.
+TEST(Replies, ClassifyTellsEachAnswerItsShape) {
+    const QByteArray exact34 = "C012  04625925 TN DFDN PF A MANU \r";
+    const struct {
+        const char* name;
+        QByteArray answer;
+        AnswerShape shape;
+    } cases[] = {
+        {"channel reply, exact", exact34, AnswerShape::ChannelReply},
+        {"channel reply, long", "C012  04625925 TN DFDN PF A MANU 0123456\r", AnswerShape::ChannelReply},
+        {"channel reply, 34 without a return", exact34.left(33) + "x", AnswerShape::ChannelReply},
+        {"channel reply, a piece", exact34.left(20), AnswerShape::Other},
+        {"channel reply, 33 characters", exact34.left(33), AnswerShape::Other},
+        {"channel reply with the ready marker", exact34 + "+\r", AnswerShape::ChannelReply},
+        {"ID slot reply, exact", "ICA1 000416", AnswerShape::IdSlotReply},
+        {"ID slot reply, cr", "ICA1 000416\r", AnswerShape::IdSlotReply},
+        {"ID slot reply, empty slot", "ICB0       ", AnswerShape::IdSlotReply},
+        {"ID slot reply of another wording", "A1 - 000416\r", AnswerShape::IdSlotReply},
+        {"ID slot reply, a piece", "ICA1 0004", AnswerShape::Other},
+        {"search report", "SRCH  04625925\r", AnswerShape::SearchReport},
+        {"search report passing over", "SRCH  F0000000\r+\r", AnswerShape::SearchReport},
+        {"trunk ID start", "ID S 000416\r", AnswerShape::TrunkIdStart},
+        {"trunk ID start with the ready marker", "ID S 000416\r+\r", AnswerShape::TrunkIdStart},
+        {"trunk ID end", "ID E\r", AnswerShape::TrunkIdEnd},
+        {"ready marker", "+\r", AnswerShape::ReadyMarker},
+        {"ready marker before a channel reply", "+\r" + exact34, AnswerShape::ReadyMarker},
+        {"plus without its return", "+", AnswerShape::Other},
+        {"rejection", "NG\r", AnswerShape::Rejection},
+        {"rejection without its return", "NG", AnswerShape::Rejection},
+        {"rejection before a channel reply", "NG\r" + exact34, AnswerShape::Rejection},
+        {"bank reply", "SB   ACT\r", AnswerShape::BankReply},
+        {"bank reply after an echo", "QUN SB   ACT\r", AnswerShape::BankReply},
+        {"bank reply without its return", "SB   AC", AnswerShape::Other},
+        {"line noise as long as a channel reply", QByteArray(34, '#'), AnswerShape::IdSlotReply},
+        {"short line noise", "\xfe#\x7f~%?*\r", AnswerShape::Other},
+        {"lower case", "ng\r", AnswerShape::Other},
+        {"ID without S or E", "ID X\r", AnswerShape::Other},
+        {"nothing", "", AnswerShape::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(classify(c.answer), c.shape);
     }
 }
 

@@ -43,12 +43,15 @@ TEST(AnswerWatch, TheStartsBankQuestionDecides) {
         QString hint;
     } cases[] = {
         {"SB   ACT\r", AnswerWatch::State::Answering, "Radio: answering", ""},
+        // "NG" to something before is read past: the bank question is not asked again.
+        {"NG\rSB   ACT\r", AnswerWatch::State::Answering, "Radio: answering", ""},
         {"", AnswerWatch::State::NotAnswering, NotAnswering, Hint},
     };
     for (const auto& c : cases) {
         Watched radio;
         EXPECT_EQ(radio.watch.text(), "");
         ASSERT_TRUE(radio.start(c.bankAnswer));
+        EXPECT_EQ(radio.port->written().count("SB\r"), 1);
         EXPECT_EQ(radio.watch.state(), c.state) << c.bankAnswer.toStdString();
         EXPECT_EQ(radio.watch.text(), c.text);
         EXPECT_EQ(radio.watch.hint(), c.hint);

@@ -23,7 +23,10 @@ ScriptedOperation::Steps exchanging(const Exchange& exchange) {
     return ScriptedOperation::exchanging(exchange);
 }
 
-const Exchange AskChannel{.command = "MA012", .form = ChannelAnswers, .limitMs = 60000};
+const Exchange AskChannel{.command = "MA012",
+                          .form = ChannelAnswers,
+                          .policy = {.answer = AnswerShape::ChannelReply},
+                          .limitMs = 60000};
 
 struct Session : PanelFixture {
     QStringList outcomes; // "name: kind text", in the order the operations ended
@@ -100,9 +103,6 @@ const Interleaving interleavings[] = {
          Exchange ask = AskChannel;
          ask.limitMs = 20;
          ask.tries = 3;
-         ask.judge = [](const QByteArray& answer) {
-             return answer.size() >= 34 ? Verdict::Take : Verdict::AskAgain;
-         };
          s.port->inject("C01"); // a piece that never grows to a reply
          s.submit("channel", exchanging(ask));
      },

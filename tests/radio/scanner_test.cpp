@@ -1,9 +1,9 @@
 #include "db/data_store.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
+#include "support/fake_serial_port.h"
 #include "support/polls_on.h"
 #include "support/scripted_operation.h"
-#include "support/scripted_port.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ QByteArray channelRead(const QByteArray& ccc, const QByteArray& frequency, const
 
 struct ScannerFixture {
     Database database{QStringLiteral("/nonexistent")};
-    ScriptedPort* port = new ScriptedPort;
+    FakeSerialPort* port = new FakeSerialPort;
     // Each scripted read is one whole answer here, a short one included: the framing of answers that
     // come in pieces has tests of its own.
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.answerQuietMs = 0}};
@@ -282,14 +282,14 @@ TEST(PollStatus, ReadsMirrorsAndLooksUp) {
     for (const PollCase& c : pollCases) {
         SCOPED_TRACE(c.name);
         ScannerFixture f;
-        f.port->reads = c.reads;
+        f.port->script(c.reads);
         // Every slot holds its own channel number unless a case says otherwise, so a blank
         // slot matches only where a case puts one.
         for (int slot = 2; slot <= ChannelTable::Slots; ++slot)
             f.database.channels[slot].channel = FieldValue::number(slot);
         f.scanner.updateDisplay([&](DisplayState& s) { c.before(f.database, s); });
         f.scanner.setWindowMinimized(c.minimized);
-        f.port->readCount = 0;
+        f.port->resetReadCount();
         f.scanner.pollStatus();
         const DisplayState& s = f.scanner.display();
         EXPECT_EQ(s.channel, c.expected.channel);
@@ -298,11 +298,12 @@ TEST(PollStatus, ReadsMirrorsAndLooksUp) {
         EXPECT_EQ(s.bankName, c.expected.bankName);
         EXPECT_EQ(s.delayLockout, c.expected.delayLockout);
         EXPECT_EQ(s.caption, c.expected.caption);
-        EXPECT_EQ(f.port->written, c.written);
+        EXPECT_EQ(f.port->written(), c.written);
         if (c.readCount >= 0) {
-            EXPECT_EQ(f.port->readCount, c.readCount);
+            EXPECT_EQ(f.port->readCount(), c.readCount);
         }
-        EXPECT_EQ(f.port->clears, c.written.isEmpty() ? 0 : 1) << "what arrived after the read is discarded";
+        EXPECT_EQ(f.port->clearCount(), c.written.isEmpty() ? 0 : 1)
+            << "what arrived after the read is discarded";
     }
 }
 
@@ -311,12 +312,13 @@ TEST(PollStatus, ReadsMirrorsAndLooksUp) {
 // it again.
 TEST(PollStatus, KeepsAnAnswerToItsChannelQuestionThatComesAtOnce) {
     ScannerFixture f;
-    f.port->reads = {"QU+\r", channelRead("205", "01215000")};
-    f.port->answer = [](const QByteArray& bytes) {
-        return bytes == "MA\r" ? channelRead("001", "04625925") : QByteArray();
-    };
+    f.port->script({"QU+\r", channelRead("205", "01215000")});
+    f.port->setDelivery(FakeSerialPort::Delivery::Immediate);
+    f.port->setResponder([](const QByteArray& command) {
+        return command == "MA" ? channelRead("001", "04625925") : QByteArray();
+    });
     f.scanner.pollStatus();
-    EXPECT_EQ(f.port->written, "MA\r");
+    EXPECT_EQ(f.port->written(), "MA\r");
     f.scanner.pollStatus();
     EXPECT_EQ(f.scanner.display().channel, "001");
     EXPECT_EQ(f.scanner.display().frequency, "462.5925");
@@ -353,10 +355,10 @@ TEST(PollStatus, LooksUpWhatTheTablesHoldNow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScannerFixture f;
-        f.port->reads = {c.read};
+        f.port->script({c.read});
         f.scanner.pollStatus();
         c.change(f.database);
-        f.port->reads = {c.read};
+        f.port->script({c.read});
         f.scanner.pollStatus();
         EXPECT_EQ(f.scanner.display().description, c.description);
         EXPECT_EQ(f.scanner.display().bankName, c.bankName);

@@ -23,7 +23,7 @@ TEST(AutoMode, SwitchedOnAndOffWithinTheIntervalSendsNothing) {
     autoMode.toggle();
     EXPECT_FALSE(autoMode.isOn());
     EXPECT_EQ(f.display().autoIndicator, AutoIndicator::Off);
-    EXPECT_EQ(f.port->written, "");
+    EXPECT_EQ(f.port->written(), "");
 }
 
 TEST(AutoMode, EachTickPressesTrunkThenScanAndKeepsRunning) {
@@ -35,10 +35,10 @@ TEST(AutoMode, EachTickPressesTrunkThenScanAndKeepsRunning) {
     });
     f.scanner.polls().autoMode.setInterval(5);
     f.searches.autoMode().toggle();
-    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.port->written.size() >= 12; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&f] { return f.port->written().size() >= 12; }, 10000));
     f.searches.autoMode().toggle();
-    EXPECT_EQ(f.port->written.left(12), "KEY13\rKEY00\r");
-    EXPECT_EQ(f.port->written.size() % 12, 0) << "whole ticks only";
+    EXPECT_EQ(f.port->written().left(12), "KEY13\rKEY00\r");
+    EXPECT_EQ(f.port->written().size() % 12, 0) << "whole ticks only";
     EXPECT_EQ(f.display().bankName, "Trunk Mode");
     EXPECT_EQ(f.display().mode, "SCANNING");
     EXPECT_EQ(f.display().bankNameHeading, "");
@@ -53,7 +53,7 @@ TEST(AutoMode, ATickDuringAnIdSearchSwitchesToTheStatusPollAndTheIndicatorStaysR
     f.searches.autoMode().toggle();
     f.setPolls({false, false, true, true});
     f.searches.autoMode().tick();
-    EXPECT_EQ(f.port->written, "KEY13\rKEY00\r");
+    EXPECT_EQ(f.port->written(), "KEY13\rKEY00\r");
     EXPECT_EQ(f.polls(), (PollsOn{true, false, false, true}));
     EXPECT_EQ(f.display().autoIndicator, AutoIndicator::On);
 }

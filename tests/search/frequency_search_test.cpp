@@ -101,14 +101,14 @@ TEST(SearchPoll, ReadsListsShowsAndAnswers) {
             search.hits().append(entry);
         f.show([](DisplayState& s) { s.frequency = QStringLiteral("old"); });
         f.setPolls({false, true, false, false});
-        f.port->reads = c.reads;
+        f.port->script(c.reads);
         search.pollSearch();
         EXPECT_EQ(search.hits().entries(), c.list);
         EXPECT_EQ(f.display().frequency, c.frequencyField);
         EXPECT_EQ(search.workingText(), c.workingText);
         EXPECT_EQ(search.lastRead(), c.lastRead);
-        EXPECT_EQ(f.port->written, c.written);
-        EXPECT_EQ(f.port->readCount, c.readCount);
+        EXPECT_EQ(f.port->written(), c.written);
+        EXPECT_EQ(f.port->readCount(), c.readCount);
         EXPECT_EQ(f.polls(), (PollsOn{false, true, false, false})) << "the poll switches no timer";
     }
 }
@@ -116,23 +116,23 @@ TEST(SearchPoll, ReadsListsShowsAndAnswers) {
 TEST(SearchPoll, ARadioThatKeepsSendingDoesNotHoldTheProgram) {
     SearchFixture f;
     for (int i = 0; i < 200; ++i)
-        f.port->reads.append("SRCH  F0000000\r+\r");
+        f.port->addRead("SRCH  F0000000\r+\r");
     f.searches.frequency().pollSearch();
-    EXPECT_EQ(f.port->readCount, FrequencySearch::MaxReadsPerTick);
+    EXPECT_EQ(f.port->readCount(), FrequencySearch::MaxReadsPerTick);
     EXPECT_TRUE(f.searches.frequency().hits().entries().isEmpty());
-    EXPECT_EQ(f.port->written, "");
+    EXPECT_EQ(f.port->written(), "");
 }
 
 TEST(SearchPoll, ClearListDuringASearchListsAFrequencyAgain) {
     SearchFixture f;
     FrequencySearch& search = f.searches.frequency();
-    f.port->reads = {"SRCH  04625925\r+\r"};
+    f.port->script({"SRCH  04625925\r+\r"});
     search.pollSearch();
     search.hits().clear();
-    f.port->reads = {"SRCH  04625925\r+\r"};
+    f.port->script({"SRCH  04625925\r+\r"});
     search.pollSearch();
     EXPECT_EQ(search.hits().entries(), QStringList{"462.5925"});
-    EXPECT_EQ(f.port->written, "WI\rWI\r");
+    EXPECT_EQ(f.port->written(), "WI\rWI\r");
 }
 
 TEST(SearchPoll, EachHearingGoesToTheHitLogWithWhatIsKnownOfIt) {
@@ -141,7 +141,7 @@ TEST(SearchPoll, EachHearingGoesToTheHitLogWithWhatIsKnownOfIt) {
     f.database.channels[7].description = FieldValue::text(QStringLiteral("GMRS repeater"));
     EXPECT_EQ(f.searches.frequency().startServiceSearch(QStringLiteral("Maritime")), "");
     ASSERT_TRUE(f.finishOperations());
-    f.port->reads = {"SRCH  04625925\r+\r", "SRCH  01568000\r+\r", "SRCH  04625925\r+\r"};
+    f.port->script({"SRCH  04625925\r+\r", "SRCH  01568000\r+\r", "SRCH  04625925\r+\r"});
     for (int tick = 0; tick < 3; ++tick)
         f.searches.frequency().pollSearch();
     const QList<HitLog::Entry>& log = f.searches.log().entries();
@@ -207,7 +207,7 @@ TEST(SearchStart, SendsTheLimitsThenSearchAndSwitchesToTheSearchPoll) {
         QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
         EXPECT_EQ(c.start(f.searches.frequency()), "");
         ASSERT_TRUE(f.finishOperations());
-        EXPECT_EQ(f.port->written, c.written);
+        EXPECT_EQ(f.port->written(), c.written);
         EXPECT_EQ(refused.size(), 0);
         EXPECT_EQ(f.polls(), (PollsOn{false, true, false, false}));
         EXPECT_EQ(f.display().channel, "");
@@ -253,7 +253,7 @@ TEST(SearchStart, RefusesLimitsTheRadioCannotTakeBeforeSendingAnything) {
         const DisplayState before = f.display();
         EXPECT_EQ(c.start(f.searches.frequency()), c.message);
         EXPECT_FALSE(f.session.isBusy());
-        EXPECT_EQ(f.port->written, "");
+        EXPECT_EQ(f.port->written(), "");
         EXPECT_EQ(f.polls(), (PollsOn{true, false, true, true}));
         EXPECT_EQ(f.display(), before);
     }
@@ -276,6 +276,7 @@ const AnswerCase answerCases[] = {
      {"C012  01554750 TF DFDF PF A SCAN \r+\r"},
      false},
     {"\"NG\" inside another answer is no refusal", {"SRCH  NG000000\r"}, false},
+    {"line noise is no refusal", {"\xfe#\x7f~%?*\r"}, false},
 };
 
 TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {
@@ -285,16 +286,16 @@ TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {
         showScanning(f);
         const DisplayState before = f.display();
         QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
-        f.port->reads = c.reads.mid(0, 1);
+        f.port->script(c.reads.mid(0, 1));
         EXPECT_EQ(f.searches.frequency().startManualSearch("151.625", "151.955"), "");
         for (const QByteArray& later : c.reads.mid(1)) {
-            f.port->reads.append(later);
+            f.port->addRead(later);
             emit f.port->readyRead();
         }
         ASSERT_TRUE(f.finishOperations());
-        EXPECT_TRUE(f.port->reads.isEmpty()) << "every answer read";
+        EXPECT_TRUE(f.port->waitingReads().isEmpty()) << "every answer read";
         if (c.refused) {
-            EXPECT_EQ(f.port->written, "LL01516250\rLU01519550\r");
+            EXPECT_EQ(f.port->written(), "LL01516250\rLU01519550\r");
             ASSERT_EQ(refused.size(), 1);
             EXPECT_EQ(refused.first().first().toString(),
                       "The radio refused the search limits 151.6250 to 151.9550 MHz (it answered \"NG\"), so "
@@ -304,7 +305,7 @@ TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {
             expected.autoIndicator = AutoIndicator::Off;
             EXPECT_EQ(f.display(), expected);
         } else {
-            EXPECT_EQ(f.port->written, "LL01516250\rLU01519550\rKEY09\r");
+            EXPECT_EQ(f.port->written(), "LL01516250\rLU01519550\rKEY09\r");
             EXPECT_EQ(refused.size(), 0);
             EXPECT_EQ(f.polls(), (PollsOn{false, true, false, false}));
             EXPECT_EQ(f.display().mode, "Search Mode");
@@ -316,10 +317,10 @@ TEST(SearchStart, ARefusalOfTheLimitsStartsNoSearchAndIsSaid) {
 TEST(SearchStart, TheRefusalOfAServiceBandNamesItsLimits) {
     SearchFixture f;
     QSignalSpy refused(&f.searches.frequency(), &FrequencySearch::searchRefused);
-    f.port->reads = {"NG\r"};
+    f.port->script({"NG\r"});
     EXPECT_EQ(f.searches.frequency().startServiceSearch("Cordless Ph. 900 mhz"), "");
     ASSERT_TRUE(f.finishOperations());
-    EXPECT_EQ(f.port->written, "LL09021000\rLU09075000\r");
+    EXPECT_EQ(f.port->written(), "LL09021000\rLU09075000\r");
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused.first().first().toString(),
               "The radio refused the search limits 902.1000 to 907.5000 MHz (it answered \"NG\"), so the "
@@ -347,7 +348,7 @@ TEST(FrequencyHitListButtons, PressTheRadiosKeysAndLeaveTheSearchPollRunning) {
         f.setPolls({false, true, false, true});
         f.show([](DisplayState& s) { s.mode = QStringLiteral("before"); });
         (f.searches.frequency().*c.press)();
-        EXPECT_EQ(f.port->written, c.written);
+        EXPECT_EQ(f.port->written(), c.written);
         EXPECT_EQ(f.display().mode, c.mode);
         EXPECT_EQ(f.polls(), (PollsOn{false, true, false, true}));
     }
@@ -357,14 +358,14 @@ TEST(FrequencyHitListButtons, HoldLeavesThePollReadingAndAListedFrequencyIsOnlyS
     SearchFixture f;
     FrequencySearch& search = f.searches.frequency();
     f.setPolls({false, true, false, false});
-    f.port->reads = {"SRCH  04625925\r+\r"};
+    f.port->script({"SRCH  04625925\r+\r"});
     search.pollSearch();
     search.hold();
-    f.port->reads = {"SRCH  04625925\r+\r"};
+    f.port->script({"SRCH  04625925\r+\r"});
     search.pollSearch();
     EXPECT_EQ(search.hits().entries(), QStringList{"462.5925"});
-    EXPECT_EQ(f.port->written, "WI\rKEY07\r");
-    EXPECT_EQ(f.port->readCount, 2);
+    EXPECT_EQ(f.port->written(), "WI\rKEY07\r");
+    EXPECT_EQ(f.port->readCount(), 2);
 }
 
 } // namespace

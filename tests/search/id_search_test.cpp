@@ -64,12 +64,12 @@ TEST(IdSearchPoll, LogsNewIdsNamedFromTheTrunkIdTable) {
             s.description = QStringLiteral("before");
         });
         f.setPolls({true, true, false, true});
-        f.port->reads = {c.read};
+        f.port->script({c.read});
         search.pollIdSearch();
         EXPECT_EQ(search.hits().entries(), c.list);
         EXPECT_EQ(f.display().frequency, c.frequencyField);
         EXPECT_EQ(f.display().description, c.description);
-        EXPECT_EQ(f.port->written, "") << "the poll sends nothing";
+        EXPECT_EQ(f.port->written(), "") << "the poll sends nothing";
         EXPECT_EQ(f.polls(), (PollsOn{false, false, true, true}));
     }
 }
@@ -80,9 +80,9 @@ TEST(IdSearchPoll, ClearListThenSaveWritesTheLoggedIdsOnly) {
     search.clearList(QTime(14, 5, 9));
     EXPECT_EQ(search.hits().entries(), QStringList{"ID Search:  14:05:09"});
     for (const QByteArray id : {"000416", "000048", "001234"}) {
-        f.port->reads = {"ID S " + id + "\r+\r"};
+        f.port->script({"ID S " + id + "\r+\r"});
         search.pollIdSearch();
-        f.port->reads = {"ID E\r"};
+        f.port->script({"ID E\r"});
         search.pollIdSearch();
     }
     ASSERT_EQ(search.hits().save(), "");
@@ -95,7 +95,7 @@ TEST(IdSearchPoll, SaveWithoutClearListKeepsTheFirstId) {
     SearchFixture f;
     IdSearch& search = f.searches.ids();
     for (const QByteArray id : {"000416", "000048"}) {
-        f.port->reads = {"ID S " + id + "\r+\r"};
+        f.port->script({"ID S " + id + "\r+\r"});
         search.pollIdSearch();
     }
     ASSERT_EQ(search.hits().save(), "");
@@ -172,7 +172,7 @@ TEST(IdSearchButtons, PressTheRadiosKeys) {
         DisplayState expected;
         before(expected);
         c.expected(expected);
-        EXPECT_EQ(f.port->written, c.written);
+        EXPECT_EQ(f.port->written(), c.written);
         EXPECT_EQ(f.polls(), c.polls);
         EXPECT_TRUE(f.display() == expected);
         EXPECT_EQ(f.display().mode, expected.mode);

@@ -4,10 +4,10 @@
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
 #include "search/searches.h"
+#include "support/fake_serial_port.h"
 #include "support/files.h"
 #include "support/polls_on.h"
 #include "support/run_to_end.h"
-#include "support/scripted_port.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ namespace scanwright {
 struct SearchFixture {
     QTemporaryDir folder;
     Database database{folder.path()};
-    ScriptedPort* port = new ScriptedPort;
+    FakeSerialPort* port = new FakeSerialPort;
     // The moment a search start gives the radio to refuse its limits is as short as it gets: the
     // scripted reads are there from the start.
     RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.refusalWaitMs = 1}};

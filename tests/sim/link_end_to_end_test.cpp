@@ -46,9 +46,9 @@ protected:
     }
     // One exchange the way the downloads make it: the command, then its whole answer cut by `form`.
     QByteArray exchange(const QByteArray& command, const AnswerForm& form = ChannelAnswers,
-                        Outcome::Kind expected = Outcome::Kind::Done) {
-        auto op = std::make_unique<ScriptedOperation>(
-            ScriptedOperation::exchanging({.command = command, .form = form, .limitMs = 2000}));
+                        Outcome::Kind expected = Outcome::Kind::Done, const AnswerPolicy& policy = {}) {
+        auto op = std::make_unique<ScriptedOperation>(ScriptedOperation::exchanging(
+            {.command = command, .form = form, .policy = policy, .limitMs = 2000}));
         ScriptedOperation* raw = op.get();
         QByteArray reply;
         QObject::connect(raw, &Operation::finished, [&reply, raw] { reply = raw->reply; });
@@ -85,21 +85,25 @@ TEST_F(LinkToSimulatedRadio, ChannelRepliesReadAtTheirPositions) {
     EXPECT_EQ(channelReply(exchange("MA"))->lockoutFlag, "DN");
 }
 
-// However the radio words and hands over its answers, each is taken whole and its fields read the same.
+// However the radio words and hands over its answers, each is taken whole, by the policies the
+// downloads state, and its fields read the same.
 TEST_F(LinkToSimulatedRadio, EveryAnswerFormReadsTheSame) {
+    const AnswerPolicy channelAnswer{.answer = AnswerShape::ChannelReply};
+    const AnswerPolicy idAnswer{.answer = AnswerShape::IdSlotReply};
     for (const Answers form : {Answers::Exact, Answers::Cr, Answers::Long, Answers::Pieces}) {
         SCOPED_TRACE(static_cast<int>(form));
         start({.baud = 9600, .answers = form, .pieceGapMinMs = 1, .pieceGapMaxMs = 3});
         send("IC A2 000416");
         for (const QByteArray command : {"MA001", "MA000", "MA001"}) {
-            const auto reply = channelReply(exchange(command));
+            const auto reply =
+                channelReply(exchange(command, ChannelAnswers, Outcome::Kind::Done, channelAnswer));
             ASSERT_TRUE(reply);
             EXPECT_EQ(reply->channel, command.mid(2));
             EXPECT_EQ(reply->frequency, command == "MA001" ? "04625925" : "08515000");
             EXPECT_EQ(reply->lockoutFlag, "DF");
         }
-        EXPECT_EQ(idSlotReplyId(exchange("IC A2", IdSlotAnswers)), "000416");
-        EXPECT_EQ(idSlotReplyId(exchange("IC A3", IdSlotAnswers)), "");
+        EXPECT_EQ(idSlotReplyId(exchange("IC A2", IdSlotAnswers, Outcome::Kind::Done, idAnswer)), "000416");
+        EXPECT_EQ(idSlotReplyId(exchange("IC A3", IdSlotAnswers, Outcome::Kind::Done, idAnswer)), "");
         EXPECT_EQ(exchange("SB"), "SB   ABCDEFGHIJKLMNOPQRST\r");
         session.reset();
     }

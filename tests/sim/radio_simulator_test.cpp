@@ -75,6 +75,28 @@ TEST_F(SimulatorOnPty, ReportsByItselfOnceLeftAlone) {
     EXPECT_EQ(device->readCount(5), "ID E\r");
 }
 
+// A busy radio stays on a channel for the time drawn for the stop, however often the computer asks
+// what it shows in between (the program asks "MA" after ten quiet seconds, and stops last up to 15 s).
+TEST_F(SimulatorOnPty, TrafficGoesOnWhileTheComputerAsksMoreOftenThanTheRadioStops) {
+    simulator = std::make_unique<RadioSimulator>(
+        SimOptions{.reportIntervalMs = 1000, .trafficSeed = 29, .trafficTimeScale = 0.2}); // stops 0.4-3 s
+    ASSERT_TRUE(simulator->start());
+    simulator->withRadio([](SimulatedRadio& radio) {
+        for (const int channel : {1, 2, 3})
+            radio.setChannel(channel, {"04625925"});
+    });
+    device = std::make_unique<DeviceSide>(simulator->devicePath());
+    device->write("QUN\rKEY00\r");
+    QByteArray heard;
+    // Asked every 0.2 s at most; the limit only ends a radio that has stopped for good.
+    for (int asked = 0; asked < 300 && heard.count("\r+\r") < 4; ++asked) {
+        device->write("MA\r");
+        heard += device->readOnce(100);
+        heard += device->readOnce(100);
+    }
+    EXPECT_GE(heard.count("\r+\r"), 4) << heard.toStdString();
+}
+
 TEST_F(SimulatorOnPty, PacedRepliesArriveAFewCharactersAtATime) {
     start({.baud = 600});
     device->write("MA001\r");

@@ -47,7 +47,7 @@ void FakeSerialPort::close() {
     opened = false;
     ++closes;
     ++session;
-    input.clear();
+    waiting.clear();
     partialCommand.clear();
     log << QStringLiteral("close");
 }
@@ -94,15 +94,20 @@ void FakeSerialPort::answer(const QByteArray& command) {
 }
 
 QByteArray FakeSerialPort::readAll() {
-    return std::exchange(input, {});
+    ++reads;
+    return waiting.isEmpty() ? QByteArray() : waiting.takeFirst();
 }
 
 qint64 FakeSerialPort::bytesWaiting() {
-    return input.size();
+    qint64 total = 0;
+    for (const QByteArray& read : std::as_const(waiting))
+        total += read.size();
+    return total;
 }
 
 void FakeSerialPort::clearInput() {
-    input.clear();
+    ++clears;
+    waiting.clear();
 }
 
 QByteArray FakeSerialPort::written() const {
@@ -114,8 +119,19 @@ void FakeSerialPort::clearWritten() {
 }
 
 void FakeSerialPort::inject(const QByteArray& bytes) {
-    input += bytes;
+    if (waiting.isEmpty())
+        waiting << bytes;
+    else
+        waiting.last() += bytes;
     emit readyRead();
+}
+
+void FakeSerialPort::script(const QList<QByteArray>& reads) {
+    waiting = reads;
+}
+
+void FakeSerialPort::addRead(const QByteArray& read) {
+    waiting << read;
 }
 
 void FakeSerialPort::setResponder(Responder answerer) {

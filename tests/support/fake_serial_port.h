@@ -2,6 +2,7 @@
 
 #include "link/serial_port.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -9,7 +10,9 @@
 
 namespace scanwright {
 
-// An in-memory serial line for tests: records every byte written and hands out scripted bytes.
+// An in-memory serial line for tests: records every byte written and hands out what the test gives it,
+// either as a radio would send it (inject, a responder) or read by read (script), so that a test can tell
+// how many reads a step made.
 class FakeSerialPort : public SerialPort {
     Q_OBJECT
 public:
@@ -41,8 +44,21 @@ public:
     // Every byte written while open, in order.
     QByteArray written() const;
     void clearWritten();
-    // The bytes wait at once and readyRead is emitted, as if the radio had sent them.
+    // The bytes wait at once, joining the last read that waits, and readyRead is emitted, as if the
+    // radio had sent them.
     void inject(const QByteArray& bytes);
+    // In place of whatever waits, each text is handed out by a read of its own, in order; no readyRead
+    // comes, so the test runs the step that reads. Once they are all taken a read gives nothing.
+    void script(const QList<QByteArray>& reads);
+    // One more scripted read after those that wait.
+    void addRead(const QByteArray& read);
+    // The reads not yet taken.
+    const QList<QByteArray>& waitingReads() const { return waiting; }
+    // readAll calls since the port was made or resetReadCount.
+    int readCount() const { return reads; }
+    void resetReadCount() { reads = 0; }
+    // clearInput calls since the port was made.
+    int clearCount() const { return clears; }
     // Called for each complete command written (the text before its carriage return); what it returns
     // becomes waiting input as the delivery mode says. An empty answer delivers nothing.
     void setResponder(Responder responder);
@@ -66,7 +82,9 @@ private:
     std::optional<QString> nextOpenFailure;
     QByteArray output;
     QByteArray partialCommand;
-    QByteArray input;
+    QList<QByteArray> waiting; // what each coming read hands out
+    int reads = 0;
+    int clears = 0;
     Responder responder;
     Delivery delivery = Delivery::Queued;
     int delayMs = 0;

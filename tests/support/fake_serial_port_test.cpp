@@ -60,5 +60,25 @@ TEST(FakeSerialPort, ClosingDropsInputAndAnswersOnTheirWay) {
     EXPECT_EQ(port.closeCount(), 1);
 }
 
+TEST(FakeSerialPort, ScriptedReadsComeOneARead) {
+    FakeSerialPort port;
+    ASSERT_TRUE(port.open());
+    QSignalSpy readyRead(&port, &SerialPort::readyRead);
+    port.script({"NG\r", "C001"});
+    port.addRead("+\r");
+    EXPECT_EQ(readyRead.count(), 0) << "the test runs the step that reads";
+    EXPECT_EQ(port.bytesWaiting(), 9);
+    EXPECT_EQ(port.readAll(), "NG\r");
+    port.inject("  04625925");
+    EXPECT_EQ(port.readAll(), "C001");
+    EXPECT_EQ(port.readAll(), "+\r  04625925") << "injected bytes join the last read that waits";
+    EXPECT_EQ(port.readAll(), "");
+    EXPECT_EQ(port.readCount(), 4);
+    port.script({"ID E\r"});
+    port.clearInput();
+    EXPECT_TRUE(port.waitingReads().isEmpty());
+    EXPECT_EQ(port.clearCount(), 1);
+}
+
 } // namespace
 } // namespace scanwright

@@ -3,7 +3,7 @@
 #include "db/data_store.h"
 #include "radio/radio_session.h"
 #include "radio/scanner.h"
-#include "support/scripted_port.h"
+#include "support/fake_serial_port.h"
 #include "transfer/channel_compare.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +59,11 @@ TEST(BankField, DisplayUploadAndCompareNameTheSameBank) {
                   {}};
 
         // The display: the bank-name line of the channel the radio reports.
-        ScriptedPort* port = new ScriptedPort;
+        FakeSerialPort* port = new FakeSerialPort;
         RadioSession session{std::unique_ptr<SerialPort>(port), LinkTimings{.answerQuietMs = 0}};
         Scanner scanner{session, database};
         session.open({.port = 1, .baud = 9600});
-        port->reads = {"C001  04625925 TF DFDF 0000000000\r"};
+        port->script({"C001  04625925 TF DFDF 0000000000\r"});
         scanner.pollStatus();
         EXPECT_EQ(scanner.display().description, "Dispatch");
         EXPECT_EQ(scanner.display().bankName,

@@ -126,6 +126,9 @@ const Misanswer misanswers[] = {
     {"a ready marker, then the reply", "+\r" + Reply2, 1},
     {"a late answer for channel 1 first", Reply1 + Reply2, 1},
     {"a rejection with the reply behind it", "NG\r" + Reply2, 2},
+    // The radio's own reports are no answer to the question: its answer is still to come.
+    {"a talk group report, then the reply", "ID S 000416\r+\r" + Reply2, 1},
+    {"a search report, then the reply", "SRCH  04625925\r+\r" + Reply2, 1},
 };
 
 class MisansweredChannel : public testing::TestWithParam<Misanswer> {};
@@ -144,7 +147,15 @@ TEST_P(MisansweredChannel, IsAskedAgainUntilItsOwnReplyCame) {
     });
 
     EXPECT_EQ(outcome.kind, Outcome::Kind::Cancelled) << outcome.text.toStdString();
-    EXPECT_EQ(f.commands().count("MA002"), c.asked);
+    QList<QByteArray> sent{"QUF", "MA001"};
+    for (int asked = 0; asked < c.asked; ++asked)
+        sent << "MA002";
+    sent << "MA003"
+         << "MA004"
+         << "MA005"
+         << "QUN"
+         << "KEY00";
+    EXPECT_EQ(f.commands(), sent);
     EXPECT_EQ(textOf(f.database.channels[2].frequency), "01000002");
     EXPECT_EQ(textOf(f.database.channels[5].frequency), "01000005");
     EXPECT_EQ(f.database.channelGrid.cell(5, 3), "01000005");

@@ -82,6 +82,9 @@ const IdWording idWordings[] = {
     {"blanks and a return", [](const QByteArray& exact) { return exact + "   \r"; }, ""},
     {"a talk group report first", [](const QByteArray& exact) { return "ID S 000416\r+\r" + exact + "\r"; },
      ""},
+    // The radio promises the ID's place in the answer, not what goes before it.
+    {"another wording before the ID", [](const QByteArray& exact) { return "xx" + exact.mid(2) + "\r"; }, ""},
+    {"a return among the first eleven", [](const QByteArray& exact) { return "\rI\r" + exact.mid(2); }, ""},
 };
 
 class WordedIdAnswer : public testing::TestWithParam<IdWording> {};
@@ -113,18 +116,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, WordedIdAnswer, testing::ValuesIn(idWordings),
 });
 
 TEST(TrunkIdDownload, RejectionIsAskedAgainNotStored) {
-    TrunkIds f;
-    int asked = 0;
-    f.port->setResponder([&f, &asked](const QByteArray& command) -> QByteArray {
-        if (command == "IC A3" && ++asked == 1)
-            return "NG\r";
-        return f.radio.handleCommand(command);
-    });
-    const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
+    // "NG", and an answer too short to hold an ID, to the first "IC A3".
+    for (const QByteArray& first : {QByteArray("NG\r"), QByteArray("??")}) {
+        SCOPED_TRACE(first.toStdString());
+        TrunkIds f;
+        int asked = 0;
+        f.port->setResponder([&f, &asked, &first](const QByteArray& command) -> QByteArray {
+            if (command == "IC A3" && ++asked == 1)
+                return first;
+            return f.radio.handleCommand(command);
+        });
+        const Outcome outcome = f.run(downloadTrunkIds(f.session, f.database, "5", "A"));
 
-    EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
-    EXPECT_EQ(f.commands().count("IC A3"), 2);
-    EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+        EXPECT_EQ(outcome.kind, Outcome::Kind::Done);
+        EXPECT_EQ(f.port->written(),
+                  "IC A1\rIC A2\rIC A3\rIC A3\rIC A4\rIC A5\rIC A6\rIC A7\rIC A8\rIC A9\rIC A0\r");
+        EXPECT_EQ(f.database.trunkIds[7].id, FieldValue::text("900003"));
+    }
 }
 
 // The time-out says what to check where the reader sets the line: the SetUp page, or --port and --speed.
