@@ -26,6 +26,17 @@ qsizetype entryCount(const QList<ReportSection>& sections) {
     return count;
 }
 
+QString cutLongWords(const QString& entry) {
+    QStringList words = entry.split(u' ');
+    for (QString& word : words) {
+        if (word.size() > ListReport::LongestWordInline) {
+            word.truncate(ListReport::LongestWordInline);
+            word += u'\u2026';
+        }
+    }
+    return words.join(u' ');
+}
+
 } // namespace
 
 QString countText(qsizetype count) {
@@ -41,7 +52,7 @@ QString ListReport::summary(const QString& text, const QList<ReportSection>& sec
         shown += QStringLiteral("\n\n") + section.heading;
         const qsizetype listed = std::min(room, section.entries.size());
         for (qsizetype i = 0; i < listed; ++i)
-            shown += u'\n' + section.entries[i];
+            shown += u'\n' + cutLongWords(section.entries[i]);
         room -= listed;
         if (listed < section.entries.size())
             shown += QStringLiteral("\n… and %1 more").arg(countText(section.entries.size() - listed));
@@ -92,10 +103,12 @@ ListReport::ListReport(const QString& text, const QList<ReportSection>& sections
     details->setVisible(entryCount(sections) > ShownInline);
 
     copyButton->setObjectName(QStringLiteral("ReportCopy"));
+    copyButton->setAccessibleName(copyButton->text());
     copyButton->setToolTip(QStringLiteral("Put the whole report on the clipboard"));
     connect(copyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(wholeReport); });
     okButton->setObjectName(QStringLiteral("ReportOk"));
+    okButton->setAccessibleName(okButton->text());
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -25,6 +25,9 @@ class ListReport : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ShownInline = 20;
+    // A word of an entry longer than this (a field of junk the entry quotes) is cut short in the message,
+    // which would otherwise run past its edge; the list below and Copy keep it whole.
+    static constexpr int LongestWordInline = 60;
 
     ListReport(const QString& text, const QList<ReportSection>& sections, QWidget* parent = nullptr);
 

@@ -21,7 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -89,19 +89,6 @@ QString startSimulator(std::unique_ptr<scanwright::RadioSimulator>& simulator, c
     return {};
 }
 
-// Another program holds the data folder: the user opens this one read-only or quits. True for
-// read-only.
-bool askReadOnly(const QString& holder) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scanwright"),
-                    holder + QStringLiteral("\n\nOpen the program read-only? It then shows and edits the "
-                                            "lists but saves nothing in that folder."));
-    QPushButton* readOnly = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
-    box.setDefaultButton(readOnly);
-    box.exec();
-    return box.clickedButton() == readOnly;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,14 +142,23 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(scanwright::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.scanwright.Scanwright"));
     // SIGTERM (the session ending, a kill) and Ctrl+C end the program as Exit does, without the
-    // question about unsaved changes: the hit log's pending write is made and the folder let go.
-    const scanwright::StopSignals endOnSignal([](int) { QCoreApplication::quit(); });
+    // question about unsaved changes: the hit log's pending write is made and the folder let go. A
+    // signal that comes while a dialog of the start shows ends that dialog and the start.
+    bool stopSignalled = false;
+    QPointer<scanwright::MainController> running;
+    const scanwright::StopSignals endOnSignal([&stopSignalled, &running](int) {
+        stopSignalled = true;
+        if (running)
+            running->endWithoutQuestions();
+        else
+            QCoreApplication::exit(0);
+    });
 
     // Two programs on one folder would each save their own tables over the other's.
     scanwright::DataFolderLock folderLock(QDir::currentPath());
     QString readOnlyReason;
     if (!folderLock.tryLock()) {
-        if (!askReadOnly(folderLock.problem()))
+        if (!scanwright::askToOpenReadOnly(folderLock.problem()) || stopSignalled)
             return 0;
         readOnlyReason = folderLock.problem();
     }
@@ -184,6 +180,7 @@ int main(int argc, char** argv) {
 
     scanwright::MainController controller(options.dataDirectory,
                                           std::make_unique<scanwright::QtSerialPort>());
+    running = &controller;
     if (folder.settingsWritten) {
         controller.showOnStart(scanwright::settingsWrittenMessage());
         controller.welcomeOnStart();
@@ -214,9 +211,14 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("Scanwright"), controller.errorText());
         return scanwright::ExitFailure;
     case scanwright::StartEnd::Quit:
+        if (stopSignalled)
+            return 0;
         QTextStream(stderr) << controller.errorText() << Qt::endl;
         return scanwright::ExitFailure;
     }
+    // The main event loop starts afresh: a signal during the start ends the program here.
+    if (stopSignalled)
+        return 0;
     if (!options.screenshotPath.isEmpty()) {
         scheduleScreenshot(controller.window(), options);
     }

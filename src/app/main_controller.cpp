@@ -22,6 +22,7 @@
 #include "link/serial_port.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 
@@ -274,6 +275,15 @@ void MainController::showLineState() {
     }
     gate->setLineClosed(why);
     mainWindow->offerConnect(!radioConnection.isConnected());
+}
+
+void MainController::endWithoutQuestions() {
+    if (mainWindow->isVisible())
+        settings->keepWindowPlacement();
+    // exit() rather than quit(): quit() asks each window to close, which asks about unsaved lists, and
+    // does nothing while a dialog of the start runs before the main event loop. exit() ends every
+    // event loop there is, a dialog's too.
+    QCoreApplication::exit(0);
 }
 
 bool MainController::eventFilter(QObject* watched, QEvent* event) {

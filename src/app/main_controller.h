@@ -117,6 +117,10 @@ public:
     // Undo and Redo, Cut, Copy, Paste, Delete, moving and sorting in the lists (the Edit menu).
     ListEditing& listEditing() { return *editing; }
 
+    // The session is ending (SIGTERM, Ctrl+C): the program ends as Exit does but asks nothing, so
+    // unsaved changes to the lists are dropped. A window that shows keeps its place for the next start.
+    void endWithoutQuestions();
+
 signals:
     // Something failed that the user should hear about, in plain words.
     void problem(const QString& text);

@@ -25,6 +25,12 @@ StartChoice StartDialogs::askAfterFailedOpen(const QString& problem) {
          box.addButton(QStringLiteral("&Open without the radio"), QMessageBox::ActionRole)},
         {StartChoice::Quit, box.addButton(QStringLiteral("&Quit"), QMessageBox::RejectRole)},
     };
+    const QString names[] = {QStringLiteral("CommandRetry"), QStringLiteral("CommandChooseDevice"),
+                             QStringLiteral("CommandWithoutRadio"), QStringLiteral("CommandQuit")};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        buttons[i].second->setObjectName(names[i]);
+        buttons[i].second->setAccessibleName(QString(buttons[i].second->text()).remove(u'&'));
+    }
     box.setDefaultButton(buttons[0].second);
     box.setEscapeButton(buttons[3].second);
     box.exec();
@@ -32,6 +38,22 @@ StartChoice StartDialogs::askAfterFailedOpen(const QString& problem) {
         if (box.clickedButton() == button)
             return choice;
     return StartChoice::Quit;
+}
+
+bool askToOpenReadOnly(const QString& holder) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Scanwright"),
+                    holder + QStringLiteral("\n\nOpen the program read-only? It then shows and edits the "
+                                            "lists but saves nothing in that folder."));
+    box.setObjectName(QStringLiteral("ReadOnlyChoice"));
+    QPushButton* readOnly = box.addButton(QStringLiteral("Open Read-Only"), QMessageBox::AcceptRole);
+    readOnly->setObjectName(QStringLiteral("CommandReadOnly"));
+    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::RejectRole);
+    quit->setObjectName(QStringLiteral("CommandQuit"));
+    for (QPushButton* button : {readOnly, quit})
+        button->setAccessibleName(button->text());
+    box.setDefaultButton(readOnly);
+    box.exec();
+    return box.clickedButton() == readOnly;
 }
 
 std::optional<QString> StartDialogs::chooseDevice(int port, const QList<SerialDevice>& devices,
@@ -61,6 +83,10 @@ std::optional<QString> StartDialogs::chooseDevice(int port, const QList<SerialDe
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Use this device"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("CommandUseDevice"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CommandCancelDevice"));
+    for (QAbstractButton* button : buttons->buttons())
+        button->setAccessibleName(QString(button->text()).remove(u'&'));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!devices.isEmpty());
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -39,6 +39,10 @@ public:
                                         const QString& hint) override;
 };
 
+// Another program holds the data folder (`holder` says which): the user opens this one read-only or
+// quits. True for read-only.
+bool askToOpenReadOnly(const QString& holder);
+
 // How the start ended.
 enum class StartEnd {
     Started, // the window shows (or will once the radio's bank answer is in)

@@ -20,11 +20,15 @@ QString unloadedLinesRefusal(const LoadResult& load, const QString& path, const 
     if (!load.partlyRead.isEmpty())
         sentences << QStringLiteral("Some lines of %1 were loaded as far as they go: %2.")
                          .arg(shown, partlyReadText(load.partlyRead, load.recordFields));
-    if (!load.notKept.isEmpty())
+    if (!load.notKept.isEmpty()) {
+        QString lines = numberedLines(load.notKept);
+        lines[0] = lines[0].toUpper(); // the sentence's start
         sentences << QStringLiteral(
                          "%1 of %2 would be lost, because a later line names the same channel or no "
-                         "free slot was left for them.")
-                         .arg(numberedLines(load.notKept), shown);
+                         "free slot was left for %3.")
+                         .arg(lines, shown,
+                              load.notKept.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    }
     sentences << (load.partlyRead.isEmpty()
                       ? QStringLiteral("Nothing was written; mend the file, or add --drop-unloaded to %1 and "
                                        "drop them.")

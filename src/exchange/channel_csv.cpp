@@ -333,8 +333,9 @@ namespace {
 // The rows the reader holds after the header, read with `columns`; `first`, when there, is the first
 // of them. The rows go to their Location, or to firstChannel, firstChannel + 1, ... in order. Returns
 // how many rows were refused that end before the Frequency column: rows of other columns than expected.
+// `subject` names what was read in the message of a list without rows ("The file").
 int readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Columns& columns,
-             std::optional<int> firstChannel, CsvChannels& result) {
+             std::optional<int> firstChannel, CsvChannels& result, const QString& subject) {
     int shortRows = 0;
     QHash<int, qsizetype> rowOfLocation;
     std::map<int, QString> changeOfLine;                 // for the rows used, in line order
@@ -390,19 +391,18 @@ int readRows(CsvRecordReader& reader, std::optional<CsvRecord> first, const Colu
                                    QLatin1String(notKept.why));
     }
     if (dataRows == 0)
-        result.error = QStringLiteral("The file holds no channels.");
+        result.error = QStringLiteral("%1 holds no channels.").arg(subject);
     return shortRows;
 }
 
-} // namespace
-
-CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel) {
+// readChannelsCsv, its messages naming what was read as `subject`.
+CsvChannels readCsvText(const QByteArray& bytes, std::optional<int> firstChannel, const QString& subject) {
     CsvChannels result;
     const QString text = decodeText(bytes);
     CsvRecordReader reader(text);
     std::optional<CsvRecord> header = reader.next();
     if (!header) {
-        result.error = QStringLiteral("The file holds no channels.");
+        result.error = QStringLiteral("%1 holds no channels.").arg(subject);
         return result;
     }
     Columns columns = findColumns(header->fields);
@@ -414,14 +414,20 @@ CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstCha
         columns.decimalComma = true;
     }
     if (columns.frequency < 0 || (!firstChannel && columns.location < 0)) {
-        result.error = QStringLiteral("The file is not a channel list in the CSV memory format: its first "
-                                      "line names no %1.")
-                           .arg(firstChannel ? QStringLiteral("Frequency column")
-                                             : QStringLiteral("Location and Frequency columns"));
+        result.error = QStringLiteral("%1 is not a channel list in the CSV memory format: its first "
+                                      "line names no %2.")
+                           .arg(subject, firstChannel ? QStringLiteral("Frequency column")
+                                                      : QStringLiteral("Location and Frequency columns"));
         return result;
     }
-    readRows(reader, std::nullopt, columns, firstChannel, result);
+    readRows(reader, std::nullopt, columns, firstChannel, result, subject);
     return result;
+}
+
+} // namespace
+
+CsvChannels readChannelsCsv(const QByteArray& bytes, std::optional<int> firstChannel) {
+    return readCsvText(bytes, firstChannel, QStringLiteral("The file"));
 }
 
 namespace {
@@ -457,7 +463,8 @@ CsvChannels readPastedChannels(const QString& text, int firstChannel) {
             findColumns({QStringLiteral("Frequency"), QStringLiteral("Name"), QStringLiteral("Comment")});
     else
         columns = findColumns(csvMemoryColumns());
-    const int shortRows = readRows(reader, std::move(first), columns, firstChannel, result);
+    const int shortRows =
+        readRows(reader, std::move(first), columns, firstChannel, result, QStringLiteral("The clipboard"));
     if (!result.error.isEmpty())
         result.error = QStringLiteral("The clipboard holds no channels, only the names of columns.");
     // A lone column of frequencies changes the frequencies alone.
@@ -517,7 +524,7 @@ SaveResult writeChannelsCsvFile(const QString& path, const QByteArray& bytes) {
 CsvChannels readChannelsCsvFile(const QString& path, std::optional<int> firstChannel) {
     const FileContents file = readRegularFile(path, LargestCsvFile);
     if (file.state == FileContents::State::Read)
-        return readChannelsCsv(file.bytes, firstChannel);
+        return readCsvText(file.bytes, firstChannel, QDir::toNativeSeparators(path));
     CsvChannels unread;
     unread.error = QStringLiteral("%1 could not be read: %2.")
                        .arg(QDir::toNativeSeparators(path), file.state == FileContents::State::Missing

@@ -102,6 +102,12 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("traffic")))
         options.trafficSeed = static_cast<std::uint32_t>(wholeNumber(parser, QStringLiteral("traffic"), ok));
     options.trafficLogPath = parser.value(QStringLiteral("traffic-log"));
+    if (parser.isSet(QStringLiteral("traffic-log")) && !options.trafficSeed) {
+        std::fprintf(
+            stderr,
+            "scanwright-sim: --traffic-log goes with --traffic: without traffic there is nothing to log.\n");
+        ok = false;
+    }
     const std::optional<Fault> fault = faultFromName(parser.value(QStringLiteral("fault")));
     if (!fault) {
         std::fprintf(

@@ -69,6 +69,11 @@ bool PtyRadio::fail(const QString& what) {
 bool PtyRadio::open() {
     close();
     error.clear();
+    // A log asked for and not written would leave the program's activity log nothing to be held against.
+    if (const QString problem = trafficLog.problem(); !problem.isEmpty()) {
+        error = problem;
+        return false;
+    }
     char name[256] = {};
     if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
         return fail(QStringLiteral("create a pseudo-terminal"));

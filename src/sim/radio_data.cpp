@@ -5,6 +5,7 @@
 #include "db/tables.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace scanwright {
 
@@ -24,7 +25,9 @@ bool loadRadioData(const QString& directory, SimulatedRadio& radio, QString* err
     const QDir folder(directory);
     const QString channelPath = folder.filePath(QStringLiteral("Pro2052.scb"));
     if (!folder.exists()) {
-        *error = QStringLiteral("The folder %1 does not exist.").arg(directory);
+        *error = QFileInfo::exists(directory)
+                     ? QStringLiteral("%1 is not a folder.").arg(directory)
+                     : QStringLiteral("The folder %1 does not exist.").arg(directory);
         return false;
     }
     ChannelTable channels;

@@ -4,7 +4,14 @@ namespace scanwright {
 
 TrafficLog::TrafficLog(const QString& path)
     : file(path) {
-    if (!path.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append) && file.size() == 0)
+    if (path.isEmpty())
+        return;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        openProblem =
+            QStringLiteral("The traffic log %1 could not be opened: %2.").arg(path, file.errorString());
+        return;
+    }
+    if (file.size() == 0)
         file.write("start_utc_ms,end_utc_ms,kind,channel,talkgroup\n");
 }
 

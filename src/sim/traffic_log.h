@@ -18,6 +18,8 @@ class TrafficLog {
 public:
     // Appends to the file at `path`; no file, no log.
     explicit TrafficLog(const QString& path);
+    // Why the file named could not be opened, naming it; "" when it was, or when none was named.
+    QString problem() const { return openProblem; }
     ~TrafficLog();
     TrafficLog(const TrafficLog&) = delete;
     TrafficLog& operator=(const TrafficLog&) = delete;
@@ -29,6 +31,7 @@ public:
 
 private:
     QFile file;
+    QString openProblem;
     qint64 startMs = -1;
     QByteArray kind;
     QByteArray channel;

@@ -73,8 +73,11 @@ protected:
 private:
     void writeChannel(qsizetype index) {
         if (index == plan.channels.size()) {
-            finish({Outcome::Kind::Done,
-                    summary(QStringLiteral("Sent %1 channels to the radio.").arg(plan.channels.size()))});
+            finish(
+                {Outcome::Kind::Done,
+                 summary(plan.channels.size() == 1
+                             ? QStringLiteral("Sent 1 channel to the radio.")
+                             : QStringLiteral("Sent %1 channels to the radio.").arg(plan.channels.size()))});
             return;
         }
         if (stopAsked()) {

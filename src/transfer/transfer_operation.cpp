@@ -19,7 +19,10 @@ void TransferOperation::stopAfterCurrent() {
 
 QString TransferOperation::stoppedText(const Outcome& outcome) const {
     const std::optional<TransferStop> stop = stopPoint();
-    return stop ? stoppedTransferText(*stop, outcome, session_.audience(), device) : QString();
+    // A transfer made before its line was opened (the command line checks the file first) names the
+    // line it ran on.
+    const QString line = device.isEmpty() ? session_.devicePath() : device;
+    return stop ? stoppedTransferText(*stop, outcome, session_.audience(), line) : QString();
 }
 
 } // namespace scanwright

@@ -229,12 +229,28 @@ TEST(ListReport, ALongListShowsItsStartAndKeepsTheRestInTheDetails) {
                           "\n\nThese rows were imported with a change:\nLine 5: Changed.\n");
 }
 
+// A row that quotes a field of junk: the message cuts the junk short so that the rest of the entry
+// shows; the list and Copy keep the entry whole.
+TEST(ListReport, AnEntryQuotingALongFieldIsCutShortInTheMessageAlone) {
+    const QString entry = "Line 3: \"" + QString(100000, u'1') + "\" is not a frequency in MHz.";
+    ListReport report("Nothing was imported.", {{"These rows could not be used:", {entry}}});
+    EXPECT_EQ(report.message->text(), "Nothing was imported.\n\nThese rows could not be used:\nLine 3: \"" +
+                                          QString(59, u'1') + "\u2026 is not a frequency in MHz.");
+    EXPECT_LT(report.message->sizeHint().width(), 1000);
+    report.copyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "Nothing was imported.\n\nThese rows could not be used:\n" + entry + "\n");
+}
+
 TEST(ListReport, AShortListIsAllInTheMessage) {
     ListReport report("Nothing was imported.", {{"These rows could not be used:", numbered(20)}});
     EXPECT_EQ(report.message->text(),
               "Nothing was imported.\n\nThese rows could not be used:\n" + numbered(20).join('\n'));
     EXPECT_TRUE(report.details->isHidden());
     EXPECT_EQ(countText(1234567), "1,234,567");
+    EXPECT_EQ(report.copyButton->accessibleName(), "Copy");
+    EXPECT_EQ(report.okButton->accessibleName(), "OK");
+    EXPECT_EQ(report.details->accessibleName(), "Every entry of the report");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "search/searches.h"
 #include "window_controls.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +364,39 @@ TEST(LineLostMidTransfer, TheTransferSaysHowFarItGot) {
         EXPECT_EQ(w.messages().rowCount(), logged + 2) << "each event is one entry";
         EXPECT_EQ(modePanel(w)->text(), "Line lost");
     }
+}
+
+// The start's own dialogs: every button has its program name and a spoken name, and each answer
+// is the button's.
+TEST(StartDialogs, EveryButtonIsNamed) {
+    const auto namesOfModal = [](QStringList& seen, const QString& click) {
+        QTimer::singleShot(0, [&seen, click] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                seen << button->objectName() + "=" + button->accessibleName();
+            dialog->findChild<QAbstractButton*>(click)->click();
+        });
+    };
+    StartDialogs dialogs;
+    QStringList seen;
+    namesOfModal(seen, "CommandWithoutRadio");
+    EXPECT_EQ(dialogs.askAfterFailedOpen("The port would not open."), StartChoice::WithoutRadio);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"CommandChooseDevice=Choose Device\u2026", "CommandQuit=Quit",
+                                 "CommandRetry=Retry", "CommandWithoutRadio=Open without the radio"}));
+    seen.clear();
+    namesOfModal(seen, "CommandCancelDevice");
+    EXPECT_EQ(dialogs.chooseDevice(1, {}, {}), std::nullopt);
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"CommandCancelDevice=Cancel", "CommandUseDevice=Use this device"}));
+    seen.clear();
+    namesOfModal(seen, "CommandReadOnly");
+    EXPECT_TRUE(askToOpenReadOnly("Another Scanwright holds the folder."));
+    seen.sort();
+    EXPECT_EQ(seen, (QStringList{"CommandQuit=Quit", "CommandReadOnly=Open Read-Only"}));
+    namesOfModal(seen, "CommandQuit");
+    EXPECT_FALSE(askToOpenReadOnly("Another Scanwright holds the folder."));
 }
 
 } // namespace

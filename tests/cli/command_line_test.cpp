@@ -377,8 +377,8 @@ TEST_F(CommandLine, ImportNamesLinesOfTheChannelFileThatWouldBeLost) {
     const CommandRun refused = run({"import-csv", path("in.csv"), path("Pro2052.scb")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              QStringLiteral("scanwright: line 2 of %1 would be lost, because a later line names the "
-                             "same channel or no free slot was left for them. Nothing was written; "
+              QStringLiteral("scanwright: Line 2 of %1 would be lost, because a later line names the "
+                             "same channel or no free slot was left for it. Nothing was written; "
                              "mend the file, or add --drop-unloaded to import and drop them.\n")
                   .arg(path("Pro2052.scb")));
     EXPECT_EQ(readBytes(path("Pro2052.scb")), channels);

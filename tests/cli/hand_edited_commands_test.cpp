@@ -128,8 +128,8 @@ TEST_F(HandEditedCommands, ExportNamesTheEarlierOfTwoLinesForOneChannel) {
     const CommandRun refused = run({"export-csv", path("Pro2052.scb"), path("out.csv")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              QStringLiteral("scanwright: line 1 of %1 would be lost, because a later line names the "
-                             "same channel or no free slot was left for them. Nothing was written; "
+              QStringLiteral("scanwright: Line 1 of %1 would be lost, because a later line names the "
+                             "same channel or no free slot was left for it. Nothing was written; "
                              "mend the file, or add --drop-unloaded to export and drop them.\n")
                   .arg(path("Pro2052.scb")));
     EXPECT_FALSE(QFile::exists(path("out.csv")));
@@ -137,6 +137,22 @@ TEST_F(HandEditedCommands, ExportNamesTheEarlierOfTwoLinesForOneChannel) {
     EXPECT_EQ(dropped.status, 0);
     EXPECT_EQ(dropped.err, QStringLiteral("Dropped line 1 of %1.\nWrote 1 channel to %2.\n")
                                .arg(path("Pro2052.scb"), path("out.csv")));
+}
+
+// A short line and a line another line replaces: each sentence of the refusal starts as one.
+TEST_F(HandEditedCommands, ARefusalNamingBothKindsOfLinesReadsAsSentences) {
+    writeBytes(path("Pro2052.scb"), "5,1,\"04625625\",\"FIVE\",\"TF\",\"DF\",\"Original\",0,0,0\r\n"
+                                    "5,1,\"04625750\",\"AGAIN\",\"TF\",\"DF\",\"Appended\",0,0,0\r\n"
+                                    "6,1,\"04625875\"\r\n");
+    const CommandRun refused = run({"export-csv", path("Pro2052.scb"), path("out.csv")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              QStringLiteral("scanwright: Some lines of %1 were loaded as far as they go: line 3 holds fewer "
+                             "than the 10 fields of a record, the missing ones left empty. Line 1 of %1 "
+                             "would be lost, because a later line names the same channel or no free slot "
+                             "was left for it. Nothing was written; mend the file, or add --drop-unloaded "
+                             "to export with the lines as they were loaded.\n")
+                  .arg(path("Pro2052.scb")));
 }
 
 // Many lines left out are named as the window names them: the first 20 and how many more.
@@ -149,7 +165,7 @@ TEST_F(HandEditedCommands, ManyLinesLeftOutAreNamedTwentyAndHowManyMore) {
     const CommandRun refused = run({"import-csv", path("in.csv"), path("Pro2052.scb")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
-              QStringLiteral("scanwright: lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
+              QStringLiteral("scanwright: Lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, "
                              "16, 17, 18, 19, 20 and 979 more of %1 would be lost, because a later "
                              "line names the same channel or no free slot was left for them. "
                              "Nothing was written; mend the file, or add --drop-unloaded to import "

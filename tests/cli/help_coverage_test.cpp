@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace scanwright {
 namespace {
 
@@ -82,6 +84,45 @@ TEST(HelpCoverage, EveryCommandAndOptionIsInTheManualPageTheHelpTextAndTheHelp) 
                 QStringLiteral("(^|[^-\\w])%1(?![-\\w])").arg(QRegularExpression::escape(word)));
             EXPECT_TRUE(whole.match(document.text).hasMatch())
                 << document.name << " lacks " << word.toStdString();
+        }
+    }
+}
+
+// The lines of `text` that hold the command's usage: each that `isStart` takes, and the lines that
+// carry it on (they start with more spaces than the help text's usage lines).
+QString usageLines(const QString& text, const std::function<bool(const QString& line)>& isStart) {
+    QString found;
+    bool within = false;
+    for (const QString& line : text.split(u'\n')) {
+        within = isStart(line) || (within && line.startsWith(QStringLiteral("          ")));
+        if (within)
+            found += line + u'\n';
+    }
+    return found;
+}
+
+// Each command's usage in the manual page (its ".BI" lines: upload has two) and in the help text names
+// every option the command takes, as its usage line in --help does.
+TEST(HelpCoverage, EachCommandsUsageInTheManualPageAndTheHelpTextNamesItsOptions) {
+    const QString manual = manualWords();
+    const QString helpText = sourceFile("SCANWRIGHT.TXT");
+    for (const Command& command : commands()) {
+        const QString documents[] = {
+            usageLines(manual,
+                       [&command](const QString& line) {
+                           return line.startsWith(QStringLiteral(".BI \"%1 ").arg(command.name)) ||
+                                  line.startsWith(QStringLiteral(".BI \"%1\"").arg(command.name));
+                       }),
+            usageLines(helpText, [&command](const QString& line) {
+                return line.startsWith(QStringLiteral("  scanwright %1 ").arg(command.name));
+            })};
+        for (const QString& usage : documents) {
+            EXPECT_FALSE(usage.isEmpty()) << command.name.toStdString();
+            for (const QList<QCommandLineOption>& options : {command.options, command.optionalOptions})
+                for (const QCommandLineOption& option : options)
+                    for (const QString& name : option.names())
+                        EXPECT_TRUE(usage.contains(spelled(name)))
+                            << usage.toStdString() << " lacks " << spelled(name).toStdString();
         }
     }
 }

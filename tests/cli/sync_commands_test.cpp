@@ -137,6 +137,32 @@ TEST_P(SyncCommands, ARadioHoldingTheFileComparesEqualAndUploadsNothing) {
         EXPECT_FALSE(command.startsWith("PM")) << command.toStdString();
 }
 
+// The job is made before the line is opened (the file is checked first); the message still names the
+// device the radio was asked on.
+TEST_P(SyncCommands, ASilentRadioIsNamedByItsDevice) {
+    simulator->setFault(Fault::NoAnswer);
+    const QString hint =
+        QStringLiteral("Check that the radio is in remote mode (hold its Remote button for 2 seconds), "
+                       "that the cable is plugged in, and that --port and --speed name the radio's "
+                       "port (%1) and speed.\n")
+            .arg(simulator->devicePath());
+    const CommandRun compare = run(compareCommand);
+    EXPECT_EQ(compare.status, ExitFailure);
+    EXPECT_TRUE(compare.err.endsWith(QStringLiteral("scanwright: compare stopped at channel 1 of 1000: the "
+                                                    "radio did not answer it (asked 3 times). Nothing was "
+                                                    "compared. ") +
+                                     hint))
+        << compare.err.toStdString();
+    const CommandRun upload = run(uploadChangesCommand, {"--port", "1", "--changed"});
+    EXPECT_EQ(upload.status, ExitFailure);
+    EXPECT_TRUE(
+        upload.err.endsWith(QStringLiteral("scanwright: upload --changed stopped at channel 1 of 1000: "
+                                           "the radio did not answer it (asked 3 times). Nothing was "
+                                           "compared and nothing was sent. ") +
+                            hint))
+        << upload.err.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, SyncCommands, AnswerFormsUnderTest, answerFormTestName);
 
 TEST(SyncCommandsArguments, AreCheckedBeforeTheRadioIsAsked) {

@@ -3,6 +3,7 @@
 #include "db/data_folder_lock.h"
 #include "support/files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,6 +43,34 @@ TEST(WindowSignals, SigtermEndsTheWindowAsExitDoes) {
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath(DataFolderLock::FileName)));
+}
+
+// The connect prompt runs before the window's event loop: the signal ends the prompt and the program,
+// and the window never shows.
+TEST(WindowSignals, SigtermEndsTheStartWhileTheConnectPromptShows) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeBytes(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(SCANWRIGHT_PROGRAM,
+                  {"--offline", "--data", folder.path(), "--screenshot", folder.filePath("shot.png")});
+    ASSERT_TRUE(program.waitForStarted(WaitLimitMs));
+    // The folder is taken once the signals are watched, just before the prompt shows.
+    const QString lock = folder.filePath(DataFolderLock::FileName);
+    const QDeadlineTimer limit(WaitLimitMs);
+    while (!QFile::exists(lock) && !limit.hasExpired() && !program.waitForFinished(20)) {
+    }
+    ASSERT_TRUE(QFile::exists(lock)) << program.readAllStandardError().toStdString();
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program.waitForFinished(WaitLimitMs));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.readAllStandardOutput(), QByteArray()); // no screenshot: the window never showed
+    EXPECT_FALSE(QFile::exists(lock));
 }
 
 } // namespace

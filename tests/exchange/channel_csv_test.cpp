@@ -1,6 +1,7 @@
 #include "exchange/channel_csv.h"
 
 #include "exchange/csv_text.h"
+#include "support/files.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -327,6 +328,27 @@ TEST(ChannelCsv, FilesThatAreNoChannelList) {
     EXPECT_EQ(readChannelsCsv(Header).error, QStringLiteral("The file holds no channels."));
     EXPECT_EQ(readChannelsCsvFile("/nonexistent/list.csv").error,
               QStringLiteral("/nonexistent/list.csv could not be read: No such file or directory."));
+}
+
+// Read from a file, the message names it: the command line says nothing else of which file it was.
+TEST(ChannelCsv, FilesThatAreNoChannelListAreNamed) {
+    QTemporaryDir folder;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"empty.csv", "", " holds no channels."},
+        {"header.csv", Header, " holds no channels."},
+        {"other.csv", "Name,Comment\nx,y\n",
+         " is not a channel list in the CSV memory format: its first line names no Location and Frequency "
+         "columns."},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(c.name);
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(readChannelsCsvFile(path).error, path + c.error);
+    }
 }
 
 // A device or a pipe named as the list would feed the import without end; a file past the limit is

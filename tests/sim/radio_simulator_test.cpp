@@ -1,6 +1,7 @@
 #include "sim/radio_simulator.h"
 
 #include "device_side.h"
+#include "support/files.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,15 @@ TEST(RadioSimulatorStart, FailsWithAReasonWhenTheDataCannotBeRead) {
     RadioSimulator missingFolder({.dataDirectory = folder.filePath("gone")});
     EXPECT_FALSE(missingFolder.start());
     EXPECT_EQ(missingFolder.errorText(), "The folder " + folder.filePath("gone") + " does not exist.");
+    writeBytes(folder.filePath("Pro2052.scb"), "");
+    RadioSimulator fileForFolder({.dataDirectory = folder.filePath("Pro2052.scb")});
+    EXPECT_FALSE(fileForFolder.start());
+    EXPECT_EQ(fileForFolder.errorText(), folder.filePath("Pro2052.scb") + " is not a folder.");
+    QFile::remove(folder.filePath("Pro2052.scb"));
+    RadioSimulator unwritableLog({.trafficLogPath = folder.filePath("gone/traffic.csv")});
+    EXPECT_FALSE(unwritableLog.start());
+    EXPECT_EQ(unwritableLog.errorText(), "The traffic log " + folder.filePath("gone/traffic.csv") +
+                                             " could not be opened: No such file or directory.");
     RadioSimulator missingFile({.dataDirectory = folder.path()});
     EXPECT_FALSE(missingFile.start());
     EXPECT_EQ(missingFile.errorText(),

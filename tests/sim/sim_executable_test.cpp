@@ -66,6 +66,11 @@ TEST_F(SimExecutable, RefusesBadOptionsInPlainWords) {
         {{"extra"}, "scanwright-sim: unexpected argument \"extra\"; see --help.\n"},
         {{"--data", "/nonexistent/folder"},
          "scanwright-sim: The folder /nonexistent/folder does not exist.\n"},
+        {{"--traffic-log", "/tmp/traffic.csv"},
+         "scanwright-sim: --traffic-log goes with --traffic: without traffic there is nothing to log.\n"},
+        {{"--traffic", "1", "--traffic-log", "/nonexistent/traffic.csv"},
+         "scanwright-sim: The traffic log /nonexistent/traffic.csv could not be opened: No such file or "
+         "directory.\n"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.arguments.join(' ').toStdString());

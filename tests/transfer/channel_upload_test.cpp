@@ -362,6 +362,16 @@ TEST(ChannelUploadOperation, RefusedWhenEveryChannelHasAFrequencyTheRadioCannotT
               "not one the radio takes (fix it in the channel editor): 8.");
 }
 
+TEST(ChannelUploadOperation, SaysOneChannelAsOne) {
+    TransferFixture f;
+    f.database.channels[8] = {
+        FieldValue::number(8), {}, text("04625625"), {}, text("TF"), text("DF"), {}, {}, {}, {}};
+    const Outcome outcome = f.run(uploadChannels(f.session, f.database));
+    EXPECT_EQ(outcome.text, "Sent 1 channel to the radio. Slots left out, holding no channel number from 1 "
+                            "to 999: 998.");
+    EXPECT_EQ(f.port->written(), "PM008 04625625\r");
+}
+
 TEST(ChannelUploadOperation, NamesTheFirstTwentySlotsLeftOutForTheirFrequencyAndCountsTheRest) {
     TransferFixture f;
     for (int slot = 1; slot <= 25; ++slot)
