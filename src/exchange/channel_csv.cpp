@@ -224,6 +224,8 @@ RowReading readRow(const CsvRecord& record, const Columns& columns, std::optiona
         importedText(fieldAt(record.fields, columns.name), QStringLiteral("name"), row.changes);
     row.channel.comment =
         importedText(fieldAt(record.fields, columns.comment), QStringLiteral("comment"), row.changes);
+    row.channel.keepsName = columns.name < 0;
+    row.channel.keepsComment = columns.comment < 0;
     readKeptColumns(record, columns, row);
     row.notKept = notKeptOf(record, columns, radioFormToHz(*frequency).value_or(0));
     return row;
@@ -500,8 +502,10 @@ void importChannels(const QList<CsvChannel>& rows, Database& database) {
             record.delay = FieldValue::text(QStringLiteral("DF"));
         }
         record.frequency = FieldValue::text(row.frequency);
-        record.callSign = FieldValue::text(row.name);
-        record.description = FieldValue::text(row.comment);
+        if (!row.keepsName)
+            record.callSign = FieldValue::text(row.name);
+        if (!row.keepsComment)
+            record.description = FieldValue::text(row.comment);
         if (row.bank)
             record.bank = FieldValue::number(*row.bank);
         if (!row.trunk.isEmpty())

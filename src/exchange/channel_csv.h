@@ -68,6 +68,10 @@ struct CsvChannel {
     QString delay = {};
     // Pasted from a lone column of frequencies: a slot that holds a channel keeps all but its frequency.
     bool onlyFrequency = false;
+    // The list has no Name or no Comment column: a slot that holds a channel keeps its own call sign or
+    // description rather than losing it to a column the list never had.
+    bool keepsName = false;
+    bool keepsComment = false;
     bool operator==(const CsvChannel&) const = default;
 };
 

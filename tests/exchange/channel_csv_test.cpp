@@ -23,6 +23,12 @@ inline void PrintTo(const CsvChannel& row, std::ostream* out) {
 
 namespace {
 
+// A row of a list that has no Comment column.
+CsvChannel withoutComment(CsvChannel row) {
+    row.keepsComment = true;
+    return row;
+}
+
 using namespace Qt::StringLiterals;
 
 const QByteArray Header =
@@ -214,14 +220,16 @@ TEST(ChannelCsv, RowsPlacedInFileOrderFromAChannel) {
                            "7,462.5750,TWO\n";
     const CsvChannels from5 = readChannelsCsv(csv, 5);
     EXPECT_EQ(from5.problems, QStringList({"Line 3: No frequency."}));
-    EXPECT_EQ(from5.rows, QList<CsvChannel>({{2, 5, "04625625", "ZERO", ""}, {5, 7, "04625750", "TWO", ""}}));
+    EXPECT_EQ(from5.rows, QList<CsvChannel>({withoutComment({2, 5, "04625625", "ZERO", ""}),
+                                             withoutComment({5, 7, "04625750", "TWO", ""})}));
     const CsvChannels from999 = readChannelsCsv(csv, 999);
     EXPECT_EQ(from999.problems,
               QStringList({"Line 3: No frequency.", "Line 5: There is no channel 1001 for this row."}));
-    EXPECT_EQ(from999.rows, QList<CsvChannel>({{2, 999, "04625625", "ZERO", ""}}));
+    EXPECT_EQ(from999.rows, QList<CsvChannel>({withoutComment({2, 999, "04625625", "ZERO", ""})}));
     // No Location column is needed then; without a placement it is.
     const QByteArray noLocation = "Frequency,Name\n462.5625,A\n";
-    EXPECT_EQ(readChannelsCsv(noLocation, 1).rows, QList<CsvChannel>({{2, 1, "04625625", "A", ""}}));
+    EXPECT_EQ(readChannelsCsv(noLocation, 1).rows,
+              QList<CsvChannel>({withoutComment({2, 1, "04625625", "A", ""})}));
     EXPECT_EQ(readChannelsCsv(noLocation).error,
               QStringLiteral("The file is not a channel list in the CSV memory format: its first line names "
                              "no Location and Frequency columns."));
@@ -278,6 +286,22 @@ TEST(ChannelCsv, ImportKeepsWhatTheListDoesNotName) {
     const QStringList row7{"7", "7", "1", "01544300", "NEW", "TF", "DF", "New seven"};
     for (int column = 0; column < 8; ++column)
         EXPECT_EQ(grid.cell(7, column), row7[column]) << column;
+}
+
+// A list without a Name or a Comment column leaves a channel's call sign or description as it was: a
+// spreadsheet of frequencies and names does not wipe the descriptions of the channels it names.
+TEST(ChannelCsv, AColumnTheListHasNotLeavesThatFieldAsItWas) {
+    ChannelList into;
+    ChannelTable& table = into.channels;
+    for (const int slot : {3, 4})
+        table[slot] = channel(FieldValue::number(slot), "01000000", "OLD", "Old description");
+    importChannels(readChannelsCsv("Location,Name,Frequency\n3,NEW,151.0\n").rows, into);
+    importChannels(readChannelsCsv("Location,Frequency\n4,151.5\n").rows, into);
+    EXPECT_EQ(table[3], channel(FieldValue::number(3), "01510000", "NEW", "Old description"));
+    EXPECT_EQ(table[4], channel(FieldValue::number(4), "01515000", "OLD", "Old description"));
+    // An empty field of a column the list has empties it, as before.
+    importChannels(readChannelsCsv("Location,Name,Frequency,Comment\n3,,151.0,\n").rows, into);
+    EXPECT_EQ(table[3], channel(FieldValue::number(3), "01510000", "", ""));
 }
 
 // A slot that held no channel gets what the radio gives a channel of its own: the bank that holds it,
@@ -466,7 +490,7 @@ TEST(ChannelPaste, TakesTheClipboardOfSpreadsheetsAndOtherProgrammers) {
         {"rows that cannot be used, and rows past channel 1000",
          "Location,Frequency,Name\n1,abc,G\n2,1400,HI\n3,462.5625,A\n4,462.575,B\n",
          998,
-         {{4, 1000, "04625625", "A", ""}},
+         {withoutComment({4, 1000, "04625625", "A", ""})},
          {"Line 2: \"abc\" is not a frequency in MHz.",
           "Line 3: 1400.000000 MHz is outside what the radio receives (25 to 1300 MHz).",
           "Line 5: There is no channel 1001 for this row."},
