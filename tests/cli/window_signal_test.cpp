@@ -18,18 +18,23 @@ namespace {
 
 constexpr int WaitLimitMs = 120000;
 
-TEST(WindowSignals, SigtermEndsTheWindowAsExitDoes) {
-    QTemporaryDir folder;
+// The window on a new data folder of `folder`, without a display.
+void startWindow(QProcess& program, const QTemporaryDir& folder, const QStringList& arguments) {
     ASSERT_TRUE(folder.isValid());
     writeBytes(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
-    const QString shot = folder.filePath("shot.png");
-    program.start(SCANWRIGHT_PROGRAM,
-                  {"--simulate", "--skip-prompt", "--data", folder.path(), "--screenshot", shot});
+    program.start(SCANWRIGHT_PROGRAM, QStringList{"--data", folder.path()} + arguments);
     ASSERT_TRUE(program.waitForStarted(WaitLimitMs));
+}
+
+TEST(WindowSignals, SigtermEndsTheWindowAsExitDoes) {
+    QTemporaryDir folder;
+    QProcess program;
+    const QString shot = folder.filePath("shot.png");
+    ASSERT_NO_FATAL_FAILURE(
+        startWindow(program, folder, {"--simulate", "--skip-prompt", "--screenshot", shot}));
     // The screenshot is taken once the window shows: from then on it runs its event loop.
     QByteArray out;
     while (!out.contains('\n') && program.waitForReadyRead(WaitLimitMs))
@@ -49,15 +54,9 @@ TEST(WindowSignals, SigtermEndsTheWindowAsExitDoes) {
 // and the window never shows.
 TEST(WindowSignals, SigtermEndsTheStartWhileTheConnectPromptShows) {
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    writeBytes(folder.filePath("Zuzurivu.ini"), "9600,1\r\n");
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(environment);
-    program.start(SCANWRIGHT_PROGRAM,
-                  {"--offline", "--data", folder.path(), "--screenshot", folder.filePath("shot.png")});
-    ASSERT_TRUE(program.waitForStarted(WaitLimitMs));
+    ASSERT_NO_FATAL_FAILURE(
+        startWindow(program, folder, {"--offline", "--screenshot", folder.filePath("shot.png")}));
     // The folder is taken once the signals are watched, just before the prompt shows.
     const QString lock = folder.filePath(DataFolderLock::FileName);
     const QDeadlineTimer limit(WaitLimitMs);
