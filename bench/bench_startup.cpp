@@ -151,10 +151,9 @@ void StatusPollTick(benchmark::State& state) {
             line->inject(replies[tick++ % 2]);
         controller.scanner().pollStatus();
     }
-    if (state.range(0) == 1 &&
-        controller.window().frontPanel->descriptionLine->text() !=
-            QLatin1String("Channel 352 county dispatch") &&
-        controller.window().frontPanel->descriptionLine->text() != QLatin1String("Channel 7 county dispatch"))
+    const QString shown = controller.scanner().display().description;
+    if (state.range(0) == 1 && shown != QLatin1String("Channel 352 county dispatch") &&
+        shown != QLatin1String("Channel 7 county dispatch"))
         state.SkipWithError("the poll did not show the channel's description");
 }
 
